@@ -1,0 +1,56 @@
+// Serves a SimulatedUnit on a pseudo-terminal (or on an existing serial device) from a
+// thread of its own, so that a program talks to it over the real serial path.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "sim/sim_unit.h"
+
+namespace dravo::sim {
+
+struct LineOptions {
+  bool lineSpeed = false;  // pace bytes at 9600 baud, both ways
+  int replyDelayMs = 0;    // the unit's reaction time
+};
+
+class PtyServer {
+ public:
+  PtyServer(Faults faults, LineOptions line, std::string eepromPath = {});
+  ~PtyServer();
+  PtyServer(const PtyServer&) = delete;
+  PtyServer& operator=(const PtyServer&) = delete;
+
+  // Opens a new pseudo-terminal; gives its device path, or empty with ERROR set.
+  std::string openPseudoTerminal(std::string* error = nullptr);
+  // Serves an existing serial device at 9600 8N1.
+  bool openDevice(const std::string& path, std::string* error = nullptr);
+  void start();
+  void stop();
+  // Closes the device under the client's feet, as an unplugged adapter does.
+  void unplug();
+  // Puts bytes on the line that the unit did not mean to send: noise.
+  void injectNoise(const std::vector<std::uint8_t>& bytes);
+
+  const std::string& devicePath() const { return devicePath_; }
+  // Runs F on the unit while the server holds it still.
+  void withUnit(const std::function<void(SimulatedUnit&)>& f);
+
+ private:
+  void serve();
+  void writePaced(const std::vector<std::uint8_t>& bytes);
+
+  SimulatedUnit unit_;
+  LineOptions line_;
+  std::mutex unitMutex_;
+  int fd_ = -1;       // master side, or the device
+  int slaveFd_ = -1;  // kept open so the master never reads EIO between clients
+  std::string devicePath_;
+  std::atomic<bool> running_{false};
+  std::thread thread_;
+};
+
+}  // namespace dravo::sim

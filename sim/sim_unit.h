@@ -1,0 +1,76 @@
+// A simulated control unit: 32 registers in RAM and EEPROM, live values that move like an
+// engine at idle and under load, the emulation test, diagnostics and the protocol's answers.
+// Fed the PC's bytes, it gives back the bytes it answers. Deterministic for a given seed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dravo::sim {
+
+inline constexpr std::size_t RegisterCount = 32;
+using Registers = std::array<std::uint8_t, RegisterCount + 1>;  // index 1..32
+
+Registers factoryDefaults();
+
+struct Faults {
+  double drop = 0;        // probability that an answer is not sent
+  double shortFrame = 0;  // probability that an answer loses its last byte
+  double corrupt = 0;     // probability that an answer's first or last byte is damaged
+  std::uint32_t seed = 1;
+};
+
+class SimulatedUnit {
+ public:
+  explicit SimulatedUnit(Faults faults = {}, std::string eepromPath = {});
+
+  // Takes bytes from the PC; gives back what the unit answers to them.
+  std::vector<std::uint8_t> receive(const std::vector<std::uint8_t>& bytes);
+  // Moves the engine on by the given time.
+  void advance(int milliseconds);
+
+  const Registers& ram() const { return ram_; }
+  const Registers& eeprom() const { return eeprom_; }
+  std::uint32_t mileage() const { return mileage_; }
+  bool emulationRunning() const { return emulationStep_ >= 0; }
+
+ private:
+  std::vector<std::uint8_t> handleFrame(const std::vector<std::uint8_t>& frame);
+  std::vector<std::uint8_t> liveFrame();
+  std::vector<std::uint8_t> registerBlock() const;
+  std::vector<std::uint8_t> diagnosticBlock() const;
+  void applyFaults(std::vector<std::uint8_t>& answer);
+  void saveEeprom() const;
+
+  Faults faults_;
+  std::mt19937 rng_;
+  std::string eepromPath_;
+  std::vector<std::uint8_t> pending_;  // bytes of a frame not yet complete
+  bool expectBlock_ = false;           // after 02 EE 03 the next frame is a 34-byte block
+
+  Registers ram_{};
+  Registers eeprom_{};
+
+  // Engine model.
+  double timeMs_ = 0;
+  int tps_ = 20, lambda_ = 30, position_ = 90;
+  double lambdaPhase_ = 0;
+
+  // Emulation test: index into the running sequence, or -1.
+  int emulationStep_ = -1;
+  bool emulationLoad_ = false;
+
+  // Diagnostics.
+  std::uint32_t totalTime_ = 41237, gasTime_ = 35012;  // 1.6-minute units
+  std::uint32_t mileage_ = 123456;
+  std::uint8_t serviceDay_ = 14, serviceMonth_ = 3, serviceYear_ = 25, serviceNumber_ = 2;
+  std::array<std::uint16_t, 8> errors_{3, 1, 0, 2, 5, 0, 1, 7};
+  std::array<std::uint8_t, 3> newMileage_{};
+  double timeCarry_ = 0;
+};
+
+}  // namespace dravo::sim

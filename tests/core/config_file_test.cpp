@@ -1,0 +1,88 @@
+#include "configfiles/config_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dravo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConfigFile : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() / ("dravo-cfg-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::remove_all(dir);
+  }
+  void writeBytes(const fs::path& p, std::vector<std::uint8_t> bytes) {
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+};
+
+TEST_F(ConfigFile, RoundTripAndLongerFiles) {
+  RegisterBlock image;
+  image[4] = 0x5A;
+  image[16] = 0xA5;
+  image[20] = 0x3C;
+  const auto path = (dir / "a.cfg").string();
+  EXPECT_EQ(saveConfigFile(path, image.bytes()), "");
+  EXPECT_EQ(fs::file_size(path), 34u);
+  auto loaded = loadConfigFile(path);
+  ASSERT_EQ(loaded.status, ConfigLoadStatus::Loaded);
+  EXPECT_TRUE(std::equal(loaded.block.begin(), loaded.block.end(), image.bytes().begin()));
+
+  std::vector<std::uint8_t> longer(40, 0xEE);
+  longer[0] = 0x01;
+  longer[33] = 0x03;
+  writeBytes(dir / "long.cfg", longer);
+  EXPECT_EQ(loadConfigFile((dir / "long.cfg").string()).status, ConfigLoadStatus::Loaded);
+}
+
+TEST_F(ConfigFile, DamagedShortAndMissingFiles) {
+  std::vector<std::uint8_t> bad(34, 0);
+  bad[0] = 0x02;
+  bad[33] = 0x03;
+  writeBytes(dir / "first.cfg", bad);
+  bad[0] = 0x01;
+  bad[33] = 0x04;
+  writeBytes(dir / "last.cfg", bad);
+  writeBytes(dir / "short.cfg", {0x01, 0x03});
+  EXPECT_EQ(loadConfigFile((dir / "first.cfg").string()).status, ConfigLoadStatus::Damaged);
+  EXPECT_EQ(loadConfigFile((dir / "last.cfg").string()).status, ConfigLoadStatus::Damaged);
+  EXPECT_EQ(loadConfigFile((dir / "short.cfg").string()).status, ConfigLoadStatus::Damaged);
+  const auto missing = loadConfigFile((dir / "none.cfg").string());
+  EXPECT_EQ(missing.status, ConfigLoadStatus::CannotOpen);
+  EXPECT_FALSE(missing.reason.empty());
+  EXPECT_EQ(loadConfigFile(dir.string()).status, ConfigLoadStatus::CannotOpen);  // a folder
+}
+
+TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const auto path = (dir / "keep.cfg").string();
+  RegisterBlock image;
+  image[1] = 0x11;
+  ASSERT_EQ(saveConfigFile(path, image.bytes()), "");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  image[1] = 0x22;
+  EXPECT_NE(saveConfigFile(path, image.bytes()), "");
+  EXPECT_EQ(loadConfigFile(path).block[1], 0x11);
+}
+
+TEST_F(ConfigFile, AFailedRenameLeavesNoTemporaryFile) {
+  RegisterBlock image;
+  fs::create_directory(dir / "taken.cfg");  // a folder where the file should go
+  EXPECT_NE(saveConfigFile((dir / "taken.cfg").string(), image.bytes()), "");
+  EXPECT_TRUE(fs::is_directory(dir / "taken.cfg"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+  EXPECT_NE(saveConfigFile((dir / "missing" / "x.cfg").string(), image.bytes()), "");
+}
+
+}  // namespace
+}  // namespace dravo

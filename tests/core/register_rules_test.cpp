@@ -1,0 +1,99 @@
+#include "registers/register_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "emulation/emulation_codes.h"
+#include "registers/register_block.h"
+#include "registers/status_bits.h"
+
+namespace dravo {
+namespace {
+
+TEST(RegisterRules, EveryZapiszSendsToItsRegistersAddress) {
+  struct Case {
+    const char* control;
+    int value;
+    std::uint8_t address, sent;
+  };
+  const Case cases[] = {{"MalyRychMin", 40, 0x39, 0xD8}, {"TPSVelky", 200, 0x42, 0xC8},
+                        {"VolRychMin", 1, 0x37, 0xFF},   {"VolDorMax", 100, 0x44, 100},
+                        {"MaxDorMin", 7, 0x4B, 7},       {"MaxRychMax", 255, 0x3E, 1}};
+  for (const auto& c : cases) {
+    const SpinEditRow* row = spinEditRowFor(c.control);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(singleWriteAddress(row->registerNumber), c.address) << c.control;
+    EXPECT_EQ(storedByte(*row, c.value), c.sent) << c.control;
+  }
+  EXPECT_EQ(shownValue(*spinEditRowFor("MalyRychMax"), 56), 200);
+  EXPECT_EQ(shownValue(*spinEditRowFor("MalyRychMax"), 0), 255);
+  EXPECT_EQ(shownValue(*spinEditRowFor("VolDorMin"), 0), 0);
+}
+
+TEST(RegisterRules, EditBoxText) {
+  struct Case {
+    const char* text;
+    const char* replace;
+    bool beep;
+    int store;
+  };
+  const Case cases[] = {{"17", nullptr, false, 17}, {"300", "255", false, 255},
+                        {"-7", "0", false, 0},      {"", "0", true, -1},
+                        {"-", "0", true, -1},       {"12a", "0", true, -1},
+                        {"+5", nullptr, false, 5},  {"99999999999999999999999", "255", false, 255}};
+  for (const auto& c : cases) {
+    const EditVerdict v = judgeByteText(c.text);
+    EXPECT_EQ(v.replaceText.has_value(), c.replace != nullptr) << c.text;
+    if (c.replace) {
+      EXPECT_EQ(*v.replaceText, c.replace) << c.text;
+    }
+    EXPECT_EQ(v.beep, c.beep) << c.text;
+    EXPECT_EQ(v.store.value_or(-1), c.store) << c.text;
+  }
+}
+
+TEST(StatusBits, RadioRulesAndModes) {
+  int lamst = 0x00;
+  for (const char* b : {"R11", "Typ5", "TypOpak"}) lamst = applyStatusRule(*statusRuleFor(b), lamst);
+  EXPECT_EQ(confirmedLamst(lamst), 0x3E);
+  EXPECT_EQ(confirmedLamst(0x00), 0x08);
+  EXPECT_EQ(applyStatusRule(*statusRuleFor("R10"), 0xFF), 0xFD);
+  EXPECT_EQ(applyStatusRule(*statusRuleFor("R00"), 0xFF), 0xF9);
+  EXPECT_EQ(applyStatusRule(*statusRuleFor("Stoupajici"), 0x00), 0x01);
+  EXPECT_EQ(applyStatusRule(*statusRuleFor("Klesajici"), 0xFF), 0xFE);
+  struct Case {
+    int lamst;
+    const char* mode;
+    int enabled;
+  };
+  for (auto c : {Case{0x00, "R00", 0}, Case{0x04, "R10", 0}, Case{0x02, "R01", 2}, Case{0x06, "R11", 4},
+                 Case{0xF9, "R00", 0}}) {
+    EXPECT_STREQ(modeButtonFor(c.lamst), c.mode);
+    EXPECT_EQ(thresholdsEnabledFor(c.lamst), c.enabled);
+  }
+  EXPECT_STREQ(probeButtonFor(0x10), "Typ5");
+  EXPECT_STREQ(polarityButtonFor(0x00), "TypNorm");
+  EXPECT_STREQ(directionButtonFor(0x00), "Klesajici");
+}
+
+TEST(EmulationCodes, EndCodesAndPolling) {
+  struct Case {
+    std::uint8_t byte;
+    int code;
+    const char* hex;
+    bool ends, polling;
+  };
+  const Case cases[] = {{0x85, 5, "05", true, false},   {7, 7, "07", true, true},
+                        {10, 10, "0A", true, true},     {21, 21, "15", true, false},
+                        {0x64, 100, "64", false, true}, {0x7F, 127, "7F", false, true},
+                        {0, 0, "00", false, true}};
+  for (const auto& c : cases) {
+    const auto o = judgeEmulationCode(c.byte);
+    EXPECT_EQ(o.code, c.code);
+    EXPECT_EQ(o.hex, c.hex);
+    EXPECT_EQ(o.ends, c.ends);
+    EXPECT_EQ(o.pollingOn, c.polling);
+  }
+}
+
+}  // namespace
+}  // namespace dravo

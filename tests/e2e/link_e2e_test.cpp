@@ -1,0 +1,142 @@
+// The link engine over the real serial adapter, talking to the simulated unit on a
+// pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include "link/link_engine.h"
+#include "link/qt_serial_line.h"
+#include "sim/pty_server.h"
+#include "support/wait.h"
+#include "toolkit/qt_timer.h"
+
+namespace dravo {
+namespace {
+
+using testing::runEventsFor;
+using testing::waitUntil;
+
+struct Collector : LinkListener {
+  void liveFrameAccepted(const LiveFrame& f) override { live.emplace_back(f.begin(), f.begin() + 6); }
+  bool emulationCodeAccepted(std::uint8_t) override { return true; }
+  void registerBlockAccepted() override { ++blocks; }
+  void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
+    diagnostics.emplace_back(b.begin(), b.end());
+  }
+  void linkFailed(const std::string& reason) override { failures.push_back(reason); }
+  std::uint32_t mileageForServiceRecord() override { return 0; }
+  std::vector<std::vector<std::uint8_t>> live, diagnostics;
+  int blocks = 0;
+  std::vector<std::string> failures;
+};
+
+// The engine with its Qt timers and port, as the window wires them.
+struct Link {
+  explicit Link(const std::string& device, int pollMs = 20) : obeznik(pollMs) {
+    EXPECT_TRUE(port.open(device).ok);
+    obeznik.onTick([this] { engine.ObeznikTimer(); });
+    zpozdeni.onTick([this] { engine.ZpozdeniTimer(); });
+    zpozServis.onTick([this] { engine.ZpozServisTimer(); });
+    port.onBytesArrived([this] { engine.CP1RxChar(); });
+    port.onFailure([this](const std::string& r) { engine.lineFailed(r); });
+  }
+  QtSerialLine port;
+  QtTimer obeznik, zpozdeni{50}, zpozServis{50};
+  RegisterBlock image;
+  Collector listener;
+  LinkEngine engine{port, {obeznik, zpozdeni, zpozServis}, image, listener};
+};
+
+TEST(LinkEndToEnd, PollsTheDravoSimProgram) {
+  QProcess sim;
+  sim.start(QStringLiteral(DRAVO_SIM_PATH), {QStringLiteral("--line-speed")});
+  ASSERT_TRUE(sim.waitForStarted());
+  ASSERT_TRUE(sim.waitForReadyRead(5000));
+  const std::string device = sim.readLine().trimmed().toStdString();
+  ASSERT_FALSE(device.empty());
+  {
+    Link link(device);
+    link.obeznik.enable();
+    EXPECT_TRUE(waitUntil([&] { return link.listener.live.size() >= 10; }));
+    for (const auto& f : link.listener.live) EXPECT_TRUE(f[0] == 0x02 && f[5] == 0x03);
+    link.port.close();
+  }
+  sim.terminate();
+  EXPECT_TRUE(sim.waitForFinished(3000));
+}
+
+class SimulatedLink : public ::testing::Test {
+ protected:
+  sim::PtyServer unit{{}, {.lineSpeed = true}};
+  std::unique_ptr<Link> link;
+  void SetUp() override {
+    const std::string device = unit.openPseudoTerminal();
+    ASSERT_FALSE(device.empty());
+    unit.start();
+    link = std::make_unique<Link>(device);
+    link->obeznik.enable();
+  }
+};
+
+TEST_F(SimulatedLink, BlockReadsRoundTrip) {
+  link->engine.readRegisters();
+  ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 1; }));
+  EXPECT_EQ(link->image[reg::TPSMaly], sim::factoryDefaults()[reg::TPSMaly]);
+  EXPECT_EQ(link->image[4], sim::factoryDefaults()[4]);
+  EXPECT_TRUE(link->obeznik.enabled());
+  link->engine.readDiagnostics();
+  ASSERT_TRUE(waitUntil([&] { return link->listener.diagnostics.size() == 1; }));
+  EXPECT_EQ(link->listener.diagnostics[0][12 - 2], 0x40);  // mileage 123456, low byte
+}
+
+TEST_F(SimulatedLink, SendsChangeWhatTheUnitReports) {
+  link->engine.readRegisters();
+  ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 1; }));
+  link->image[reg::CasIgnLambdy] = 77;
+  link->engine.sendRegisterBlock();
+  link->engine.queueRegisterWrite(singleWriteAddress(reg::VolDorMax), 201);
+  ASSERT_TRUE(waitUntil([&] { return link->engine.queuedSends() == 0 && link->obeznik.enabled(); }));
+  runEventsFor(100);
+  link->image[reg::CasIgnLambdy] = 0;
+  link->engine.readRegisters();
+  ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 2; }));
+  EXPECT_EQ(link->image[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(link->image[reg::VolDorMax], 201);
+}
+
+TEST_F(SimulatedLink, NoiseOnTheLineCostsAtMostOneFrame) {
+  ASSERT_TRUE(waitUntil([&] { return link->listener.live.size() >= 3; }));
+  unit.injectNoise({0x55});
+  const std::size_t before = link->listener.live.size();
+  runEventsFor(400);  // 20 polls
+  EXPECT_GE(link->listener.live.size(), before + 15);
+}
+
+TEST_F(SimulatedLink, AnUnpluggedDeviceIsReportedOnceAndPollingStops) {
+  ASSERT_TRUE(waitUntil([&] { return link->listener.live.size() >= 2; }));
+  unit.unplug();
+  ASSERT_TRUE(waitUntil([&] { return !link->listener.failures.empty(); }));
+  runEventsFor(300);
+  EXPECT_EQ(link->listener.failures.size(), 1u);
+  EXPECT_FALSE(link->obeznik.enabled());
+  EXPECT_FALSE(link->port.isOpen());
+  EXPECT_EQ(link->image[0], 0x01);
+}
+
+TEST(SerialPortAdapter, AMissingDeviceNamesThePortAndTheCause) {
+  QtSerialLine port;
+  const auto result = port.open("/dev/dravo-no-such-port");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("/dev/dravo-no-such-port"), std::string::npos);
+  port.close();  // closing a port that never opened is harmless
+}
+
+}  // namespace
+}  // namespace dravo
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

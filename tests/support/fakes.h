@@ -1,0 +1,69 @@
+// A serial line and timers for driving the link engine by hand.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "link/link_engine.h"
+
+namespace dravo::testing {
+
+class FakeLine : public SerialLine {
+ public:
+  bool write(std::span<const std::uint8_t> frame) override {
+    if (!failure.empty() || failWrites) {
+      if (failure.empty()) failure = "Input/output error";
+      return false;
+    }
+    written.emplace_back(frame.begin(), frame.end());
+    return true;
+  }
+  std::size_t read(std::span<std::uint8_t> into) override {
+    ++reads;
+    if (failReads) failure = "Input/output error";
+    std::size_t n = 0;
+    while (n < into.size() && !incoming.empty()) {
+      into[n++] = incoming.front();
+      incoming.pop_front();
+    }
+    return n;  // fewer than asked: the 200 ms gap ended the read
+  }
+  void discardInput() override {
+    ++discards;
+    incoming.clear();
+  }
+  std::string failureReason() const override { return failure; }
+
+  void feed(std::initializer_list<std::uint8_t> bytes) { incoming.insert(incoming.end(), bytes); }
+  void feed(const std::vector<std::uint8_t>& bytes) {
+    incoming.insert(incoming.end(), bytes.begin(), bytes.end());
+  }
+  std::vector<std::uint8_t> takeWritten() {
+    std::vector<std::uint8_t> all;
+    for (auto& f : written) all.insert(all.end(), f.begin(), f.end());
+    written.clear();
+    return all;
+  }
+
+  std::deque<std::uint8_t> incoming;
+  std::vector<std::vector<std::uint8_t>> written;
+  std::string failure;
+  bool failWrites = false;
+  bool failReads = false;
+  int reads = 0;
+  int discards = 0;
+};
+
+class FakeTimer : public Timer {
+ public:
+  void enable() override {
+    if (!on) ++starts;
+    on = true;
+  }
+  void disable() override { on = false; }
+  bool enabled() const override { return on; }
+  bool on = false;
+  int starts = 0;  // times a full interval began
+};
+
+}  // namespace dravo::testing

@@ -1,0 +1,28 @@
+// Runs the event loop until a condition holds or the time is up.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+
+namespace dravo::testing {
+
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+  QElapsedTimer clock;
+  clock.start();
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done() || clock.elapsed() > timeoutMs) loop.quit();
+  });
+  check.start(2);
+  if (!done()) loop.exec();
+  return done();
+}
+
+inline void runEventsFor(int ms) {
+  waitUntil([] { return false; }, ms);
+}
+
+}  // namespace dravo::testing
