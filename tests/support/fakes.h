@@ -8,7 +8,8 @@
 
 namespace dravo::testing {
 
-class FakeLine : public SerialLine {
+template <typename Interface>
+class FakeLineOf : public Interface {
  public:
   bool write(std::span<const std::uint8_t> frame) override {
     if (!failure.empty() || failWrites) {
@@ -52,6 +53,34 @@ class FakeLine : public SerialLine {
   bool failReads = false;
   int reads = 0;
   int discards = 0;
+};
+
+using FakeLine = FakeLineOf<SerialLine>;
+
+// The window's port: records DTR and whether it is open.
+class FakePort : public FakeLineOf<SerialPort> {
+ public:
+  OpenResult open(const std::string& devicePath) override {
+    openedDevice = devicePath;
+    if (!openError.empty()) return {false, "Cannot open the serial port " + devicePath + ": " + openError};
+    opened = dtr = true;
+    return {true, {}};
+  }
+  void close() override {
+    if (!opened) return;
+    dtr = false;
+    opened = false;
+    ++closes;
+  }
+  bool isOpen() const override { return opened; }
+  void onBytesArrived(std::function<void()> h) override { bytesArrived = std::move(h); }
+  void onFailure(std::function<void(const std::string&)> h) override { failed = std::move(h); }
+
+  std::string openedDevice, openError;
+  bool opened = false, dtr = false;
+  int closes = 0;
+  std::function<void()> bytesArrived;
+  std::function<void(const std::string&)> failed;
 };
 
 class FakeTimer : public Timer {

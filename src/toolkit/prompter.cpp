@@ -1,0 +1,57 @@
+#include "toolkit/prompter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace dravo {
+
+void QtPrompter::message(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+bool QtPrompter::question(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompter::error(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+namespace {
+QFileDialog* makeDialog(QWidget* owner, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+  auto* d = new QFileDialog(owner, spec.title, spec.folder, spec.filter);
+  d->setAcceptMode(mode);
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setOption(QFileDialog::ReadOnly, false);
+  d->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+  if (!spec.defaultExtension.isEmpty()) d->setDefaultSuffix(spec.defaultExtension);
+  if (!spec.fileName.isEmpty()) d->selectFile(spec.fileName);
+  d->setAttribute(Qt::WA_DeleteOnClose, false);
+  return d;
+}
+
+QString run(QFileDialog* d) {
+  QString chosen;
+  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) chosen = d->selectedFiles().first();
+  delete d;
+  return chosen;
+}
+}  // namespace
+
+QString QtPrompter::saveFileName(const FileDialogSpec& spec) {
+  // Asks before overwriting an existing file.
+  return run(makeDialog(owner_, spec, QFileDialog::AcceptSave));
+}
+
+QString QtPrompter::openFileName(const FileDialogSpec& spec) {
+  return run(makeDialog(owner_, spec, QFileDialog::AcceptOpen));
+}
+
+void QtPrompter::beep() { QApplication::beep(); }
+
+}  // namespace dravo

@@ -1,0 +1,47 @@
+// Message boxes, file dialogs and the beep, behind one interface so that tests answer them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace dravo {
+
+struct FileDialogSpec {
+  QString title;
+  QString filter;
+  QString folder;
+  QString fileName;          // shown on opening
+  QString defaultExtension;  // save only
+};
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // OK only, no icon.
+  virtual void message(const QString& caption, const QString& text) = 0;
+  // Yes and No with No the default, question icon; true for Yes.
+  virtual bool question(const QString& caption, const QString& text) = 0;
+  // An error of the platform: the port, a file that cannot be written.
+  virtual void error(const QString& text) = 0;
+  // The chosen path, or empty when cancelled.
+  virtual QString saveFileName(const FileDialogSpec& spec) = 0;
+  virtual QString openFileName(const FileDialogSpec& spec) = 0;
+  virtual void beep() = 0;
+};
+
+class QtPrompter : public Prompter {
+ public:
+  explicit QtPrompter(QWidget* owner) : owner_(owner) {}
+  void message(const QString& caption, const QString& text) override;
+  bool question(const QString& caption, const QString& text) override;
+  void error(const QString& text) override;
+  QString saveFileName(const FileDialogSpec& spec) override;
+  QString openFileName(const FileDialogSpec& spec) override;
+  void beep() override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace dravo

@@ -1,0 +1,64 @@
+// Small controls of our own: the bar gauge, the triangle marker and the 0..255 spin edit,
+// and the Windows colour values the program computes with.
+#pragma once
+
+#include <QColor>
+#include <QSpinBox>
+#include <QWidget>
+#include <cstdint>
+
+namespace dravo {
+
+// Windows colour value 0x00BBGGRR.
+QColor fromWindowsColour(std::uint32_t bgr);
+std::uint32_t toWindowsColour(const QColor& c);
+
+// A control's background colour, kept as the Windows value it was given.
+void setControlColour(QWidget* w, std::uint32_t bgr);
+std::uint32_t controlColour(const QWidget* w);
+
+// A bar gauge without text: progress clamped to 0..maximum, filled from the left.
+class BarGauge : public QWidget {
+  Q_OBJECT
+ public:
+  BarGauge(int maximum, QWidget* parent);
+  int maximum() const { return maximum_; }
+  int progress() const { return progress_; }
+  std::uint32_t fillColour() const { return fill_; }
+  void setProgress(int value);
+  void setFillColour(std::uint32_t bgr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  int maximum_;
+  int progress_ = 0;
+  std::uint32_t fill_ = 0xFF0000;  // clBlue
+};
+
+// A downward triangle whose tip is at the middle of the bottom edge.
+class TriangleMarker : public QWidget {
+  Q_OBJECT
+ public:
+  TriangleMarker(std::uint32_t bgr, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor colour_;
+};
+
+// A spin edit of 0..255. A typed value can never leave the range: it is clamped at once.
+// Keystrokes that cannot make a number are refused with a beep.
+class SpinEdit : public QSpinBox {
+  Q_OBJECT
+ public:
+  explicit SpinEdit(QWidget* parent);
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+};
+
+}  // namespace dravo

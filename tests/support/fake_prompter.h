@@ -1,0 +1,50 @@
+// Answers the window's dialogs and records what it asked.
+#pragma once
+
+#include <deque>
+
+#include "toolkit/prompter.h"
+
+namespace dravo::testing {
+
+class FakePrompter : public Prompter {
+ public:
+  struct Shown {
+    QString caption, text;
+  };
+  void message(const QString& caption, const QString& text) override { messages.push_back({caption, text}); }
+  bool question(const QString& caption, const QString& text) override {
+    questions.push_back({caption, text});
+    if (answers.empty()) return false;  // No is the default
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+  }
+  void error(const QString& text) override { errors.push_back(text); }
+  QString saveFileName(const FileDialogSpec& spec) override {
+    saveDialogs.push_back(spec);
+    return take(saveAnswers);
+  }
+  QString openFileName(const FileDialogSpec& spec) override {
+    openDialogs.push_back(spec);
+    return take(openAnswers);
+  }
+  void beep() override { ++beeps; }
+
+  std::vector<Shown> messages, questions;
+  std::vector<QString> errors;
+  std::deque<bool> answers;
+  std::vector<FileDialogSpec> saveDialogs, openDialogs;
+  std::deque<QString> saveAnswers, openAnswers;  // empty text: cancelled
+  int beeps = 0;
+
+ private:
+  static QString take(std::deque<QString>& q) {
+    if (q.empty()) return {};
+    QString s = q.front();
+    q.pop_front();
+    return s;
+  }
+};
+
+}  // namespace dravo::testing

@@ -1,0 +1,185 @@
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Editor : public WindowTest {
+ protected:
+  void SetUp() override {
+    start();
+    sent();
+  }
+  void zapisz(const char* button) {
+    QTest::mouseClick(c(button), Qt::LeftButton);
+    w->ZpozdeniTimer();  // 50 ms later
+  }
+};
+
+TEST_F(Editor, ZapiszSendsTheShownValueFiftyMsLater) {
+  c<SpinEdit>("MalyRychMin")->setValue(40);
+  QTest::mouseClick(c("Button20"), Qt::LeftButton);
+  EXPECT_TRUE(sent().empty());
+  EXPECT_FALSE(w->timer("Obeznik").enabled());
+  w->ZpozdeniTimer();
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x39, 0xD8, 0x03}));
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  c<SpinEdit>("TPSVelky")->setValue(200);
+  zapisz("Button31");
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x42, 0xC8, 0x03}));
+  c<SpinEdit>("VolRychMin")->setValue(1);
+  zapisz("Button10");
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x37, 0xFF, 0x03}));
+}
+
+TEST_F(Editor, TwoZapiszInsideTheDelayBothGoOut) {
+  c<SpinEdit>("VolDorMax")->setValue(90);
+  QTest::mouseClick(c("Button7"), Qt::LeftButton);
+  QTest::mouseClick(c("Button13"), Qt::LeftButton);
+  w->ZpozdeniTimer();
+  w->ZpozdeniTimer();
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xB4, 0x4A, 0, 0x03}));
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+}
+
+TEST_F(Editor, RamToEepromAndReset) {
+  w->registerBlock()[reg::STAVJ] = 0x80;
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03}));
+  EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000000");
+  w->registerBlock()[reg::STAVJ] = 0x05;
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03, 0x02, 0x04, 0x03}));
+  EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000101");
+
+  QTest::mouseClick(c("Button5"), Qt::LeftButton);  // answered No
+  ASSERT_EQ(prompter.questions.size(), 1u);
+  EXPECT_EQ(prompter.questions[0].caption, "Pozor !!!");
+  EXPECT_EQ(prompter.questions[0].text, "Opravdu provést tovární RESET ?");
+  EXPECT_TRUE(sent().empty());
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  prompter.answers.push_back(true);
+  QTest::mouseClick(c("Button5"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x50, 0x03}));
+  QTest::mouseClick(c("Button6"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x60, 0x03}));
+}
+
+TEST_F(Editor, ReadAndSendCarryEveryByte) {
+  Bytes b = block();
+  for (int n = 1; n <= 32; ++n) b[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n * 7);
+  readBlock(b);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));
+  EXPECT_FALSE(c("Nacteni")->isHidden());
+  EXPECT_FALSE(c("Nacteni1")->isHidden());
+  EXPECT_TRUE(w->timer("NacteniKon").enabled());
+  w->NacteniKonTimer();
+  EXPECT_TRUE(c("Nacteni")->isHidden());
+  EXPECT_TRUE(c("Nacteni1")->isHidden());
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xEE, 0x03}));
+  w->ZpozdeniTimer();
+  EXPECT_EQ(sent(), b);  // Reg4, Reg16 and Reg20 too
+}
+
+TEST_F(Editor, ABadBlockReplyChangesNothingAndPollingResumes) {
+  Bytes b = block(0x02);
+  b[reg::CasIgnLambdy] = 9;
+  readBlock(b);
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 0);
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "0");
+  EXPECT_TRUE(c("Nacteni")->isHidden());
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+}
+
+TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
+  Bytes b = block();
+  b[reg::VelkyDorMax] = 10;
+  b[reg::VelkyDorMin] = 50;
+  b[reg::MalyRychMax] = 56;
+  b[reg::VolRychMax] = 0;
+  b[reg::VolRychMin] = 1;
+  b[reg::MaxRychMin] = 255;
+  readBlock(b);
+  auto& image = w->registerBlock();
+  EXPECT_EQ(c<SpinEdit>("VelkyDorMax")->value(), 10);
+  EXPECT_EQ(c<SpinEdit>("VelkyDorMin")->value(), 50);
+  EXPECT_EQ(image[reg::VelkyDorMax], 10);
+  EXPECT_EQ(c<SpinEdit>("MalyRychMax")->value(), 200);
+  EXPECT_EQ(c<SpinEdit>("VolRychMax")->value(), 255);
+  EXPECT_EQ(image[reg::VolRychMax], 0);  // kept until its edit changes
+  EXPECT_EQ(c<SpinEdit>("VolRychMin")->value(), 255);
+  EXPECT_EQ(c<SpinEdit>("MaxRychMin")->value(), 1);
+  // The first arrow click applies the pair rule.
+  c<SpinEdit>("VelkyDorMax")->stepBy(1);
+  EXPECT_EQ(c<SpinEdit>("VelkyDorMax")->value(), 50);
+  EXPECT_EQ(image[reg::VelkyDorMax], 50);
+}
+
+TEST_F(Editor, PositionPairsNeverCross) {
+  auto& image = w->registerBlock();
+  c<SpinEdit>("VolDorMax")->setValue(200);
+  c<SpinEdit>("VolDorMin")->setValue(100);
+  c<SpinEdit>("VolDorMax")->setValue(60);
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), 100);
+  EXPECT_EQ(image[reg::VolDorMax], 100);
+  EXPECT_EQ(image[reg::VolDorMin], 100);
+  c<SpinEdit>("MaxDorMax")->setValue(80);
+  c<SpinEdit>("MaxDorMin")->setValue(200);
+  EXPECT_EQ(c<SpinEdit>("MaxDorMin")->value(), 80);
+  EXPECT_EQ(image[reg::MaxDorMin], 80);
+  c<SpinEdit>("MaxDorMin")->setValue(80);  // equal is allowed
+  EXPECT_EQ(image[reg::MaxDorMax], 80);
+}
+
+TEST_F(Editor, SpeedsAreStoredNegated) {
+  struct Case { int shown; std::uint8_t stored; };
+  for (auto k : {Case{200, 56}, Case{1, 255}, Case{255, 1}, Case{0, 0}}) {
+    c<SpinEdit>("MalyRychMax")->setValue(k.shown);
+    EXPECT_EQ(w->registerBlock()[reg::MalyRychMax], k.stored) << k.shown;
+  }
+}
+
+TEST_F(Editor, TypedSpinValuesAreClampedAtOnce) {
+  typeInto(c("TPSVol"), "300");
+  EXPECT_EQ(c<SpinEdit>("TPSVol")->value(), 255);
+  EXPECT_EQ(w->registerBlock()[reg::TPSVol], 255);  // never the low eight bits, 44
+}
+
+TEST_F(Editor, EditBoxesJudgeTheirText) {
+  auto* edit = c<QLineEdit>("CasIgnLambdy");
+  auto& image = w->registerBlock();
+  typeInto(edit, "300");
+  EXPECT_EQ(edit->text(), "255");
+  EXPECT_EQ(image[reg::CasIgnLambdy], 255);
+  EXPECT_EQ(prompter.beeps, 0);
+  edit->setText("-7");
+  EXPECT_EQ(edit->text(), "0");
+  EXPECT_EQ(image[reg::CasIgnLambdy], 0);
+  edit->setText("12");
+  edit->setText("");
+  EXPECT_EQ(edit->text(), "0");
+  EXPECT_EQ(image[reg::CasIgnLambdy], 0);
+  EXPECT_EQ(prompter.beeps, 1);
+  typeInto(edit, "-");
+  EXPECT_EQ(edit->text(), "0");
+  EXPECT_EQ(prompter.beeps, 2);
+}
+
+TEST_F(Editor, EnterMovesTheFocusWithoutABeep) {
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  struct Case { const char* from; const char* to; };
+  for (auto k : {Case{"VelkyRychMin", "Button21"}, Case{"HraNapLambda", "CasIgnLambdy"},
+                 Case{"VychPolMotoru", "TPSVol"}, Case{"TPSMaly", "Button30"}}) {
+    c(k.from)->setFocus();
+    QTest::keyClick(c(k.from), Qt::Key_Return);
+    EXPECT_TRUE(c(k.to)->hasFocus()) << k.from;
+  }
+  EXPECT_EQ(prompter.beeps, 0);
+  EXPECT_EQ(c<QLineEdit>("HraNapLambda")->text(), "0");
+}
+
+}  // namespace
+}  // namespace dravo::testing

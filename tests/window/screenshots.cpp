@@ -1,0 +1,42 @@
+// Writes a picture of each page of the window, talking to the simulated unit, into a folder:
+// dravo-screenshots DIR. Run it under xvfb-run from a folder with MORVIN.INI.
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+#include "app/main_window.h"
+#include "sim/pty_server.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: dravo-screenshots DIR\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  dravo::sim::PtyServer unit({}, {.lineSpeed = true});
+  dravo::WindowOptions options;
+  options.workingDirectory = QDir::currentPath().toStdString();
+  options.portOverride = unit.openPseudoTerminal();
+  unit.start();
+  dravo::Form2 window(options);
+  window.show();
+  QTest::qWait(600);
+  window.Button2Click();  // the unit's registers on the settings page
+  QTest::qWait(1500);
+  window.Button28Click();
+  QTest::qWait(800);
+  auto* pages = window.control<QTabWidget>("PageControl1");
+  const char* names[] = {"settings", "readout", "files", "status", "diagnostics"};
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QTest::qWait(i == 1 ? 1500 : 300);
+    window.grab().save(out + QStringLiteral("/page%1-%2.png").arg(i + 1).arg(QLatin1String(names[i])));
+  }
+  window.close();
+  unit.stop();
+  return 0;
+}

@@ -1,0 +1,143 @@
+#include <QAccessible>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "live/live_readout.h"
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using StartUp = WindowTest;
+
+const char* const kTitle = "Morvin Dravo 2.0   -->  Novy.cfg";
+
+TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
+  WindowOptions options;
+  options.workingDirectory = dir.string();
+  options.port = &port;
+  options.prompter = &prompter;
+  w = std::make_unique<Form2>(options);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].caption, "Info");
+  EXPECT_EQ(prompter.messages[0].text,
+            QStringLiteral("Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
+  const char* captions[] = {"Odeslat do ŘJ", "Načíst z ŘJ", "Konec", "RAM->EEPROM", "Tovární reset", "EEPROM -> RAM"};
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(c<QPushButton>(("Button" + std::to_string(n)).c_str())->text(), QString::fromUtf8(captions[n - 1]));
+  for (const char* label : {"Label34", "Label35", "Label36", "Label37"})
+    EXPECT_EQ(c<QLabel>(label)->text(), "Bez jmena");
+  EXPECT_EQ(port.openedDevice, "/dev/ttyS1");  // COM2
+  EXPECT_TRUE(port.dtr);
+  EXPECT_EQ(w->timer("Obeznik").interval(), 250);
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
+  EXPECT_TRUE(fs::is_directory(dir / "data"));
+  EXPECT_TRUE(prompter.errors.empty());
+}
+
+TEST_F(StartUp, WindowStartState) {
+  start();
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(w->size(), QSize(632, 451));
+  EXPECT_EQ(c<QTabWidget>("PageControl1")->currentIndex(), 0);
+  EXPECT_EQ(w->registerBlock()[0], 0x01);
+  EXPECT_EQ(w->registerBlock()[33], 0x03);
+  EXPECT_EQ(colourOf("GroupBox2"), ColourRed);  // idle highlighted once
+  for (const char* box : {"GroupBox10", "GroupBox11", "GroupBox12"}) EXPECT_EQ(colourOf(box), 0x80FF00u);
+  EXPECT_EQ(leftOf("PolohaMax"), 10);
+  EXPECT_EQ(leftOf("TPS2"), 10);
+  for (const char* label : {"Nacteni", "Nacteni1", "NacteniDiag"}) EXPECT_TRUE(c(label)->isHidden());
+  for (const char* edit : {"Prom29", "Prom30", "Prom31", "Prom32"}) EXPECT_FALSE(c(edit)->isEnabled());
+  for (auto* radio : w->findChildren<QRadioButton*>()) EXPECT_FALSE(radio->isChecked()) << radio->objectName().toStdString();
+  EXPECT_EQ(c<QLabel>("STAVJ")->text(), "00000000");
+  EXPECT_EQ(c<BarGauge>("LaAnalog")->maximum(), 60);
+  EXPECT_EQ(c("LaAnalog")->geometry(), QRect(20, 110, 600, 23));
+  EXPECT_EQ(c("lambdaCG1")->geometry(), QRect(130, 51, 100, 28));
+  EXPECT_EQ(c<QTabWidget>("PageControl1")->tabText(1), "odczyt ");
+  for (const char* name : {"Button7", "VolDorMax", "L2", "Form2", "FLB", "TabSheet6"})
+    EXPECT_EQ((QString::fromLatin1(name) == "Form2" ? static_cast<QWidget*>(w.get()) : c(name))->accessibleDescription(),
+              name);
+}
+
+TEST_F(StartUp, SettingsFileInWindows1250WithSomeKeys) {
+  writeSettings(
+      "[Tlacitka]\r\nTl2=Na\xE8\xEDst\r\nTl3=\r\n[REGISTRY]\r\nReg29=Pr\xE1h\r\n[Komunikace]\r\nPort=ttyUSB0\r\n"
+      "Obeznik=0\r\n");
+  start();
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(c<QPushButton>("Button2")->text(), QStringLiteral("Načíst"));
+  EXPECT_EQ(c<QPushButton>("Button3")->text(), "");  // present but empty
+  EXPECT_EQ(c<QPushButton>("Button1")->text(), QStringLiteral("Odeslat do ŘJ"));
+  EXPECT_EQ(c<QLabel>("Label34")->text(), QStringLiteral("Práh"));
+  EXPECT_EQ(port.openedDevice, "/dev/ttyUSB0");
+  EXPECT_EQ(w->timer("Obeznik").interval(), 0);  // never fires
+}
+
+TEST_F(StartUp, APortThatCannotBeOpenedStillGivesAWorkingWindow) {
+  port.openError = "Permission denied";
+  start();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyS1"));
+  EXPECT_TRUE(prompter.errors[0].contains("Permission denied"));
+  EXPECT_FALSE(w->timer("Obeznik").enabled());
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
+  EXPECT_EQ(w->registerBlock()[33], 0x03);
+  EXPECT_TRUE(fs::is_directory(dir / "data"));
+  EXPECT_EQ(colourOf("GroupBox2"), ColourRed);
+  w->close();  // closing with the port not open: no error
+  EXPECT_EQ(prompter.errors.size(), 1u);
+}
+
+TEST_F(StartUp, ADataFolderThatCannotBeCreatedIsReported) {
+  std::ofstream(dir / "data") << "a file where the folder should be";
+  start();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("data"));
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
+}
+
+TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
+  start();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  auto* pages = c<QTabWidget>("PageControl1");
+  c<QRadioButton>("R11")->setChecked(true);  // an unsaved choice
+  const int edited = w->EditedLAMST;
+  QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(pages->currentIndex(), 1);
+  c<QLineEdit>("HraNapLambda")->setFocus();  // an edit's own Ctrl+A does not take the key
+  QTest::keyClick(c("HraNapLambda"), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(pages->currentIndex(), 0);
+  EXPECT_EQ(w->EditedLAMST, edited);
+  QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(pages->currentIndex(), 2);
+  ASSERT_EQ(prompter.saveDialogs.size(), 1u);  // the save dialog ran
+  EXPECT_EQ(prompter.saveDialogs[0].fileName, "Novy.cfg");
+  // A tab picked by the user drops the choices.
+  QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
+  EXPECT_EQ(pages->currentIndex(), 3);
+  EXPECT_EQ(w->EditedLAMST, w->StoredLAMST);
+  EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());
+}
+
+TEST_F(StartUp, ClosingLowersDtrAndShowsTheReadoutPage) {
+  start();
+  w->close();
+  EXPECT_FALSE(port.opened);
+  EXPECT_FALSE(port.dtr);
+  EXPECT_EQ(port.closes, 1);
+  EXPECT_EQ(c<QTabWidget>("PageControl1")->currentIndex(), 1);
+  EXPECT_TRUE(sent().empty());  // nothing more went to the unit
+}
+
+TEST_F(StartUp, KonecClosesTheSameWay) {
+  start();
+  QTest::mouseClick(c("Button3"), Qt::LeftButton);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(port.dtr);
+}
+
+}  // namespace
+}  // namespace dravo::testing

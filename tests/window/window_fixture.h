@@ -1,0 +1,95 @@
+// A main window on the offscreen platform with a fake port and fake dialogs, in a working
+// directory of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/main_window.h"
+#include "support/fake_prompter.h"
+#include "support/fakes.h"
+
+namespace dravo::testing {
+
+namespace fs = std::filesystem;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  FakePort port;
+  FakePrompter prompter;
+  std::unique_ptr<Form2> w;
+  ServiceDate today{2026, 12, 15};
+
+  WindowTest() {
+    static int n = 0;
+    dir = fs::temp_directory_path() / ("dravo-window-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    fs::create_directories(dir);
+  }
+  ~WindowTest() override {
+    w.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  void writeSettings(const std::string& text) { std::ofstream(dir / "MORVIN.INI", std::ios::binary) << text; }
+
+  // Starts the window; a settings file with the poll interval only, unless one was written.
+  void start() {
+    if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=250\n");
+    WindowOptions options;
+    options.workingDirectory = dir.string();
+    options.port = &port;
+    options.prompter = &prompter;
+    options.today = [this] { return today; };
+    w = std::make_unique<Form2>(options);
+    w->show();
+  }
+
+  template <typename T = QWidget>
+  T* c(const char* name) {
+    T* found = w->control<T>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  std::vector<std::uint8_t> sent() { return port.takeWritten(); }
+
+  // A poll answered with a live frame.
+  void live(std::uint8_t tps, std::uint8_t lambda, std::uint8_t position, std::uint8_t code = 0) {
+    w->ObeznikTimer();
+    port.feed({0x02, tps, lambda, position, code, 0x03});
+    w->CP1RxChar();
+  }
+
+  std::vector<std::uint8_t> block(std::uint8_t first = 0x01) {
+    std::vector<std::uint8_t> b(34, 0);
+    b[0] = first;
+    b[33] = 0x03;
+    return b;
+  }
+
+  // "Načíst z ŘJ" answered with a register block whose registers are given.
+  void readBlock(const std::vector<std::uint8_t>& b) {
+    w->Button2Click();
+    port.feed(b);
+    w->CP1RxChar();
+  }
+
+  void typeInto(QWidget* widget, const QString& text) {
+    widget->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) spin->selectAll();
+    QTest::keyClicks(widget, text);
+  }
+
+  std::uint32_t colourOf(const char* name) { return controlColour(c(name)); }
+  int leftOf(const char* name) { return c(name)->x(); }
+};
+
+}  // namespace dravo::testing
