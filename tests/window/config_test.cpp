@@ -1,0 +1,150 @@
+#include <QListWidget>
+
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class ConfigFiles : public WindowTest {
+ protected:
+  void SetUp() override {
+    start();
+    sent();
+  }
+  QString data(const char* name) { return QString::fromStdString((dir / "data" / name).string()); }
+  void writeFile(const char* name, const Bytes& bytes) {
+    std::ofstream(dir / "data" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  QString title(const QString& name) { return QStringLiteral("Morvin Dravo 2.0   -->  ") + name; }
+  void doubleClickListed(const char* name) {
+    auto* list = c<QListWidget>("FLB");
+    const auto items = list->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    list->setCurrentItem(items[0]);
+    w->FLBDblClick();
+  }
+};
+
+TEST_F(ConfigFiles, SaveThenBothOpenPathsRoundTrip) {
+  auto& image = w->registerBlock();
+  image[4] = 0x5A;
+  image[16] = 0xA5;
+  image[20] = 0x3C;
+  c<SpinEdit>("TPSMaly")->setValue(120);
+  prompter.saveAnswers.push_back(data("golf.cfg"));
+  QTest::mouseClick(c("Button24"), Qt::LeftButton);
+  ASSERT_EQ(prompter.saveDialogs.size(), 1u);
+  const FileDialogSpec& spec = prompter.saveDialogs[0];
+  EXPECT_EQ(spec.title, "Uložit konfiguraci do souboru");
+  EXPECT_EQ(spec.filter, "*.cfg");
+  EXPECT_EQ(spec.defaultExtension, "cfg");
+  EXPECT_EQ(spec.fileName, "Novy.cfg");
+  EXPECT_EQ(w->windowTitle(), title(data("golf.cfg")));
+  EXPECT_EQ(fs::file_size(dir / "data" / "golf.cfg"), 34u);
+  EXPECT_EQ(c<QListWidget>("FLB")->count(), 1);  // listed at once
+
+  const Bytes saved(image.bytes().begin(), image.bytes().end());
+  for (int n = 1; n <= 32; ++n) image[n] = 0;
+  prompter.openAnswers.push_back(data("golf.cfg"));
+  QTest::mouseClick(c("Button23"), Qt::LeftButton);
+  EXPECT_EQ(prompter.openDialogs.back().title, "Vyber soubor s konfigurací");
+  EXPECT_EQ(Bytes(image.bytes().begin(), image.bytes().end()), saved);
+  EXPECT_EQ(c<SpinEdit>("TPSMaly")->value(), 120);
+
+  for (int n = 1; n <= 32; ++n) image[n] = 0;
+  prompter.openAnswers.push_back(data("golf.cfg"));
+  doubleClickListed("golf.cfg");
+  EXPECT_EQ(Bytes(image.bytes().begin(), image.bytes().end()), saved);
+  EXPECT_TRUE(sent().empty());  // loading sends nothing
+}
+
+TEST_F(ConfigFiles, LongerFilesLoadFromTheirFirst34Bytes) {
+  Bytes b = block();
+  b[reg::TPSVol] = 33;
+  b.resize(50, 0xEE);
+  writeFile("long.cfg", b);
+  prompter.openAnswers.push_back(data("long.cfg"));
+  w->Button23Click();
+  EXPECT_EQ(w->registerBlock()[reg::TPSVol], 33);
+  EXPECT_EQ(w->registerBlock()[33], 0x03);
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ConfigFiles, DamagedFilesChangeNothingButTheName) {
+  w->registerBlock()[reg::TPSVol] = 7;
+  Bytes badFirst = block(0x02), badLast = block();
+  badLast[33] = 0x04;
+  writeFile("first.cfg", badFirst);
+  writeFile("last.cfg", badLast);
+  writeFile("short.cfg", {0x01, 0x03});
+  for (const char* name : {"first.cfg", "last.cfg", "short.cfg"}) {
+    prompter.messages.clear();
+    prompter.openAnswers.push_back(data(name));
+    w->Button23Click();
+    ASSERT_EQ(prompter.messages.size(), 1u) << name;
+    EXPECT_EQ(prompter.messages[0].caption, "Chyba");
+    EXPECT_EQ(prompter.messages[0].text, "Poškozený konfigurační soubor!");
+    EXPECT_EQ(w->registerBlock()[reg::TPSVol], 7);
+    EXPECT_EQ(w->registerBlock()[0], 0x01);
+    EXPECT_EQ(w->windowTitle(), title(data(name)));  // the next save proposes it
+  }
+  w->Button24Click();
+  EXPECT_EQ(prompter.saveDialogs.back().fileName, data("short.cfg"));
+}
+
+TEST_F(ConfigFiles, AFileThatCannotBeReadIsNamed) {
+  prompter.openAnswers.push_back(data("missing.cfg"));
+  w->Button23Click();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("missing.cfg"));
+  EXPECT_EQ(w->registerBlock()[33], 0x03);
+}
+
+TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
+  writeFile("keep.cfg", block());
+  fs::create_directory(dir / "data" / "folder.cfg");  // cannot be replaced by a file
+  w->registerBlock()[reg::TPSVol] = 9;
+  prompter.saveAnswers.push_back(data("folder.cfg"));
+  w->Button24Click();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("folder.cfg"));
+  EXPECT_TRUE(fs::is_directory(dir / "data" / "folder.cfg"));
+  EXPECT_EQ(w->registerBlock()[reg::TPSVol], 9);
+  EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);  // not read again
+}
+
+TEST_F(ConfigFiles, ACancelledListConfirmationKeepsTheTitleButNotTheName) {
+  writeFile("a.cfg", block());
+  w->Button24Click();  // refresh the list by a cancelled save: nothing changes
+  prompter.saveAnswers.push_back(data("b.cfg"));
+  w->Button24Click();
+  const QString before = w->windowTitle();
+  doubleClickListed("a.cfg");  // cancelled
+  EXPECT_EQ(w->windowTitle(), before);
+  w->Button24Click();
+  EXPECT_EQ(prompter.saveDialogs.back().fileName, data("a.cfg"));
+}
+
+TEST_F(ConfigFiles, AConfirmedDoubleClickWithNothingSelectedLoadsNothing) {
+  prompter.openAnswers.push_back(data("whatever.cfg"));
+  w->FLBDblClick();
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_EQ(w->registerBlock()[0], 0x01);
+}
+
+TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {
+  Bytes b = block();
+  b[reg::TPSST] = 0x00;  // falling
+  writeFile("fall.cfg", b);
+  prompter.openAnswers.push_back(data("fall.cfg"));
+  w->Button23Click();
+  EXPECT_TRUE(w->TPSRising);
+  EXPECT_EQ(w->StoredTPSST, 0);
+}
+
+}  // namespace
+}  // namespace dravo::testing

@@ -1,0 +1,86 @@
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Emulation : public WindowTest {
+ protected:
+  void SetUp() override {
+    writeSettings("[Emulace]\n05=Sonda nereaguje\n10=Zátěž v pořádku\n");
+    start();
+    sent();
+  }
+  QString caption(const char* b) { return c<QPushButton>(b)->text(); }
+  QString label(const char* l) { return c<QLabel>(l)->text(); }
+};
+
+TEST_F(Emulation, StartingSendsItsCodeAndFreezesTheReadout) {
+  live(10, 20, 30);
+  sent();
+  QTest::mouseClick(c("Button27"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x70, 0x03}));
+  EXPECT_TRUE(w->EmulationRunning());
+  EXPECT_EQ(caption("Button27"), QStringLiteral("Přeruš emulace"));
+  EXPECT_EQ(caption("Button32"), QStringLiteral("obciążenie"));
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  live(99, 99, 99, 0x03);
+  EXPECT_EQ(c<QLabel>("L3")->text(), "10");
+  EXPECT_EQ(label("EmText"), QStringLiteral("Nedefinováno"));
+  EXPECT_EQ(label("EmHex"), "03");
+  live(99, 99, 99, 0x64);  // 100..127 have no name, and the test goes on
+  EXPECT_EQ(label("EmText"), "");
+  EXPECT_EQ(label("EmHex"), "64");
+  EXPECT_TRUE(w->EmulationRunning());
+}
+
+TEST_F(Emulation, AnEndCodeReadsTheBlockBackAndTheReadoutResumes) {
+  QTest::mouseClick(c("Button32"), Qt::LeftButton);
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x71, 0x03}));
+  live(99, 99, 99, 0x85);  // 5, bit 7 cleared
+  EXPECT_EQ(label("EmText"), QStringLiteral("Sonda nereaguje"));
+  EXPECT_EQ(label("EmHex"), "05");
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+  EXPECT_FALSE(w->EmulationRunning());
+  EXPECT_FALSE(w->timer("Obeznik").enabled());  // 5: off until the delay tick
+  EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
+  EXPECT_EQ(caption("Button32"), QStringLiteral("Spusť emulace zvýšené"));
+  w->ZpozdeniTimer();
+  EXPECT_TRUE(sent().empty());
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  Bytes b = block();
+  b[reg::CasIgnLambdy] = 44;
+  port.feed(b);
+  w->CP1RxChar();
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "44");
+  EXPECT_FALSE(c("Nacteni1")->isHidden());
+  live(12, 0, 0);
+  EXPECT_EQ(c<QLabel>("L3")->text(), "12");
+}
+
+TEST_F(Emulation, Code10KeepsPollingAndShowsItsName) {
+  QTest::mouseClick(c("Button27"), Qt::LeftButton);
+  live(0, 0, 0, 10);
+  EXPECT_EQ(label("EmText"), QStringLiteral("Zátěž v pořádku"));
+  EXPECT_EQ(label("EmHex"), "0A");
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->timer("Zpozdeni").enabled());
+}
+
+TEST_F(Emulation, StoppingByHandSendsNothing) {
+  struct Case { const char* start; const char* stop; const char* button32; };
+  for (auto k : {Case{"Button27", "Button27", "Spusť emulace zvyšené"}, Case{"Button27", "Button32", "Spusť emulace zvýšené"},
+                 Case{"Button32", "Button27", "Spusť emulace zvyšené"}}) {
+    QTest::mouseClick(c(k.start), Qt::LeftButton);
+    sent();
+    QTest::mouseClick(c(k.stop), Qt::LeftButton);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_FALSE(w->EmulationRunning());
+    EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
+    EXPECT_EQ(caption("Button32"), QString::fromUtf8(k.button32)) << k.start << " " << k.stop;
+  }
+}
+
+}  // namespace
+}  // namespace dravo::testing
