@@ -29,9 +29,8 @@ TEST(SimulatedUnit, WritesEepromAndFactoryReset) {
   EXPECT_EQ(unit.ram()[21], 77);
   Bytes block = unit.receive({0x02, 0xFF, 0x03});
   block[5] = 99;
-  Bytes send = {0x02, 0xEE, 0x03};
-  send.insert(send.end(), block.begin(), block.end());
-  unit.receive(send);
+  unit.receive({0x02, 0xEE, 0x03});
+  unit.receive(block);
   EXPECT_EQ(unit.ram()[5], 99);
   unit.receive({0x02, 0x04, 0x03});
   EXPECT_EQ(unit.eeprom()[5], 99);

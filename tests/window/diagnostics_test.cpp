@@ -17,13 +17,21 @@ class Diagnostics : public WindowTest {
     b[33] = 0x03;
     b[1] = 21;
     b[3] = 255;
-    b[4] = 0xFF; b[5] = 0xFF; b[6] = 0xFF;  // 16777215 units
+    b[4] = 0xFF;
+    b[5] = 0xFF;
+    b[6] = 0xFF;  // 16777215 units
     b[7] = 38;
-    b[10] = 0x40; b[11] = 0xE2; b[12] = 0x01;
-    b[13] = 5; b[14] = 11; b[15] = 1;
+    b[10] = 0x40;
+    b[11] = 0xE2;
+    b[12] = 0x01;
+    b[13] = 5;
+    b[14] = 11;
+    b[15] = 1;
     b[16] = 3;
-    b[17] = 0xFF; b[18] = 0xFF;
-    b[31] = 0x01; b[32] = 0x02;
+    b[17] = 0xFF;
+    b[18] = 0xFF;
+    b[31] = 0x01;
+    b[32] = 0x02;
     return b;
   }
   void readDiagnostics(const Bytes& b) {
@@ -78,7 +86,8 @@ TEST_F(Diagnostics, ServiceRecordWithATypedMileageAsksNothing) {
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
   EXPECT_TRUE(prompter.questions.empty());
   EXPECT_FALSE(w->timer("Obeznik").enabled());
-  const std::vector<Bytes> expected = {{0x5C, 15}, {0x5D, 12}, {0x5E, 26}, {0x5F, 4}, {0x59, 0x40}, {0x5A, 0xE2}, {0x5B, 0x01}};
+  const std::vector<Bytes> expected = {{0x5C, 15},   {0x5D, 12},   {0x5E, 26},  {0x5F, 4},
+                                       {0x59, 0x40}, {0x5A, 0xE2}, {0x5B, 0x01}};
   const auto frames = serviceRecord();
   ASSERT_EQ(frames.size(), 7u);
   for (std::size_t i = 0; i < 7; ++i)

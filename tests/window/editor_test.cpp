@@ -134,7 +134,10 @@ TEST_F(Editor, PositionPairsNeverCross) {
 }
 
 TEST_F(Editor, SpeedsAreStoredNegated) {
-  struct Case { int shown; std::uint8_t stored; };
+  struct Case {
+    int shown;
+    std::uint8_t stored;
+  };
   for (auto k : {Case{200, 56}, Case{1, 255}, Case{255, 1}, Case{0, 0}}) {
     c<SpinEdit>("MalyRychMax")->setValue(k.shown);
     EXPECT_EQ(w->registerBlock()[reg::MalyRychMax], k.stored) << k.shown;
@@ -170,7 +173,10 @@ TEST_F(Editor, EditBoxesJudgeTheirText) {
 TEST_F(Editor, EnterMovesTheFocusWithoutABeep) {
   QApplication::setActiveWindow(w.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  struct Case { const char* from; const char* to; };
+  struct Case {
+    const char* from;
+    const char* to;
+  };
   for (auto k : {Case{"VelkyRychMin", "Button21"}, Case{"HraNapLambda", "CasIgnLambdy"},
                  Case{"VychPolMotoru", "TPSVol"}, Case{"TPSMaly", "Button30"}}) {
     c(k.from)->setFocus();

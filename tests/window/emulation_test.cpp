@@ -69,8 +69,13 @@ TEST_F(Emulation, Code10KeepsPollingAndShowsItsName) {
 }
 
 TEST_F(Emulation, StoppingByHandSendsNothing) {
-  struct Case { const char* start; const char* stop; const char* button32; };
-  for (auto k : {Case{"Button27", "Button27", "Spusť emulace zvyšené"}, Case{"Button27", "Button32", "Spusť emulace zvýšené"},
+  struct Case {
+    const char* start;
+    const char* stop;
+    const char* button32;
+  };
+  for (auto k : {Case{"Button27", "Button27", "Spusť emulace zvyšené"},
+                 Case{"Button27", "Button32", "Spusť emulace zvýšené"},
                  Case{"Button32", "Button27", "Spusť emulace zvyšené"}}) {
     QTest::mouseClick(c(k.start), Qt::LeftButton);
     sent();

@@ -22,9 +22,11 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   EXPECT_EQ(prompter.messages[0].caption, "Info");
   EXPECT_EQ(prompter.messages[0].text,
             QStringLiteral("Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
-  const char* captions[] = {"Odeslat do ŘJ", "Načíst z ŘJ", "Konec", "RAM->EEPROM", "Tovární reset", "EEPROM -> RAM"};
+  const char* captions[] = {"Odeslat do ŘJ", "Načíst z ŘJ",   "Konec",
+                            "RAM->EEPROM",   "Tovární reset", "EEPROM -> RAM"};
   for (int n = 1; n <= 6; ++n)
-    EXPECT_EQ(c<QPushButton>(("Button" + std::to_string(n)).c_str())->text(), QString::fromUtf8(captions[n - 1]));
+    EXPECT_EQ(c<QPushButton>(("Button" + std::to_string(n)).c_str())->text(),
+              QString::fromUtf8(captions[n - 1]));
   for (const char* label : {"Label34", "Label35", "Label36", "Label37"})
     EXPECT_EQ(c<QLabel>(label)->text(), "Bez jmena");
   EXPECT_EQ(port.openedDevice, "/dev/ttyS1");  // COM2
@@ -49,20 +51,23 @@ TEST_F(StartUp, WindowStartState) {
   EXPECT_EQ(leftOf("TPS2"), 10);
   for (const char* label : {"Nacteni", "Nacteni1", "NacteniDiag"}) EXPECT_TRUE(c(label)->isHidden());
   for (const char* edit : {"Prom29", "Prom30", "Prom31", "Prom32"}) EXPECT_FALSE(c(edit)->isEnabled());
-  for (auto* radio : w->findChildren<QRadioButton*>()) EXPECT_FALSE(radio->isChecked()) << radio->objectName().toStdString();
+  for (auto* radio : w->findChildren<QRadioButton*>())
+    EXPECT_FALSE(radio->isChecked()) << radio->objectName().toStdString();
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "00000000");
   EXPECT_EQ(c<BarGauge>("LaAnalog")->maximum(), 60);
   EXPECT_EQ(c("LaAnalog")->geometry(), QRect(20, 110, 600, 23));
   EXPECT_EQ(c("lambdaCG1")->geometry(), QRect(130, 51, 100, 28));
   EXPECT_EQ(c<QTabWidget>("PageControl1")->tabText(1), "odczyt ");
   for (const char* name : {"Button7", "VolDorMax", "L2", "Form2", "FLB", "TabSheet6"})
-    EXPECT_EQ((QString::fromLatin1(name) == "Form2" ? static_cast<QWidget*>(w.get()) : c(name))->accessibleDescription(),
+    EXPECT_EQ((QString::fromLatin1(name) == "Form2" ? static_cast<QWidget*>(w.get()) : c(name))
+                  ->accessibleDescription(),
               name);
 }
 
 TEST_F(StartUp, SettingsFileInWindows1250WithSomeKeys) {
   writeSettings(
-      "[Tlacitka]\r\nTl2=Na\xE8\xEDst\r\nTl3=\r\n[REGISTRY]\r\nReg29=Pr\xE1h\r\n[Komunikace]\r\nPort=ttyUSB0\r\n"
+      "[Tlacitka]\r\nTl2=Na\xE8\xEDst\r\nTl3=\r\n[REGISTRY]\r\nReg29=Pr\xE1h\r\n[Komunikace]\r\nPort="
+      "ttyUSB0\r\n"
       "Obeznik=0\r\n");
   start();
   EXPECT_TRUE(prompter.messages.empty());

@@ -45,8 +45,12 @@ TEST_F(StatusPage, TheFirstPageChangeBeforeAnyRead) {
 
 TEST_F(StatusPage, ModesEnableTheirThresholds) {
   pickTab(3);
-  struct Case { const char* mode; bool first, second; };
-  for (auto k : {Case{"R01", true, false}, Case{"R11", true, true}, Case{"R00", false, false}, Case{"R10", false, false}}) {
+  struct Case {
+    const char* mode;
+    bool first, second;
+  };
+  for (auto k : {Case{"R01", true, false}, Case{"R11", true, true}, Case{"R00", false, false},
+                 Case{"R10", false, false}}) {
     click(k.mode);
     ASSERT_TRUE(checked(k.mode));
     EXPECT_EQ(enabled("Prom29"), k.first) << k.mode;
@@ -98,7 +102,11 @@ TEST_F(StatusPage, PowrocRestoresTheChoicesButNotTheThresholds) {
 
 TEST_F(StatusPage, ThresholdTextIsJudged) {
   auto* edit = c<QLineEdit>("Prom31");
-  struct Case { const char* typed; const char* shown; int beeps; };
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int beeps;
+  };
   int beeps = 0;
   for (auto k : {Case{"300", "255", 0}, Case{"-4", "0", 0}, Case{"abc", "0", 1}, Case{"", "0", 1}}) {
     edit->setText("5");

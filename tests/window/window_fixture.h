@@ -28,7 +28,8 @@ class WindowTest : public ::testing::Test {
 
   WindowTest() {
     static int n = 0;
-    dir = fs::temp_directory_path() / ("dravo-window-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    dir = fs::temp_directory_path() /
+          ("dravo-window-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
     fs::create_directories(dir);
   }
   ~WindowTest() override {
