@@ -2,11 +2,13 @@
 // dravo-screenshots DIR. Run it under xvfb-run from a folder with MORVIN.INI.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 
 #include "app/main_window.h"
+#include "configfiles/config_file.h"
 #include "sim/pty_server.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
   options.workingDirectory = QDir::currentPath().toStdString();
   options.portOverride = unit.openPseudoTerminal();
   unit.start();
+  // A few saved vehicles in the file list.
+  QDir().mkpath(QStringLiteral("data"));
+  dravo::RegisterBlock demo;
+  for (const char* name : {"data/octavia-1.6-2004.cfg", "data/golf-2.0-2008.cfg", "data/felicia-1.3.cfg"})
+    if (!QFile::exists(QString::fromLatin1(name))) dravo::saveConfigFile(name, demo.bytes());
   dravo::Form2 window(options);
   window.show();
   QTest::qWait(600);
