@@ -16,28 +16,22 @@ void Form2::ShowLiveValues(const LiveFrame& frame) {
   control<QLabel>("NapetiL")->setText(QString::fromStdString(voltageText(LiveLambda)));
   control<QLabel>("NapetiT")->setText(QString::fromStdString(voltageText(LiveTPS)));
 
-  auto* lambdaCG1 = control<BarGauge>("lambdaCG1");
-  auto* LaAnalog = control<BarGauge>("LaAnalog");
-  const QString lambda = QString::number(LiveLambda);
-  control<QLabel>("L2")->setText(lambda);
-  control<QLineEdit>("Lambda")->setText(lambda);
-  const std::uint32_t lambdaFill = gaugeFill(LiveLambda, RegisterBlock_[reg::HraNapLambda]);
-  lambdaCG1->setFillColour(lambdaFill);
-  LaAnalog->setFillColour(lambdaFill);
-  lambdaCG1->setProgress(LiveLambda);  // the gauges clamp at their maximum of 60
-  LaAnalog->setProgress(LiveLambda);
+  // A reading's value on both pages and its two gauges, coloured against its threshold.
+  auto show = [this](int value, const char* label, const char* edit, const char* boxGauge,
+                     const char* readoutGauge, int threshold) {
+    const QString text = QString::number(value);
+    control<QLabel>(label)->setText(text);
+    control<QLineEdit>(edit)->setText(text);
+    for (const char* name : {boxGauge, readoutGauge}) {
+      auto* gauge = control<BarGauge>(name);
+      gauge->setFillColour(gaugeFill(value, threshold));
+      gauge->setProgress(value);  // clamped at the gauge's maximum (60 for lambda)
+    }
+  };
+  show(LiveLambda, "L2", "Lambda", "lambdaCG1", "LaAnalog", RegisterBlock_[reg::HraNapLambda]);
+  show(LiveTPS, "L3", "TPS", "TPSCG", "TPSAnalog", RegisterBlock_[reg::TPSVelky]);
 
-  auto* TPSCG = control<BarGauge>("TPSCG");
-  auto* TPSAnalog = control<BarGauge>("TPSAnalog");
-  const QString tps = QString::number(LiveTPS);
-  control<QLabel>("L3")->setText(tps);
-  control<QLineEdit>("TPS")->setText(tps);
-  const std::uint32_t tpsFill = gaugeFill(LiveTPS, RegisterBlock_[reg::TPSVelky]);
-  TPSCG->setFillColour(tpsFill);
-  TPSAnalog->setFillColour(tpsFill);
-  TPSCG->setProgress(LiveTPS);
-  TPSAnalog->setProgress(LiveTPS);
-
+  // The position has no gauge on the settings page and keeps its blue fill.
   const QString position = QString::number(LivePosition);
   control<QLabel>("L4")->setText(position);
   control<QLineEdit>("Poloha")->setText(position);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -64,15 +65,26 @@ TEST_F(ConfigFile, DamagedShortAndMissingFiles) {
 }
 
 TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const auto path = (dir / "keep.cfg").string();
   RegisterBlock image;
   image[1] = 0x11;
   ASSERT_EQ(saveConfigFile(path, image.bytes()), "");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   image[1] = 0x22;
-  EXPECT_NE(saveConfigFile(path, image.bytes()), "");
+  // Root writes into any folder: the save is tried by an unprivileged child instead.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(saveConfigFile(path, image.bytes()).empty() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report its failure";
   EXPECT_EQ(loadConfigFile(path).block[1], 0x11);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
 TEST_F(ConfigFile, AFailedRenameLeavesNoTemporaryFile) {
