@@ -179,13 +179,15 @@ void Form2::buildWindow() {
   setAccessibleDescription(objectName());
 }
 
-QtTimer& Form2::timer(const char* name) {
-  const std::string n = name;
-  if (n == "Obeznik") return Obeznik;
-  if (n == "Zpozdeni") return Zpozdeni;
-  if (n == "ZpozServis") return ZpozServis;
-  if (n == "NacteniKon") return NacteniKon;
-  return TNacDiag;
+QtTimer& Form2::timer(std::string_view name) {
+  const std::pair<std::string_view, QtTimer*> timers[] = {{"Obeznik", &Obeznik},
+                                                          {"Zpozdeni", &Zpozdeni},
+                                                          {"ZpozServis", &ZpozServis},
+                                                          {"NacteniKon", &NacteniKon},
+                                                          {"TNacDiag", &TNacDiag}};
+  for (const auto& [n, t] : timers)
+    if (n == name) return *t;
+  qFatal("Form2 has no timer %s", std::string(name).c_str());
 }
 
 void Form2::setActivePage(int index) {

@@ -96,7 +96,7 @@ class Form2 : public QWidget, public LinkListener {
   RegisterBlock& registerBlock() { return RegisterBlock_; }
   LinkEngine& engine() { return *engine_; }
   const Settings& settings() const { return settings_; }
-  QtTimer& timer(const char* name);
+  QtTimer& timer(std::string_view name);
   bool TPSRising = true;
   bool EmulationRunning() const { return engine_->emulationRunning(); }
   std::int32_t Mileage = 0;

@@ -38,9 +38,11 @@ void Form2::FormCreate() {
   std::error_code ec;
   const std::filesystem::path data = std::filesystem::path(options_.workingDirectory) / "data";
   std::filesystem::create_directory(data, ec);
-  if (!std::filesystem::is_directory(data))
+  if (!std::filesystem::is_directory(data)) {
+    const std::string reason = ec ? ec.message() : "a file of that name is in the way";
     prompter_->error(QStringLiteral("Cannot create the folder %1: %2")
-                         .arg(QDir::cleanPath(dataFolder()), QString::fromStdString(ec.message())));
+                         .arg(QDir::cleanPath(dataFolder()), QString::fromStdString(reason)));
+  }
   refreshFileList();
 
   ConfigFileName = "Novy.cfg";

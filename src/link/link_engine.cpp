@@ -37,10 +37,12 @@ void LinkEngine::writeRequest(std::uint8_t code) {
 }
 
 // A poll's answer may still be on the line when a block is asked for; it would spoil the
-// block. Take it first, as its own receive event would have.
-void LinkEngine::finishPollInFlight() {
-  if (!pollInFlight_ || pendingReply_ != PendingReply::AwaitLive) return;
+// block. Take it first, as its own receive event would have. True when handling it has
+// asked for the register block already (the end of an emulation test).
+bool LinkEngine::finishPollInFlight() {
+  if (!pollInFlight_ || pendingReply_ != PendingReply::AwaitLive) return false;
   CP1RxChar();
+  return pendingReply_ == PendingReply::AwaitRegisters;
 }
 
 void LinkEngine::fail(const std::string& reason) {
@@ -140,9 +142,7 @@ void LinkEngine::CP1RxChar() {
 }
 
 void LinkEngine::readRegisters() {
-  finishPollInFlight();
-  if (pendingReply_ == PendingReply::AwaitRegisters && !timers_.obeznik.enabled())
-    return;  // the test's end asked already
+  if (finishPollInFlight()) return;
   pendingReply_ = PendingReply::AwaitRegisters;
   timers_.obeznik.disable();
   writeRequest(ReadRegisters);

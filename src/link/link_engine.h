@@ -82,7 +82,7 @@ class LinkEngine {
   std::size_t read(std::span<std::uint8_t> into);
   bool writeCommand(std::uint8_t code);
   void writeRequest(std::uint8_t code);  // a request that expects an answer
-  void finishPollInFlight();
+  bool finishPollInFlight();
   void enqueue(QueuedSend send);
   bool sendsPending() const { return !queue_.empty() || serviceRecordWaiting_; }
   void resumePolling();  // unless queued sends will resume it themselves

@@ -25,13 +25,11 @@ void QtPrompter::error(const QString& text) {
 namespace {
 QFileDialog* makeDialog(QWidget* owner, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
   auto* d = new QFileDialog(owner, spec.title, spec.folder, spec.filter);
-  d->setAcceptMode(mode);
+  d->setAcceptMode(mode);  // a save asks before it overwrites
   d->setOption(QFileDialog::DontUseNativeDialog);
-  d->setOption(QFileDialog::ReadOnly, false);
-  d->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::AnyFile);
+  d->setFileMode(QFileDialog::AnyFile);  // the name chosen to open need not exist
   if (!spec.defaultExtension.isEmpty()) d->setDefaultSuffix(spec.defaultExtension);
   if (!spec.fileName.isEmpty()) d->selectFile(spec.fileName);
-  d->setAttribute(Qt::WA_DeleteOnClose, false);
   return d;
 }
 

@@ -45,9 +45,7 @@ void BarGauge::setFillColour(std::uint32_t bgr) {
 void BarGauge::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
-  p.fillRect(r, palette().color(QPalette::Window).isValid() && autoFillBackground()
-                    ? palette().color(QPalette::Window)
-                    : Qt::white);
+  p.fillRect(r, Qt::white);
   const int filled = maximum_ > 0 ? r.width() * progress_ / maximum_ : 0;
   p.fillRect(QRect(r.left(), r.top(), filled, r.height()), fromWindowsColour(fill_));
   p.setPen(Qt::black);

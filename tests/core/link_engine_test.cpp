@@ -121,6 +121,21 @@ TEST_F(Engine, APollAnswerStillOnTheLineIsTakenBeforeABlockRequest) {
   EXPECT_EQ(listener.blocks, 1);
 }
 
+TEST_F(Engine, ABlockAskedForAsAnEmulationTestEndsIsAskedForOnce) {
+  listener.pollingAfterCode = false;
+  listener.onCode = [&](std::uint8_t) {
+    engine.stopEmulation();
+    engine.readRegistersAfterEmulation();
+  };
+  engine.startEmulation(EmulateIdle);
+  engine.ObeznikTimer();
+  line.takeWritten();
+  line.feed({0x02, 1, 2, 3, 0x07, 0x03});  // the end code, still on the line
+  engine.readRegisters();
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xFF, 0x03}));
+  EXPECT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters);
+}
+
 TEST_F(Engine, ABadBlockChangesNothingAndPollingResumes) {
   Bytes cut = registerBlockBytes(7);
   cut.pop_back();
@@ -151,6 +166,8 @@ TEST_F(Engine, DiagnosticReadAcceptsOnlyAnStxBlock) {
 TEST_F(Engine, UnansweredReadLeavesPollingStoppedUntilACommandRestartsIt) {
   engine.readRegisters();
   EXPECT_FALSE(obeznik.on);
+  engine.readRegisters();  // the user may repeat it
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03}));
   engine.sendShortCommand(CopyEepromToRam);
   EXPECT_TRUE(obeznik.on);
   engine.ObeznikTimer();
