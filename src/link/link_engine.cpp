@@ -1,7 +1,5 @@
 #include "link/link_engine.h"
 
-#include "registers/bits.h"
-
 namespace dravo {
 
 LinkEngine::LinkEngine(SerialLine& line, LinkTimers timers, RegisterBlock& image, LinkListener& listener)
