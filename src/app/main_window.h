@@ -140,7 +140,6 @@ class Form2 : public QWidget, public LinkListener {
   // Register editor rules.
   void editBoxChanged(QLineEdit* edit, int registerNumber, bool placeMarkers);
   void spinEditChanged(const char* name);
-  void promChanged(QLineEdit* edit, int registerNumber);
   void radioChecked(const char* name);
   void showStatusButtons(bool withDirection);  // steps 1 to 4 of the status page
   void showThresholdTexts();

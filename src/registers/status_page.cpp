@@ -2,7 +2,6 @@
 // "zapisz" confirms and sends them with the whole block, "powróć" throws them away.
 #include "app/main_window.h"
 #include "registers/bits.h"
-#include "registers/register_rules.h"
 #include "registers/status_bits.h"
 
 namespace dravo {
@@ -21,7 +20,8 @@ void Form2::bindStatusPage() {
   }
   for (int i = 0; i < 4; ++i) {
     auto* edit = control<QLineEdit>(kPromEdits[i]);
-    connect(edit, &QLineEdit::textChanged, this, [this, edit, i] { promChanged(edit, reg::Prom29 + i); });
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, edit, i] { editBoxChanged(edit, reg::Prom29 + i, false); });
   }
 }
 
@@ -31,13 +31,6 @@ void Form2::radioChecked(const char* name) {
   copy = applyStatusRule(rule, copy);
   if (rule.group == 0)
     for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < rule.enablesThresholds);
-}
-
-void Form2::promChanged(QLineEdit* edit, int registerNumber) {
-  const EditVerdict verdict = judgeByteText(edit->text().toStdString());
-  if (verdict.beep) prompter_->beep();
-  if (verdict.replaceText) edit->setText(QString::fromStdString(*verdict.replaceText));  // runs again
-  if (verdict.store) RegisterBlock_[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
 }
 
 void Form2::showStatusButtons(bool withDirection) {

@@ -23,31 +23,25 @@ void QtPrompter::error(const QString& text) {
 }
 
 namespace {
-QFileDialog* makeDialog(QWidget* owner, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
-  auto* d = new QFileDialog(owner, spec.title, spec.folder, spec.filter);
-  d->setAcceptMode(mode);  // a save asks before it overwrites
-  d->setOption(QFileDialog::DontUseNativeDialog);
-  d->setFileMode(QFileDialog::AnyFile);  // the name chosen to open need not exist
-  if (!spec.defaultExtension.isEmpty()) d->setDefaultSuffix(spec.defaultExtension);
-  if (!spec.fileName.isEmpty()) d->selectFile(spec.fileName);
-  return d;
-}
-
-QString run(QFileDialog* d) {
-  QString chosen;
-  if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) chosen = d->selectedFiles().first();
-  delete d;
-  return chosen;
+// The chosen path, or empty when cancelled.
+QString runFileDialog(QWidget* owner, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+  QFileDialog d(owner, spec.title, spec.folder, spec.filter);
+  d.setAcceptMode(mode);  // a save asks before it overwrites
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setFileMode(QFileDialog::AnyFile);  // the name chosen to open need not exist
+  if (!spec.defaultExtension.isEmpty()) d.setDefaultSuffix(spec.defaultExtension);
+  if (!spec.fileName.isEmpty()) d.selectFile(spec.fileName);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  return d.selectedFiles().first();
 }
 }  // namespace
 
 QString QtPrompter::saveFileName(const FileDialogSpec& spec) {
-  // Asks before overwriting an existing file.
-  return run(makeDialog(owner_, spec, QFileDialog::AcceptSave));
+  return runFileDialog(owner_, spec, QFileDialog::AcceptSave);
 }
 
 QString QtPrompter::openFileName(const FileDialogSpec& spec) {
-  return run(makeDialog(owner_, spec, QFileDialog::AcceptOpen));
+  return runFileDialog(owner_, spec, QFileDialog::AcceptOpen);
 }
 
 void QtPrompter::beep() { QApplication::beep(); }
