@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "link/link_engine.h"
-#include "link/qt_serial_line.h"
+#include "core/link/link_engine.h"
+#include "qt/qt_serial_line.h"
+#include "qt/qt_timer.h"
 #include "sim/pty_server.h"
-#include "toolkit/qt_timer.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/main_window.h"
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
+#include "window/main_window.h"
 
 namespace {
 double threadCpuSeconds() {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "link/frames.h"
+#include "core/link/frames.h"
 
 namespace dravo::sim {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/main_window.h"
-#include "link/port_names.h"
+#include "core/settings/port_names.h"
 #include "sim/pty_server.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

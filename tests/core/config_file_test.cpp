@@ -1,4 +1,4 @@
-#include "configfiles/config_file.h"
+#include "core/configfiles/config_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "diagnostics/diagnostic_block.h"
-#include "diagnostics/service_record.h"
+#include "core/diagnostics/diagnostic_block.h"
+#include "core/diagnostics/service_record.h"
 
 namespace dravo {
 namespace {

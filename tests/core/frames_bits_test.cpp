@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "link/frames.h"
-#include "link/port_names.h"
-#include "registers/bits.h"
-#include "registers/register_block.h"
+#include "core/link/frames.h"
+#include "core/registers/bits.h"
+#include "core/registers/register_block.h"
+#include "core/settings/port_names.h"
 
 namespace dravo {
 namespace {

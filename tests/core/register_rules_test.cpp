@@ -1,10 +1,10 @@
-#include "registers/register_rules.h"
+#include "core/registers/register_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "emulation/emulation_codes.h"
-#include "registers/register_block.h"
-#include "registers/status_bits.h"
+#include "core/emulation/emulation_codes.h"
+#include "core/registers/register_block.h"
+#include "core/registers/status_bits.h"
 
 namespace dravo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "link/frames.h"
+#include "core/link/frames.h"
 
 namespace dravo::sim {
 namespace {

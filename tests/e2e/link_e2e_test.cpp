@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "link/link_engine.h"
-#include "link/qt_serial_line.h"
+#include "core/link/link_engine.h"
+#include "qt/qt_serial_line.h"
+#include "qt/qt_timer.h"
 #include "sim/pty_server.h"
 #include "support/wait.h"
-#include "toolkit/qt_timer.h"
 
 namespace dravo {
 namespace {

@@ -1,5 +1,5 @@
 // The timer rules the link relies on, on Qt's timers.
-#include "toolkit/qt_timer.h"
+#include "qt/qt_timer.h"
 
 #include <gtest/gtest.h>
 

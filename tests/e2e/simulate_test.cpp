@@ -5,10 +5,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/main_window.h"
 #include "sim/pty_server.h"
 #include "support/fake_prompter.h"
 #include "support/wait.h"
+#include "window/main_window.h"
 
 namespace dravo {
 namespace {

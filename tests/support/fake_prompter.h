@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "toolkit/prompter.h"
+#include "window/toolkit/prompter.h"
 
 namespace dravo::testing {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "link/link_engine.h"
+#include "core/link/link_engine.h"
 
 namespace dravo::testing {
 

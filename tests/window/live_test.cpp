@@ -1,4 +1,4 @@
-#include "live/live_readout.h"
+#include "core/live/live_readout.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

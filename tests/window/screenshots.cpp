@@ -7,9 +7,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "configfiles/config_file.h"
+#include "core/configfiles/config_file.h"
 #include "sim/pty_server.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

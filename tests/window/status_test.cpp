@@ -1,7 +1,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "live/live_readout.h"
+#include "core/live/live_readout.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

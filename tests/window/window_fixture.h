@@ -10,9 +10,9 @@
 #include <fstream>
 #include <memory>
 
-#include "app/main_window.h"
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
+#include "window/main_window.h"
 
 namespace dravo::testing {
 

@@ -1,0 +1,110 @@
+#include "core/settings/ini_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace dravo {
+
+namespace {
+std::string_view trim(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Names are ASCII in practice; only ASCII letters are folded.
+std::string fold(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string keyOf(std::string_view section, std::string_view key) {
+  return fold(trim(section)) + '\n' + fold(trim(key));
+}
+}  // namespace
+
+IniFile IniFile::parse(std::string_view text) {
+  IniFile ini;
+  std::string section;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      const auto close = line.find(']');
+      if (close != std::string_view::npos) section = std::string(line.substr(1, close - 1));
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) continue;  // a broken line is skipped
+    const std::string k = keyOf(section, line.substr(0, eq));
+    ini.values_.emplace(k, std::string(trim(line.substr(eq + 1))));  // first one wins
+  }
+  return ini;
+}
+
+std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
+  const auto it = values_.find(keyOf(section, key));
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                const std::string& fallback) const {
+  return find(section, key).value_or(fallback);
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {
+  const auto text = find(section, key);
+  if (!text || text->empty()) return fallback;
+  std::string_view s = *text;
+  if (s.front() == '+') s.remove_prefix(1);
+  int value = 0;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc{} || ptr != s.data() + s.size()) return fallback;
+  return value;
+}
+
+std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name) {
+  const std::string exact = folder + "/" + name;
+  struct stat st {};
+  if (::stat(exact.c_str(), &st) == 0) return exact;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
+  const std::string wanted = fold(name);
+  while (dirent* e = ::readdir(dir)) {
+    if (fold(e->d_name) == wanted) {
+      found = folder + "/" + e->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::optional<std::string> readFilePrefix(const std::string& path, std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  char buf[65536];
+  while (data.size() < maxBytes) {
+    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxBytes - data.size()));
+    if (n <= 0) break;
+    data.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+}  // namespace dravo

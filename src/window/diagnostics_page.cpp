@@ -1,0 +1,75 @@
+// The "On board diagnostics" page: the diagnostic block, clearing errors, the service
+// record and the mileage.
+#include <QSignalBlocker>
+
+#include "core/diagnostics/diagnostic_block.h"
+#include "core/registers/register_rules.h"
+#include "window/main_window.h"
+
+namespace dravo {
+
+void Form2::ShowDiagnosticBlock(const DiagnosticBlock& block) {
+  const DiagnosticTexts d = decodeDiagnosticBlock(block);
+  auto set = [this](const char* name, const std::string& text) {
+    control<QLineEdit>(name)->setText(QString::fromStdString(text));
+  };
+  set("VJednotky", d.VJednotky);
+  set("CSerie", d.CSerie);
+  set("RVyroby", d.RVyroby);
+  set("PCelkem", d.PCelkem);
+  set("PLPG", d.PLPG);
+  {
+    // Shown, not typed: neither judged nor marked as edited.
+    const QSignalBlocker detached(control("STacho"));
+    Mileage = static_cast<std::int32_t>(d.mileage);
+    set("STacho", std::to_string(Mileage));
+  }
+  set("Servis", d.Servis);
+  set("CServisu", d.CServisu);
+  const char* counters[8] = {"CVB", "CVC", "CMB", "CMC", "CVEB", "CVEC", "CMAB", "CMAC"};
+  for (std::size_t i = 0; i < 8; ++i) set(counters[i], d.errorCounters[i]);
+}
+
+void Form2::Button28Click() {
+  MileageEdited = false;
+  engine_->readDiagnostics();
+}
+
+void Form2::Button33Click() { engine_->sendShortCommand(ClearErrors); }
+
+void Form2::Button34Click() {
+  if (!MileageEdited &&
+      !prompter_->question(QStringLiteral("Attention !!!"), QStringLiteral("Czy zmienić przebieg ?"))) {
+    control("STacho")->setFocus();
+    return;
+  }
+  engine_->startServiceRecord(todaysDate());
+}
+
+void Form2::STachoChange() {
+  auto* STacho = control<QLineEdit>("STacho");
+  const auto value = parseWholeNumber(STacho->text().toStdString());
+  if (!value) {
+    STacho->setText(QStringLiteral("0"));  // runs again and stores 0
+    prompter_->beep();
+    return;
+  }
+  if (*value < 0) {
+    STacho->setText(QStringLiteral("0"));
+    return;
+  }
+  // The unit holds three bytes: a larger mileage is taken as the largest it can hold.
+  if (*value > static_cast<long long>(MaxMileage)) {
+    STacho->setText(QString::number(MaxMileage));
+    return;
+  }
+  Mileage = static_cast<std::int32_t>(*value);
+  if (Mileage > 0) MileageEdited = true;
+}
+
+void Form2::TNacDiagTimer() {
+  TNacDiag.disable();
+  control("NacteniDiag")->setVisible(false);
+}
+
+}  // namespace dravo

@@ -1,0 +1,50 @@
+// The lambda-emulation test: start and stop, and the result codes the unit reports.
+#include "core/emulation/emulation_codes.h"
+#include "window/main_window.h"
+
+namespace dravo {
+
+namespace {
+const QString kStop = QStringLiteral("Přeruš emulace");
+const QString kStartIdle = QStringLiteral("Spusť emulace volnoběh");
+const QString kStartLoadAfterIdle = QStringLiteral("Spusť emulace zvyšené");
+const QString kStartLoad = QStringLiteral("Spusť emulace zvýšené");
+}  // namespace
+
+void Form2::Button27Click() {
+  auto* pressed = control<QPushButton>("Button27");
+  if (engine_->emulationRunning()) return stopEmulation(pressed);
+  engine_->startEmulation(EmulateIdle);
+  pressed->setText(kStop);
+}
+
+void Form2::Button32Click() {
+  auto* pressed = control<QPushButton>("Button32");
+  if (engine_->emulationRunning()) return stopEmulation(pressed);
+  engine_->startEmulation(EmulateLoad);
+  pressed->setText(kStop);
+}
+
+// Stopping by hand sends nothing to the unit.
+void Form2::stopEmulation(QPushButton* pressed) {
+  engine_->stopEmulation();
+  control<QPushButton>("Button27")->setText(kStartIdle);
+  control<QPushButton>("Button32")
+      ->setText(pressed->objectName() == QLatin1String("Button27") ? kStartLoadAfterIdle : kStartLoad);
+}
+
+bool Form2::ShowEmulationResult(std::uint8_t code) {
+  const EmulationOutcome outcome = judgeEmulationCode(code);
+  control<QLabel>("EmText")->setText(
+      QString::fromStdString(settings_.EmulationNames[static_cast<std::size_t>(outcome.code)]));
+  control<QLabel>("EmHex")->setText(QString::fromStdString(outcome.hex));
+  if (outcome.ends) {
+    control<QPushButton>("Button27")->setText(kStartIdle);
+    control<QPushButton>("Button32")->setText(kStartLoad);
+    engine_->stopEmulation();
+    engine_->readRegistersAfterEmulation();
+  }
+  return outcome.pollingOn;
+}
+
+}  // namespace dravo

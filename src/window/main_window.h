@@ -1,0 +1,168 @@
+// The main window Form2: five pages of controls bound to the core, the link's timers and
+// the serial port's events. Handlers bear the names of the controls and events they serve.
+#pragma once
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/diagnostics/service_record.h"
+#include "core/link/link_engine.h"
+#include "core/registers/register_block.h"
+#include "core/settings/settings.h"
+#include "qt/qt_timer.h"
+#include "window/toolkit/prompter.h"
+#include "window/toolkit/widgets.h"
+
+namespace dravo {
+
+struct WindowOptions {
+  std::string workingDirectory = ".";
+  std::string portOverride;            // a device path that replaces the settings file's port
+  SerialPort* port = nullptr;          // the window's port; a Qt serial port when null
+  Prompter* prompter = nullptr;        // dialogs; Qt's when null
+  std::function<ServiceDate()> today;  // the PC's date; the local date when null
+};
+
+class Form2 : public QWidget, public LinkListener {
+  Q_OBJECT
+ public:
+  explicit Form2(WindowOptions options);
+  ~Form2() override;
+
+  // Start-up; also run by the constructor.
+  void FormCreate();
+
+  // Hidden menu and page change.
+  void LADENI1Click();
+  void AktualniClick();
+  void UlozClick();
+  void PageControl1Change();
+
+  // Link events.
+  void ObeznikTimer() { engine_->ObeznikTimer(); }
+  void ZpozdeniTimer() { engine_->ZpozdeniTimer(); }
+  void ZpozServisTimer() { engine_->ZpozServisTimer(); }
+  void CP1RxChar() { engine_->CP1RxChar(); }
+
+  // Live readout.
+  void ShowLiveValues(const LiveFrame& frame);
+  void PlaceThresholdMarkers();
+  void HighlightLoadRegion();
+
+  // Register editor and transfer commands.
+  void RegistersToControls();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void QueueRegisterWrite(std::uint8_t address, std::uint8_t value);
+  void NacteniKonTimer();
+
+  // Status page.
+  void ShowStatusPage();
+  void Button25Click();
+  void Button26Click();
+
+  // Configuration files.
+  void Button24Click();
+  void Button23Click();
+  void FLBDblClick();
+
+  // Diagnostics.
+  void ShowDiagnosticBlock(const DiagnosticBlock& block);
+  void Button28Click();
+  void Button33Click();
+  void Button34Click();
+  void STachoChange();
+  void TNacDiagTimer();
+
+  // Emulation test.
+  void Button27Click();
+  void Button32Click();
+  bool ShowEmulationResult(std::uint8_t code);
+
+  // State, read by tests and by the parts of the window.
+  RegisterBlock& registerBlock() { return RegisterBlock_; }
+  LinkEngine& engine() { return *engine_; }
+  const Settings& settings() const { return settings_; }
+  QtTimer& timer(std::string_view name);
+  bool TPSRising = true;
+  bool EmulationRunning() const { return engine_->emulationRunning(); }
+  std::int32_t Mileage = 0;
+  bool MileageEdited = false;
+  int StoredLAMST = 0, StoredTPSST = 0, EditedLAMST = 0, EditedTPSST = 0;
+  int LiveTPS = 0, LiveLambda = 0, LivePosition = 0;
+  std::string ConfigFileName;
+  std::string PortName;
+  QString dataFolder() const;
+
+  template <typename T = QWidget>
+  T* control(const char* name) const {
+    return findChild<T*>(QString::fromLatin1(name));
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // LinkListener
+  void liveFrameAccepted(const LiveFrame& frame) override;
+  bool emulationCodeAccepted(std::uint8_t code) override;
+  void registerBlockAccepted() override;
+  void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
+  void linkFailed(const std::string& reason) override;
+  std::uint32_t mileageForServiceRecord() override;
+
+  void buildWindow();         // every control, from the layout tables
+  void bindRegisterEditor();  // change, key and zapisz handlers of the settings page
+  void bindStatusPage();
+  void bindCommands();
+  void setActivePage(int index);  // a page change that is not the user's
+  void FormClose();
+  void setTitleFromConfigFileName();
+  void refreshFileList();
+  void openConfigFile(const std::string& path);
+  void stopEmulation(QPushButton* pressed);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  ServiceDate todaysDate() const;
+
+  // Register editor rules.
+  void editBoxChanged(QLineEdit* edit, int registerNumber, bool placeMarkers);
+  void spinEditChanged(const char* name);
+  void radioChecked(const char* name);
+  void showStatusButtons(bool withDirection);  // steps 1 to 4 of the status page
+  void showThresholdTexts();
+
+  WindowOptions options_;
+  std::unique_ptr<SerialPort> ownedPort_;
+  std::unique_ptr<Prompter> ownedPrompter_;
+  SerialPort* port_ = nullptr;
+  Prompter* prompter_ = nullptr;
+  Settings settings_;
+  RegisterBlock RegisterBlock_;
+
+  QtTimer Obeznik{250};
+  QtTimer Zpozdeni{50};
+  QtTimer ZpozServis{50};
+  QtTimer NacteniKon{2000};
+  QtTimer TNacDiag{2000};
+  std::unique_ptr<LinkEngine> engine_;
+
+  QTabWidget* PageControl1 = nullptr;
+  bool pageChangeByCode_ = false;
+  QString lastOpenName_;
+  bool closing_ = false;
+};
+
+}  // namespace dravo

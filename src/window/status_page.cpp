@@ -1,0 +1,74 @@
+// The "Lambda / TPS status" page: radio buttons edit working copies of LAMST and TPSST,
+// "zapisz" confirms and sends them with the whole block, "powróć" throws them away.
+#include "core/registers/bits.h"
+#include "core/registers/status_bits.h"
+#include "window/main_window.h"
+
+namespace dravo {
+
+namespace {
+const char* const kPromEdits[4] = {"Prom29", "Prom30", "Prom31", "Prom32"};
+}
+
+void Form2::bindStatusPage() {
+  for (const StatusRadioRule& rule : StatusRadioRules) {
+    // The click rule runs whenever a button becomes checked, by the user or by code.
+    connect(control<QRadioButton>(rule.button), &QRadioButton::toggled, this,
+            [this, name = rule.button](bool on) {
+              if (on) radioChecked(name);
+            });
+  }
+  for (int i = 0; i < 4; ++i) {
+    auto* edit = control<QLineEdit>(kPromEdits[i]);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, edit, i] { editBoxChanged(edit, reg::Prom29 + i, false); });
+  }
+}
+
+void Form2::radioChecked(const char* name) {
+  const StatusRadioRule& rule = *statusRuleFor(name);
+  int& copy = rule.tpsst ? EditedTPSST : EditedLAMST;
+  copy = applyStatusRule(rule, copy);
+  if (rule.group == 0)
+    for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < rule.enablesThresholds);
+}
+
+void Form2::showStatusButtons(bool withDirection) {
+  // Checking a button unchecks the others of its box and runs its click rule when it was
+  // not checked before.
+  control<QRadioButton>(modeButtonFor(StoredLAMST))->setChecked(true);
+  const int enabled = thresholdsEnabledFor(StoredLAMST);
+  for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < enabled);
+  control<QRadioButton>(probeButtonFor(StoredLAMST))->setChecked(true);
+  control<QRadioButton>(polarityButtonFor(StoredLAMST))->setChecked(true);
+  if (withDirection) control<QRadioButton>(directionButtonFor(StoredTPSST))->setChecked(true);
+}
+
+void Form2::showThresholdTexts() {
+  for (int i = 0; i < 4; ++i)
+    control<QLineEdit>(kPromEdits[i])->setText(QString::number(RegisterBlock_[reg::Prom29 + i]));
+}
+
+void Form2::ShowStatusPage() {
+  showStatusButtons(true);
+  showThresholdTexts();
+}
+
+void Form2::Button26Click() {
+  EditedLAMST = StoredLAMST;
+  ShowStatusPage();
+}
+
+void Form2::Button25Click() {
+  EditedLAMST = confirmedLamst(EditedLAMST);
+  StoredLAMST = EditedLAMST;
+  RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(EditedLAMST);
+  StoredTPSST = EditedTPSST;
+  RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(EditedTPSST);
+  TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
+  control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
+  control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
+  engine_->sendRegisterBlock();
+}
+
+}  // namespace dravo

@@ -1,0 +1,96 @@
+#include "window/toolkit/widgets.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace dravo {
+
+QColor fromWindowsColour(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::uint32_t toWindowsColour(const QColor& c) {
+  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+         (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+void setControlColour(QWidget* w, std::uint32_t bgr) {
+  w->setProperty("windowsColour", static_cast<uint>(bgr));
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fromWindowsColour(bgr));
+  p.setColor(QPalette::Base, fromWindowsColour(bgr));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+std::uint32_t controlColour(const QWidget* w) { return w->property("windowsColour").toUInt(); }
+
+BarGauge::BarGauge(int maximum, QWidget* parent) : QWidget(parent), maximum_(maximum) {}
+
+void BarGauge::setProgress(int value) {
+  const int clamped = std::clamp(value, 0, maximum_);
+  if (clamped == progress_) return;
+  progress_ = clamped;
+  update();
+}
+
+void BarGauge::setFillColour(std::uint32_t bgr) {
+  if (bgr == fill_) return;
+  fill_ = bgr;
+  update();
+}
+
+void BarGauge::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, Qt::white);
+  const int filled = maximum_ > 0 ? r.width() * progress_ / maximum_ : 0;
+  p.fillRect(QRect(r.left(), r.top(), filled, r.height()), fromWindowsColour(fill_));
+  p.setPen(Qt::black);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+TriangleMarker::TriangleMarker(std::uint32_t bgr, QWidget* parent)
+    : QWidget(parent), colour_(fromWindowsColour(bgr)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TriangleMarker::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  path.moveTo(0, 0);
+  path.lineTo(width(), 0);
+  path.lineTo(width() / 2.0, height());
+  path.closeSubpath();
+  p.fillPath(path, colour_);
+}
+
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setRange(0, 255);
+  setSingleStep(1);
+  setKeyboardTracking(true);
+  setValue(0);
+}
+
+QValidator::State SpinEdit::validate(QString& input, int& pos) const {
+  bool ok = false;
+  const qlonglong n = input.toLongLong(&ok);
+  if (ok && n > 255) {
+    input = QStringLiteral("255");
+    pos = static_cast<int>(input.size());
+    return QValidator::Acceptable;
+  }
+  if (ok && n < 0) {
+    input = QStringLiteral("0");
+    pos = 1;
+    return QValidator::Acceptable;
+  }
+  const QValidator::State state = QSpinBox::validate(input, pos);
+  if (state == QValidator::Invalid) QApplication::beep();
+  return state;
+}
+
+}  // namespace dravo

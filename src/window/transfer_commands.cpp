@@ -1,0 +1,72 @@
+// Commands that move the register image between the tool and the unit, and the wiring of
+// every button of the window to its handler.
+#include <QListWidget>
+
+#include "core/registers/bits.h"
+#include "core/registers/register_rules.h"
+#include "window/main_window.h"
+
+namespace dravo {
+
+void Form2::bindCommands() {
+  struct Binding {
+    const char* button;
+    void (Form2::*handler)();
+  };
+  const Binding bindings[] = {
+      {"Button1", &Form2::Button1Click},   {"Button2", &Form2::Button2Click},
+      {"Button3", &Form2::Button3Click},   {"Button4", &Form2::Button4Click},
+      {"Button5", &Form2::Button5Click},   {"Button6", &Form2::Button6Click},
+      {"Button23", &Form2::Button23Click}, {"Button24", &Form2::Button24Click},
+      {"Button25", &Form2::Button25Click}, {"Button26", &Form2::Button26Click},
+      {"Button27", &Form2::Button27Click}, {"Button28", &Form2::Button28Click},
+      {"Button32", &Form2::Button32Click}, {"Button33", &Form2::Button33Click},
+      {"Button34", &Form2::Button34Click},
+  };
+  for (const auto& b : bindings)
+    connect(control<QPushButton>(b.button), &QPushButton::clicked, this, b.handler);
+
+  // The nineteen "zapisz" buttons send their spin edit's value, as shown, to its address.
+  for (const SpinEditRow& row : SpinEditRows) {
+    connect(control<QPushButton>(row.button), &QPushButton::clicked, this, [this, &row] {
+      QueueRegisterWrite(singleWriteAddress(row.registerNumber),
+                         storedByte(row, control<SpinEdit>(row.control)->value()));
+    });
+  }
+  connect(control<QListWidget>("FLB"), &QListWidget::itemDoubleClicked, this, &Form2::FLBDblClick);
+  connect(control<QLineEdit>("STacho"), &QLineEdit::textChanged, this, &Form2::STachoChange);
+}
+
+void Form2::Button1Click() { engine_->sendRegisterBlock(); }
+
+void Form2::Button2Click() { engine_->readRegisters(); }
+
+void Form2::Button3Click() { close(); }
+
+void Form2::Button4Click() {
+  int stavj = RegisterBlock_[reg::STAVJ];
+  SetBit(stavj, 6);
+  ClearBit(stavj, 7);
+  RegisterBlock_[reg::STAVJ] = static_cast<std::uint8_t>(stavj);
+  control<QLabel>("STAVJ")->setText(QString::fromStdString(BitText(stavj)));
+  engine_->copyRamToEeprom(static_cast<std::uint8_t>(stavj));
+}
+
+void Form2::Button5Click() {
+  if (prompter_->question(QStringLiteral("Pozor !!!"), QStringLiteral("Opravdu provést tovární RESET ?")))
+    engine_->sendShortCommand(FactoryReset);
+}
+
+void Form2::Button6Click() { engine_->sendShortCommand(CopyEepromToRam); }
+
+void Form2::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
+  engine_->queueRegisterWrite(address, value);
+}
+
+void Form2::NacteniKonTimer() {
+  NacteniKon.disable();
+  control("Nacteni")->setVisible(false);
+  control("Nacteni1")->setVisible(false);
+}
+
+}  // namespace dravo
