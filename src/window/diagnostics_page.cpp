@@ -48,22 +48,13 @@ void Form2::Button34Click() {
 
 void Form2::STachoChange() {
   auto* STacho = control<QLineEdit>("STacho");
-  const auto value = parseWholeNumber(STacho->text().toStdString());
-  if (!value) {
-    STacho->setText(QStringLiteral("0"));  // runs again and stores 0
-    prompter_->beep();
+  const EditVerdict verdict = judgeMileageText(STacho->text().toStdString());
+  if (verdict.beep) prompter_->beep();
+  if (verdict.replaceText) {
+    STacho->setText(QString::fromStdString(*verdict.replaceText));  // runs again and stores it
     return;
   }
-  if (*value < 0) {
-    STacho->setText(QStringLiteral("0"));
-    return;
-  }
-  // The unit holds three bytes: a larger mileage is taken as the largest it can hold.
-  if (*value > static_cast<long long>(MaxMileage)) {
-    STacho->setText(QString::number(MaxMileage));
-    return;
-  }
-  Mileage = static_cast<std::int32_t>(*value);
+  Mileage = *verdict.store;
   if (Mileage > 0) MileageEdited = true;
 }
 

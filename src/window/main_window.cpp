@@ -204,8 +204,7 @@ void Form2::UlozClick() {
 }
 
 void Form2::PageControl1Change() {
-  EditedTPSST = StoredTPSST;
-  EditedLAMST = StoredLAMST;
+  statusCopies.revertBoth();
   ShowStatusPage();
 }
 

@@ -16,7 +16,9 @@
 
 #include "core/diagnostics/service_record.h"
 #include "core/link/link_engine.h"
+#include "core/live/live_readout.h"
 #include "core/registers/register_block.h"
+#include "core/registers/status_bits.h"
 #include "core/settings/settings.h"
 #include "qt/qt_timer.h"
 #include "window/toolkit/prompter.h"
@@ -101,8 +103,8 @@ class Form2 : public QWidget, public LinkListener {
   bool EmulationRunning() const { return engine_->emulationRunning(); }
   std::int32_t Mileage = 0;
   bool MileageEdited = false;
-  int StoredLAMST = 0, StoredTPSST = 0, EditedLAMST = 0, EditedTPSST = 0;
-  int LiveTPS = 0, LiveLambda = 0, LivePosition = 0;
+  StatusCopies statusCopies;  // the status page's stored and edited LAMST and TPSST
+  LiveReadings Live;          // the last live frame shown
   std::string ConfigFileName;
   std::string PortName;
   QString dataFolder() const;

@@ -10,11 +10,9 @@ const char* const kRegionBoxes[LoadRegionCount] = {"GroupBox2", "GroupBox10", "G
 }  // namespace
 
 void Form2::ShowLiveValues(const LiveFrame& frame) {
-  LiveLambda = frame[2];
-  LiveTPS = frame[1];
-  LivePosition = frame[3];
-  control<QLabel>("NapetiL")->setText(QString::fromStdString(voltageText(LiveLambda)));
-  control<QLabel>("NapetiT")->setText(QString::fromStdString(voltageText(LiveTPS)));
+  Live = decodeLiveFrame(frame);
+  control<QLabel>("NapetiL")->setText(QString::fromStdString(voltageText(Live.lambda)));
+  control<QLabel>("NapetiT")->setText(QString::fromStdString(voltageText(Live.tps)));
 
   // A reading's value on both pages and its two gauges, coloured against its threshold.
   auto show = [this](int value, const char* label, const char* edit, const char* boxGauge,
@@ -28,14 +26,14 @@ void Form2::ShowLiveValues(const LiveFrame& frame) {
       gauge->setProgress(value);  // clamped at the gauge's maximum (60 for lambda)
     }
   };
-  show(LiveLambda, "L2", "Lambda", "lambdaCG1", "LaAnalog", RegisterBlock_[reg::HraNapLambda]);
-  show(LiveTPS, "L3", "TPS", "TPSCG", "TPSAnalog", RegisterBlock_[reg::TPSVelky]);
+  show(Live.lambda, "L2", "Lambda", "lambdaCG1", "LaAnalog", RegisterBlock_[reg::HraNapLambda]);
+  show(Live.tps, "L3", "TPS", "TPSCG", "TPSAnalog", RegisterBlock_[reg::TPSVelky]);
 
   // The position has no gauge on the settings page and keeps its blue fill.
-  const QString position = QString::number(LivePosition);
+  const QString position = QString::number(Live.position);
   control<QLabel>("L4")->setText(position);
   control<QLineEdit>("Poloha")->setText(position);
-  control<BarGauge>("PolohaAnalog")->setProgress(LivePosition);
+  control<BarGauge>("PolohaAnalog")->setProgress(Live.position);
 
   HighlightLoadRegion();
 }
@@ -53,7 +51,7 @@ void Form2::PlaceThresholdMarkers() {
 }
 
 void Form2::HighlightLoadRegion() {
-  const LoadRegion region = selectLoadRegion(RegisterBlock_, LiveTPS, TPSRising);
+  const LoadRegion region = selectLoadRegion(RegisterBlock_, Live.tps, TPSRising);
   const int index = static_cast<int>(region);
   // The region highlighted last: nothing changes, the position markers stay.
   if (controlColour(control(kRegionBoxes[index])) == ColourRed) return;

@@ -68,8 +68,7 @@ void Form2::RegistersToControls() {
   control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
   control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
 
-  StoredTPSST = RegisterBlock_[reg::TPSST];
-  StoredLAMST = RegisterBlock_[reg::LAMST];
+  statusCopies.loadStored(RegisterBlock_[reg::LAMST], RegisterBlock_[reg::TPSST]);
   showStatusButtons(false);
 
   for (const char* name : {"TPSVol", "TPSMaly", "TPSVelky"}) {

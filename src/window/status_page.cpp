@@ -27,8 +27,7 @@ void Form2::bindStatusPage() {
 
 void Form2::radioChecked(const char* name) {
   const StatusRadioRule& rule = *statusRuleFor(name);
-  int& copy = rule.tpsst ? EditedTPSST : EditedLAMST;
-  copy = applyStatusRule(rule, copy);
+  statusCopies.choose(rule);
   if (rule.group == 0)
     for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < rule.enablesThresholds);
 }
@@ -36,12 +35,13 @@ void Form2::radioChecked(const char* name) {
 void Form2::showStatusButtons(bool withDirection) {
   // Checking a button unchecks the others of its box and runs its click rule when it was
   // not checked before.
-  control<QRadioButton>(modeButtonFor(StoredLAMST))->setChecked(true);
-  const int enabled = thresholdsEnabledFor(StoredLAMST);
+  const int lamst = statusCopies.storedLamst();
+  control<QRadioButton>(modeButtonFor(lamst))->setChecked(true);
+  const int enabled = thresholdsEnabledFor(lamst);
   for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < enabled);
-  control<QRadioButton>(probeButtonFor(StoredLAMST))->setChecked(true);
-  control<QRadioButton>(polarityButtonFor(StoredLAMST))->setChecked(true);
-  if (withDirection) control<QRadioButton>(directionButtonFor(StoredTPSST))->setChecked(true);
+  control<QRadioButton>(probeButtonFor(lamst))->setChecked(true);
+  control<QRadioButton>(polarityButtonFor(lamst))->setChecked(true);
+  if (withDirection) control<QRadioButton>(directionButtonFor(statusCopies.storedTpsst()))->setChecked(true);
 }
 
 void Form2::showThresholdTexts() {
@@ -55,16 +55,14 @@ void Form2::ShowStatusPage() {
 }
 
 void Form2::Button26Click() {
-  EditedLAMST = StoredLAMST;
+  statusCopies.revertLamst();
   ShowStatusPage();
 }
 
 void Form2::Button25Click() {
-  EditedLAMST = confirmedLamst(EditedLAMST);
-  StoredLAMST = EditedLAMST;
-  RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(EditedLAMST);
-  StoredTPSST = EditedTPSST;
-  RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(EditedTPSST);
+  statusCopies.confirm();
+  RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(statusCopies.storedLamst());
+  RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(statusCopies.storedTpsst());
   TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
   control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
   control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));

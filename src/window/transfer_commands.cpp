@@ -44,12 +44,10 @@ void Form2::Button2Click() { engine_->readRegisters(); }
 void Form2::Button3Click() { close(); }
 
 void Form2::Button4Click() {
-  int stavj = RegisterBlock_[reg::STAVJ];
-  SetBit(stavj, 6);
-  ClearBit(stavj, 7);
-  RegisterBlock_[reg::STAVJ] = static_cast<std::uint8_t>(stavj);
+  const std::uint8_t stavj = stavjForEepromCopy(RegisterBlock_[reg::STAVJ]);
+  RegisterBlock_[reg::STAVJ] = stavj;
   control<QLabel>("STAVJ")->setText(QString::fromStdString(BitText(stavj)));
-  engine_->copyRamToEeprom(static_cast<std::uint8_t>(stavj));
+  engine_->copyRamToEeprom(stavj);
 }
 
 void Form2::Button5Click() {

@@ -2,8 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace dravo {
 namespace {
+
+TEST(LiveReadout, FrameDecodesIntoItsReadings) {
+  struct Case {
+    std::array<std::uint8_t, 6> frame;
+    int tps, lambda, position, code;
+  };
+  const Case cases[] = {{{0x02, 10, 20, 30, 0, 0x03}, 10, 20, 30, 0},
+                        {{0x02, 255, 0, 128, 0x87, 0x03}, 255, 0, 128, 0x87},
+                        {{0x02, 0, 255, 0, 7, 0x03}, 0, 255, 0, 7}};
+  for (const auto& c : cases) {
+    const LiveReadings r = decodeLiveFrame(c.frame);
+    EXPECT_EQ(r.tps, c.tps);
+    EXPECT_EQ(r.lambda, c.lambda);
+    EXPECT_EQ(r.position, c.position);
+    EXPECT_EQ(r.emulationCode, c.code);
+  }
+}
 
 TEST(LiveReadout, VoltageText) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/diagnostics/service_record.h"
 #include "core/emulation/emulation_codes.h"
 #include "core/registers/register_block.h"
 #include "core/registers/status_bits.h"
@@ -29,19 +30,31 @@ TEST(RegisterRules, EveryZapiszSendsToItsRegistersAddress) {
   EXPECT_EQ(shownValue(*spinEditRowFor("VolDorMin"), 0), 0);
 }
 
-TEST(RegisterRules, EditBoxText) {
+TEST(RegisterRules, EditBoxAndMileageText) {
   struct Case {
+    bool mileage;  // the mileage rule, else the edit-box rule
     const char* text;
     const char* replace;
     bool beep;
     int store;
   };
-  const Case cases[] = {{"17", nullptr, false, 17}, {"300", "255", false, 255},
-                        {"-7", "0", false, 0},      {"", "0", true, -1},
-                        {"-", "0", true, -1},       {"12a", "0", true, -1},
-                        {"+5", nullptr, false, 5},  {"99999999999999999999999", "255", false, 255}};
+  const Case cases[] = {{false, "17", nullptr, false, 17},
+                        {false, "300", "255", false, 255},
+                        {false, "-7", "0", false, 0},
+                        {false, "", "0", true, -1},
+                        {false, "-", "0", true, -1},
+                        {false, "12a", "0", true, -1},
+                        {false, "+5", nullptr, false, 5},
+                        {false, "99999999999999999999999", "255", false, 255},
+                        {true, "123456", nullptr, false, 123456},
+                        {true, "16777215", nullptr, false, 16777215},
+                        {true, "16777216", "16777215", false, 16777215},
+                        {true, "99999999999999999999999", "16777215", false, 16777215},
+                        {true, "-5", "0", false, 0},
+                        {true, "", "0", true, -1},
+                        {true, "12 km", "0", true, -1}};
   for (const auto& c : cases) {
-    const EditVerdict v = judgeByteText(c.text);
+    const EditVerdict v = c.mileage ? judgeMileageText(c.text) : judgeByteText(c.text);
     EXPECT_EQ(v.replaceText.has_value(), c.replace != nullptr) << c.text;
     if (c.replace) {
       EXPECT_EQ(*v.replaceText, c.replace) << c.text;
@@ -49,6 +62,37 @@ TEST(RegisterRules, EditBoxText) {
     EXPECT_EQ(v.beep, c.beep) << c.text;
     EXPECT_EQ(v.store.value_or(-1), c.store) << c.text;
   }
+}
+
+TEST(RegisterRules, RamToEepromSetsBit6AndClearsBit7OfStavj) {
+  const std::pair<std::uint8_t, std::uint8_t> cases[] = {{0x80, 0x40}, {0x05, 0x45}, {0x00, 0x40},
+                                                         {0xFF, 0x7F}, {0x40, 0x40}, {0xC1, 0x41}};
+  for (auto [before, after] : cases) EXPECT_EQ(stavjForEepromCopy(before), after) << int(before);
+}
+
+TEST(StatusBits, CopiesLoadChooseConfirmAndRevert) {
+  StatusCopies copies;
+  copies.loadStored(0x02, 0x01);       // mode R01, TPS rising
+  EXPECT_EQ(copies.editedLamst(), 0);  // loading fills only the stored copies
+  copies.revertBoth();
+  EXPECT_EQ(copies.editedLamst(), 0x02);
+  EXPECT_EQ(copies.editedTpsst(), 0x01);
+
+  copies.choose(*statusRuleFor("R11"));
+  copies.choose(*statusRuleFor("Klesajici"));
+  EXPECT_EQ(copies.editedLamst(), 0x06);
+  EXPECT_EQ(copies.editedTpsst(), 0x00);
+  EXPECT_EQ(copies.storedLamst(), 0x02);  // nothing stored before "zapisz"
+
+  copies.revertLamst();  // "powróć" takes back LAMST only
+  EXPECT_EQ(copies.editedLamst(), 0x02);
+  EXPECT_EQ(copies.editedTpsst(), 0x00);
+
+  copies.choose(*statusRuleFor("Typ5"));
+  copies.confirm();
+  EXPECT_EQ(copies.storedLamst(), 0x1A);  // bit 3 set by "zapisz"
+  EXPECT_EQ(copies.editedLamst(), 0x1A);
+  EXPECT_EQ(copies.storedTpsst(), 0x00);
 }
 
 TEST(StatusBits, RadioRulesAndModes) {

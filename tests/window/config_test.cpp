@@ -143,7 +143,7 @@ TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {
   prompter.openAnswers.push_back(data("fall.cfg"));
   w->Button23Click();
   EXPECT_TRUE(w->TPSRising);
-  EXPECT_EQ(w->StoredTPSST, 0);
+  EXPECT_EQ(w->statusCopies.storedTpsst(), 0);
 }
 
 }  // namespace

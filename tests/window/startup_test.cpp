@@ -109,13 +109,13 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   auto* pages = c<QTabWidget>("PageControl1");
   c<QRadioButton>("R11")->setChecked(true);  // an unsaved choice
-  const int edited = w->EditedLAMST;
+  const int edited = w->statusCopies.editedLamst();
   QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 1);
   c<QLineEdit>("HraNapLambda")->setFocus();  // an edit's own Ctrl+A does not take the key
   QTest::keyClick(c("HraNapLambda"), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 0);
-  EXPECT_EQ(w->EditedLAMST, edited);
+  EXPECT_EQ(w->statusCopies.editedLamst(), edited);
   QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 2);
   ASSERT_EQ(prompter.saveDialogs.size(), 1u);  // the save dialog ran
@@ -123,7 +123,7 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   // A tab picked by the user drops the choices.
   QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
   EXPECT_EQ(pages->currentIndex(), 3);
-  EXPECT_EQ(w->EditedLAMST, w->StoredLAMST);
+  EXPECT_EQ(w->statusCopies.editedLamst(), w->statusCopies.storedLamst());
   EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());
 }
 

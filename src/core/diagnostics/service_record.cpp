@@ -15,4 +15,6 @@ ServiceByte serviceFrameFor(int step, ServiceDate date, std::uint32_t mileage) {
   }
 }
 
+EditVerdict judgeMileageText(std::string_view text) { return judgeNumberText(text, MaxMileage); }
+
 }  // namespace dravo

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "core/registers/register_rules.h"
 
 namespace dravo {
 
@@ -18,6 +21,10 @@ struct ServiceByte {
   std::uint8_t address;
   std::uint8_t value;
 };
+
+// A typed mileage: a text that is not a whole number becomes "0" with a beep, a negative one
+// 0, and one that three bytes cannot hold the largest that they can.
+EditVerdict judgeMileageText(std::string_view text);
 
 // Bytes 2 and 3 of the ServiceFrame of the given step (0..6).
 ServiceByte serviceFrameFor(int step, ServiceDate date, std::uint32_t mileage);

@@ -4,6 +4,10 @@
 
 namespace dravo {
 
+LiveReadings decodeLiveFrame(std::span<const std::uint8_t> frame) {
+  return {frame[1], frame[2], frame[3], frame[4]};
+}
+
 std::string voltageText(int reading) {
   // A reading is a whole number of 0.02 V steps: print hundredths exactly, no float rounding.
   const int hundredths = reading * 2;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/registers/register_block.h"
@@ -15,6 +16,15 @@ inline constexpr std::uint32_t ColourRegionIdle = 0x80FF00;  // spring green
 
 enum class LoadRegion { Idle = 0, SmallLoad = 1, LargeLoad = 2, Maximum = 3 };
 inline constexpr int LoadRegionCount = 4;
+
+// The three readings of a live frame and the emulation code that travels with them.
+struct LiveReadings {
+  int tps = 0;                     // byte 1
+  int lambda = 0;                  // byte 2
+  int position = 0;                // byte 3, the stepper motor
+  std::uint8_t emulationCode = 0;  // byte 4
+};
+LiveReadings decodeLiveFrame(std::span<const std::uint8_t> frame);
 
 // A reading times 0.02 V as "%1.2f V".
 std::string voltageText(int reading);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/registers/bits.h"
 #include "core/registers/register_block.h"
 
 namespace dravo {
@@ -81,12 +82,21 @@ std::optional<long long> parseWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-EditVerdict judgeByteText(std::string_view text) {
+EditVerdict judgeNumberText(std::string_view text, long long max) {
   const auto n = parseWholeNumber(text);
   if (!n) return {std::string("0"), true, std::nullopt};
-  if (*n > 255) return {std::string("255"), false, 255};
+  if (*n > max) return {std::to_string(max), false, static_cast<int>(max)};
   if (*n < 0) return {std::string("0"), false, 0};
   return {std::nullopt, false, static_cast<int>(*n)};
+}
+
+EditVerdict judgeByteText(std::string_view text) { return judgeNumberText(text, 255); }
+
+std::uint8_t stavjForEepromCopy(std::uint8_t stavj) {
+  int value = stavj;
+  SetBit(value, 6);
+  ClearBit(value, 7);
+  return static_cast<std::uint8_t>(value);
 }
 
 }  // namespace dravo

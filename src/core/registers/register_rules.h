@@ -54,5 +54,10 @@ struct EditVerdict {
   std::optional<int> store;  // the value to store, when the text stands
 };
 EditVerdict judgeByteText(std::string_view text);
+// The same rule for a number of 0..MAX.
+EditVerdict judgeNumberText(std::string_view text, long long max);
+
+// STAVJ as RAM to EEPROM writes it: bit 6 set, bit 7 cleared.
+std::uint8_t stavjForEepromCopy(std::uint8_t stavj);
 
 }  // namespace dravo

@@ -45,4 +45,25 @@ int confirmedLamst(int editedLamst) {
   return editedLamst;
 }
 
+void StatusCopies::loadStored(int lamst, int tpsst) {
+  storedLamst_ = lamst;
+  storedTpsst_ = tpsst;
+}
+
+void StatusCopies::choose(const StatusRadioRule& rule) {
+  int& copy = rule.tpsst ? editedTpsst_ : editedLamst_;
+  copy = applyStatusRule(rule, copy);
+}
+
+void StatusCopies::revertBoth() {
+  editedLamst_ = storedLamst_;
+  editedTpsst_ = storedTpsst_;
+}
+
+void StatusCopies::confirm() {
+  editedLamst_ = confirmedLamst(editedLamst_);
+  storedLamst_ = editedLamst_;
+  storedTpsst_ = editedTpsst_;
+}
+
 }  // namespace dravo

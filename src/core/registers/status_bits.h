@@ -9,7 +9,7 @@ namespace dravo {
 
 struct StatusRadioRule {
   const char* button;
-  bool tpsst;             // edits EditedTPSST, else EditedLAMST
+  bool tpsst;             // edits the TPSST copy, else the LAMST copy
   int setMask;            // bits set
   int clearMask;          // bits cleared
   int group;              // 0 mode, 1 probe type, 2 polarity, 3 TPS direction
@@ -32,5 +32,24 @@ int thresholdsEnabledFor(int lamst);        // 0, 2 or 4
 
 // "zapisz" sets bit 3 of LAMST.
 int confirmedLamst(int editedLamst);
+
+// The status page's two copies of LAMST and TPSST: what the image held when the page was
+// last filled (stored) and what the radio buttons have made of it since (edited).
+class StatusCopies {
+ public:
+  void loadStored(int lamst, int tpsst);               // from a block or file; the edited copies stay
+  void choose(const StatusRadioRule& rule);            // a radio button's click rule, on its edited copy
+  void revertLamst() { editedLamst_ = storedLamst_; }  // "powróć"
+  void revertBoth();                                   // the page is entered again
+  void confirm();  // "zapisz": the edited copies, LAMST with bit 3, become the stored ones
+
+  int storedLamst() const { return storedLamst_; }
+  int storedTpsst() const { return storedTpsst_; }
+  int editedLamst() const { return editedLamst_; }
+  int editedTpsst() const { return editedTpsst_; }
+
+ private:
+  int storedLamst_ = 0, storedTpsst_ = 0, editedLamst_ = 0, editedTpsst_ = 0;
+};
 
 }  // namespace dravo
