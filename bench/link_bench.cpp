@@ -14,6 +14,7 @@
 #include "qt/qt_serial_line.h"
 #include "qt/qt_timer.h"
 #include "sim/pty_server.h"
+#include "support/recording_listener.h"
 
 namespace {
 
@@ -22,18 +23,6 @@ double threadCpuSeconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
-
-struct Counter : dravo::LinkListener {
-  void liveFrameAccepted(const dravo::LiveFrame&) override { ++accepted; }
-  bool emulationCodeAccepted(std::uint8_t) override { return true; }
-  void registerBlockAccepted() override {}
-  void diagnosticBlockAccepted(const dravo::DiagnosticBlock&) override {}
-  void linkFailed(const std::string& reason) override {
-    std::fprintf(stderr, "link failed: %s\n", reason.c_str());
-  }
-  std::uint32_t mileageForServiceRecord() override { return 0; }
-  long accepted = 0;
-};
 
 }  // namespace
 
@@ -72,7 +61,10 @@ int main(int argc, char** argv) {
   if (!port.open(device).ok) return 1;
   dravo::QtTimer obeznik(intervalMs), zpozdeni(50), zpozServis(50);
   dravo::RegisterBlock image;
-  Counter counter;
+  dravo::testing::RecordingListener counter;
+  counter.onFailure = [](const std::string& reason) {
+    std::fprintf(stderr, "link failed: %s\n", reason.c_str());
+  };
   dravo::LinkEngine engine(port, {obeznik, zpozdeni, zpozServis}, image, counter);
   long polls = 0;
   obeznik.onTick([&] {
@@ -91,14 +83,19 @@ int main(int argc, char** argv) {
   const double elapsed = static_cast<double>(clock.elapsed()) / 1000;
   const double cpu = threadCpuSeconds() - cpuStart;
   // The last poll may still be on its way.
-  const long lost = polls - counter.accepted > 0 ? polls - counter.accepted - 1 : 0;
+  const long lost = polls - static_cast<long>(counter.live.size()) > 0
+                        ? polls - static_cast<long>(counter.live.size()) - 1
+                        : 0;
 
   std::printf("poll interval      %d ms%s\n", intervalMs, line.lineSpeed ? ", bytes paced at 9600 baud" : "");
   std::printf("run                %.1f s, %ld polls\n", elapsed, polls);
-  std::printf("accepted frames    %.1f per second\n", static_cast<double>(counter.accepted) / elapsed);
+  std::printf("accepted frames    %.1f per second\n",
+              static_cast<double>(static_cast<long>(counter.live.size())) / elapsed);
   std::printf("lost frames        %ld\n", lost < 0 ? 0 : lost);
   std::printf("CPU per frame      %.1f us (tool's thread)\n",
-              counter.accepted ? cpu / static_cast<double>(counter.accepted) * 1e6 : 0.0);
+              static_cast<long>(counter.live.size())
+                  ? cpu / static_cast<double>(static_cast<long>(counter.live.size())) * 1e6
+                  : 0.0);
   port.close();
   unit.stop();
   return 0;

@@ -1,5 +1,4 @@
 // The lambda-emulation test: start and stop, and the result codes the unit reports.
-#include "core/emulation/emulation_codes.h"
 #include "window/main_window.h"
 
 namespace dravo {
@@ -33,18 +32,14 @@ void Form2::stopEmulation(QPushButton* pressed) {
       ->setText(pressed->objectName() == QLatin1String("Button27") ? kStartLoadAfterIdle : kStartLoad);
 }
 
-bool Form2::ShowEmulationResult(std::uint8_t code) {
-  const EmulationOutcome outcome = judgeEmulationCode(code);
+void Form2::ShowEmulationResult(const EmulationOutcome& outcome) {
   control<QLabel>("EmText")->setText(
       QString::fromStdString(settings_.EmulationNames[static_cast<std::size_t>(outcome.code)]));
   control<QLabel>("EmHex")->setText(QString::fromStdString(outcome.hex));
   if (outcome.ends) {
     control<QPushButton>("Button27")->setText(kStartIdle);
     control<QPushButton>("Button32")->setText(kStartLoad);
-    engine_->stopEmulation();
-    engine_->readRegistersAfterEmulation();
   }
-  return outcome.pollingOn;
 }
 
 }  // namespace dravo

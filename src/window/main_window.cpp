@@ -261,7 +261,7 @@ ServiceDate Form2::todaysDate() const {
 
 void Form2::liveFrameAccepted(const LiveFrame& frame) { ShowLiveValues(frame); }
 
-bool Form2::emulationCodeAccepted(std::uint8_t code) { return ShowEmulationResult(code); }
+void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulationResult(outcome); }
 
 void Form2::registerBlockAccepted() {
   TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);

@@ -92,7 +92,7 @@ class Form2 : public QWidget, public LinkListener {
   // Emulation test.
   void Button27Click();
   void Button32Click();
-  bool ShowEmulationResult(std::uint8_t code);
+  void ShowEmulationResult(const EmulationOutcome& outcome);
 
   // State, read by tests and by the parts of the window.
   RegisterBlock& registerBlock() { return RegisterBlock_; }
@@ -120,7 +120,7 @@ class Form2 : public QWidget, public LinkListener {
  private:
   // LinkListener
   void liveFrameAccepted(const LiveFrame& frame) override;
-  bool emulationCodeAccepted(std::uint8_t code) override;
+  void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   void registerBlockAccepted() override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
   void linkFailed(const std::string& reason) override;

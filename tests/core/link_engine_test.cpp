@@ -3,6 +3,7 @@
 #include <random>
 
 #include "support/fakes.h"
+#include "support/recording_listener.h"
 
 namespace dravo {
 namespace {
@@ -10,29 +11,6 @@ namespace {
 using testing::FakeLine;
 using testing::FakeTimer;
 using Bytes = std::vector<std::uint8_t>;
-
-struct Recorder : LinkListener {
-  void liveFrameAccepted(const LiveFrame& f) override { live.push_back(Bytes(f.begin(), f.begin() + 6)); }
-  bool emulationCodeAccepted(std::uint8_t code) override {
-    codes.push_back(code);
-    if (onCode) onCode(code);
-    return pollingAfterCode;
-  }
-  void registerBlockAccepted() override { ++blocks; }
-  void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
-    diagnostics.emplace_back(b.begin(), b.end());
-  }
-  void linkFailed(const std::string& reason) override { failures.push_back(reason); }
-  std::uint32_t mileageForServiceRecord() override { return mileage; }
-
-  std::vector<Bytes> live, diagnostics;
-  std::vector<std::uint8_t> codes;
-  std::function<void(std::uint8_t)> onCode;
-  bool pollingAfterCode = true;
-  int blocks = 0;
-  std::vector<std::string> failures;
-  std::uint32_t mileage = 0;
-};
 
 Bytes registerBlockBytes(std::uint8_t fill, std::uint8_t first = 0x01) {
   Bytes b(34, fill);
@@ -46,7 +24,7 @@ class Engine : public ::testing::Test {
   FakeLine line;
   FakeTimer obeznik, zpozdeni, zpozServis;
   RegisterBlock image;
-  Recorder listener;
+  testing::RecordingListener listener;
   LinkEngine engine{line, {obeznik, zpozdeni, zpozServis}, image, listener};
 
   void SetUp() override { obeznik.enable(); }
@@ -122,11 +100,6 @@ TEST_F(Engine, APollAnswerStillOnTheLineIsTakenBeforeABlockRequest) {
 }
 
 TEST_F(Engine, ABlockAskedForAsAnEmulationTestEndsIsAskedForOnce) {
-  listener.pollingAfterCode = false;
-  listener.onCode = [&](std::uint8_t) {
-    engine.stopEmulation();
-    engine.readRegistersAfterEmulation();
-  };
   engine.startEmulation(EmulateIdle);
   engine.ObeznikTimer();
   line.takeWritten();
@@ -248,18 +221,15 @@ TEST_F(Engine, EmulationFramesGoToTheTestAndTheResultSetsPolling) {
   line.feed({0x02, 1, 2, 3, 0x03, 0x03});
   engine.CP1RxChar();
   EXPECT_TRUE(listener.live.empty());
-  EXPECT_EQ(listener.codes, (std::vector<std::uint8_t>{0x03}));
-  // An end code: the routine asks for the block; the handler keeps its state.
-  listener.pollingAfterCode = false;
-  listener.onCode = [&](std::uint8_t) {
-    engine.stopEmulation();
-    engine.readRegistersAfterEmulation();
-  };
+  EXPECT_EQ(listener.codes, (std::vector<int>{0x03}));
+  // An end code: the engine ends the test and asks for the block itself.
   engine.ObeznikTimer();
   line.feed({0x02, 1, 2, 3, 0x85, 0x03});
   engine.CP1RxChar();
   EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters);
+  EXPECT_FALSE(engine.emulationRunning());
+  EXPECT_EQ(listener.codes.back(), 5);
   EXPECT_FALSE(obeznik.on);
   EXPECT_TRUE(zpozdeni.on);
   engine.ZpozdeniTimer();  // sends nothing in this state, restarts polling

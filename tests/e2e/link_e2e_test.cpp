@@ -9,6 +9,7 @@
 #include "qt/qt_serial_line.h"
 #include "qt/qt_timer.h"
 #include "sim/pty_server.h"
+#include "support/recording_listener.h"
 #include "support/wait.h"
 
 namespace dravo {
@@ -16,20 +17,6 @@ namespace {
 
 using testing::runEventsFor;
 using testing::waitUntil;
-
-struct Collector : LinkListener {
-  void liveFrameAccepted(const LiveFrame& f) override { live.emplace_back(f.begin(), f.begin() + 6); }
-  bool emulationCodeAccepted(std::uint8_t) override { return true; }
-  void registerBlockAccepted() override { ++blocks; }
-  void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
-    diagnostics.emplace_back(b.begin(), b.end());
-  }
-  void linkFailed(const std::string& reason) override { failures.push_back(reason); }
-  std::uint32_t mileageForServiceRecord() override { return 0; }
-  std::vector<std::vector<std::uint8_t>> live, diagnostics;
-  int blocks = 0;
-  std::vector<std::string> failures;
-};
 
 // The engine with its Qt timers and port, as the window wires them.
 struct Link {
@@ -44,7 +31,7 @@ struct Link {
   QtSerialLine port;
   QtTimer obeznik, zpozdeni{50}, zpozServis{50};
   RegisterBlock image;
-  Collector listener;
+  testing::RecordingListener listener;
   LinkEngine engine{port, {obeznik, zpozdeni, zpozServis}, image, listener};
 };
 

@@ -93,49 +93,63 @@ void LinkEngine::ZpozdeniTimer() {
 void LinkEngine::CP1RxChar() {
   if (failed_) return;
   switch (pendingReply_) {
-    case PendingReply::AwaitLive: {
-      if (!pollInFlight_) {
-        // Nothing asked for: noise, or an answer to a short command. Reading it would hold
-        // the window for 200 ms; drop it instead.
-        line_.discardInput();
-        return;
-      }
-      pollInFlight_ = false;
-      const std::size_t n = read(std::span(liveFrame_).first(LiveFrameLength));
-      if (failed_ || !acceptLiveFrame(liveFrame_, n)) break;
-      if (emulationRunning_) {
-        // The routine may just have asked for the register block: keep its state.
-        if (listener_.emulationCodeAccepted(liveFrame_[4]))
-          timers_.obeznik.enable();
-        else
-          timers_.obeznik.disable();
-        return;
-      }
-      listener_.liveFrameAccepted(liveFrame_);
-      break;
-    }
-    case PendingReply::AwaitRegisters: {
-      const std::size_t n = read(blockBuffer_);
-      if (failed_) return;
-      if (acceptRegisterBlock(blockBuffer_, n)) {
-        image_.assign(blockBuffer_);
-        listener_.registerBlockAccepted();
-      }
-      resumePolling();
-      break;
-    }
-    case PendingReply::AwaitDiagnostics: {
-      const std::size_t n = read(blockBuffer_);
-      if (failed_) return;
-      if (acceptDiagnosticBlock(blockBuffer_, n)) listener_.diagnosticBlockAccepted(blockBuffer_);
-      resumePolling();
-      break;
-    }
+    case PendingReply::AwaitLive: return receiveLiveFrame();
+    case PendingReply::AwaitRegisters: return receiveRegisterBlock();
+    case PendingReply::AwaitDiagnostics: return receiveDiagnosticBlock();
     case PendingReply::SendRegisterWrite:
     case PendingReply::SendRegisterBlock:
-      // Nothing is read; the next request drops whatever is left in the port.
-      return;
+      return;  // nothing is read; the next request drops whatever is left in the port
   }
+}
+
+void LinkEngine::receiveLiveFrame() {
+  if (!pollInFlight_) {
+    // Nothing asked for: noise, or an answer to a short command. Reading it would hold the
+    // window for 200 ms; drop it instead.
+    line_.discardInput();
+    return;
+  }
+  pollInFlight_ = false;
+  const std::size_t n = read(std::span(liveFrame_).first(LiveFrameLength));
+  if (failed_ || !acceptLiveFrame(liveFrame_, n)) return;
+  if (emulationRunning_)
+    takeEmulationCode(liveFrame_[4]);
+  else
+    listener_.liveFrameAccepted(liveFrame_);
+}
+
+// During an emulation test a live frame carries only the test's code. An end code ends the
+// test and asks for the register block, which the unit has changed.
+void LinkEngine::takeEmulationCode(std::uint8_t byte) {
+  const EmulationOutcome outcome = judgeEmulationCode(byte);
+  if (outcome.ends) {
+    emulationRunning_ = false;
+    readRegistersAfterEmulation();
+  }
+  listener_.emulationCodeAccepted(outcome);
+  if (failed_) return;
+  if (outcome.pollingOn)
+    timers_.obeznik.enable();
+  else
+    timers_.obeznik.disable();
+}
+
+void LinkEngine::receiveRegisterBlock() {
+  const std::size_t n = read(blockBuffer_);
+  if (failed_) return;
+  if (acceptRegisterBlock(blockBuffer_, n)) {
+    image_.assign(blockBuffer_);
+    listener_.registerBlockAccepted();
+  }
+  resumePolling();
+  pendingReply_ = PendingReply::AwaitLive;
+}
+
+void LinkEngine::receiveDiagnosticBlock() {
+  const std::size_t n = read(blockBuffer_);
+  if (failed_) return;
+  if (acceptDiagnosticBlock(blockBuffer_, n)) listener_.diagnosticBlockAccepted(blockBuffer_);
+  resumePolling();
   pendingReply_ = PendingReply::AwaitLive;
 }
 

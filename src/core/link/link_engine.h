@@ -1,5 +1,21 @@
 // The link engine: one exchange with the unit at a time, driven by the poll tick, the 50 ms
 // delay tick, the service-record tick and the bytes-arrived event.
+//
+// The exchange state PendingReply says what the bytes that arrive are read as:
+//
+//   state                 reads                       then
+//   AwaitLive (0)         a 6-byte live frame, only   AwaitLive; AwaitRegisters when the frame
+//                         while a poll is out         carried an emulation end code
+//   AwaitRegisters (1)    the 34-byte register block  AwaitLive, polling resumes
+//   SendRegisterWrite (3) nothing: a single write     the poll tick after the delayed send
+//                         waits for the delay tick
+//   AwaitDiagnostics (4)  the 34-byte diagnostic      AwaitLive, polling resumes
+//                         block
+//   SendRegisterBlock (5) nothing: the block waits    the poll tick after the delayed send
+//                         for the delay tick
+//
+// There is no 2: the values are the ones the tool has always given these states (traces and
+// tests show them as numbers), and 2 was never given to any.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +24,7 @@
 #include <vector>
 
 #include "core/diagnostics/service_record.h"
+#include "core/emulation/emulation_codes.h"
 #include "core/link/frames.h"
 #include "core/link/serial_line.h"
 #include "core/registers/register_block.h"
@@ -27,8 +44,9 @@ class LinkListener {
  public:
   virtual ~LinkListener() = default;
   virtual void liveFrameAccepted(const LiveFrame& frame) = 0;
-  // While an emulation test runs: true switches polling on, false off.
-  virtual bool emulationCodeAccepted(std::uint8_t code) = 0;
+  // While an emulation test runs, the code each live frame carries, judged. At an end code
+  // the engine has ended the test and asked for the register block.
+  virtual void emulationCodeAccepted(const EmulationOutcome& outcome) = 0;
   // The block has been copied over the register image.
   virtual void registerBlockAccepted() = 0;
   virtual void diagnosticBlockAccepted(const DiagnosticBlock& block) = 0;
@@ -56,13 +74,12 @@ class LinkEngine {
   // Operations of the command handlers, each with its polling rule.
   void readRegisters();
   void readDiagnostics();
-  void readRegistersAfterEmulation();
   void sendRegisterBlock();
   void queueRegisterWrite(std::uint8_t address, std::uint8_t value);
   void copyRamToEeprom(std::uint8_t stavj);
-  void sendShortCommand(std::uint8_t code);  // factory reset, EEPROM to RAM, clear errors
-  void startEmulation(std::uint8_t code);    // EmulateIdle or EmulateLoad
-  void stopEmulation() { emulationRunning_ = false; }
+  void sendShortCommand(std::uint8_t code);            // factory reset, EEPROM to RAM, clear errors
+  void startEmulation(std::uint8_t code);              // EmulateIdle or EmulateLoad
+  void stopEmulation() { emulationRunning_ = false; }  // by hand: nothing is sent
   void startServiceRecord(ServiceDate date);
 
   PendingReply pendingReply() const { return pendingReply_; }
@@ -77,6 +94,13 @@ class LinkEngine {
     enum Kind { Frame, Block } kind;
     std::vector<std::uint8_t> bytes;  // Frame: written as it stands; Block: the image at the tick
   };
+
+  // The receive event, by exchange state.
+  void receiveLiveFrame();
+  void receiveRegisterBlock();
+  void receiveDiagnosticBlock();
+  void takeEmulationCode(std::uint8_t byte);
+  void readRegistersAfterEmulation();
 
   bool write(std::span<const std::uint8_t> bytes);
   std::size_t read(std::span<std::uint8_t> into);

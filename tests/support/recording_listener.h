@@ -1,0 +1,36 @@
+// A link listener that records what the engine shows: for the core tests, the end-to-end
+// tests and the benchmarks alike.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/link/link_engine.h"
+
+namespace dravo::testing {
+
+struct RecordingListener : LinkListener {
+  using Bytes = std::vector<std::uint8_t>;
+
+  void liveFrameAccepted(const LiveFrame& f) override { live.emplace_back(f.begin(), f.begin() + 6); }
+  void emulationCodeAccepted(const EmulationOutcome& outcome) override { codes.push_back(outcome.code); }
+  void registerBlockAccepted() override { ++blocks; }
+  void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
+    diagnostics.emplace_back(b.begin(), b.end());
+  }
+  void linkFailed(const std::string& reason) override {
+    failures.push_back(reason);
+    if (onFailure) onFailure(reason);
+  }
+  std::uint32_t mileageForServiceRecord() override { return mileage; }
+
+  std::vector<Bytes> live, diagnostics;
+  std::vector<int> codes;
+  int blocks = 0;
+  std::vector<std::string> failures;
+  std::function<void(const std::string&)> onFailure;
+  std::uint32_t mileage = 0;
+};
+
+}  // namespace dravo::testing
