@@ -34,9 +34,7 @@ int main(int argc, char** argv) {
   dravo::testing::FakePrompter prompter;
   dravo::WindowOptions options;
   options.workingDirectory = dir.string();
-  options.port = &port;
-  options.prompter = &prompter;
-  dravo::Form2 window(options);
+  dravo::Form2 window(options, port, prompter);
   window.show();
   auto& image = window.registerBlock();
   image[dravo::reg::TPSVol] = 60;

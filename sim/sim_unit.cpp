@@ -143,29 +143,39 @@ std::vector<std::uint8_t> SimulatedUnit::handleFrame(const std::vector<std::uint
     return {};
   }
   if (f.size() == WriteFrameLength) {
-    const std::uint8_t address = f[2], value = f[3];
-    if (f[1] == WriteRegisterKind) {
-      const int n = address - 0x2F;
-      if (n >= 1 && n <= static_cast<int>(RegisterCount)) ram_[static_cast<std::size_t>(n)] = value;
-    } else {
-      switch (address) {
-        case 0x5C: serviceDay_ = value; break;
-        case 0x5D: serviceMonth_ = value; break;
-        case 0x5E: serviceYear_ = value; break;
-        case 0x5F: break;  // record kind, always 4
-        case 0x59: newMileage_[0] = value; break;
-        case 0x5A: newMileage_[1] = value; break;
-        case 0x5B:
-          newMileage_[2] = value;
-          mileage_ = newMileage_[0] | (newMileage_[1] << 8) | (static_cast<std::uint32_t>(value) << 16);
-          ++serviceNumber_;
-          break;
-        default: break;
-      }
-    }
+    if (f[1] == WriteRegisterKind)
+      writeRegister(f[2], f[3]);
+    else
+      writeServiceByte(f[2], f[3]);
     return {};
   }
-  switch (f[1]) {
+  return handleCommand(f[1]);
+}
+
+void SimulatedUnit::writeRegister(std::uint8_t address, std::uint8_t value) {
+  const int n = address - 0x2F;
+  if (n >= 1 && n <= static_cast<int>(RegisterCount)) ram_[static_cast<std::size_t>(n)] = value;
+}
+
+void SimulatedUnit::writeServiceByte(std::uint8_t address, std::uint8_t value) {
+  switch (address) {
+    case 0x5C: serviceDay_ = value; break;
+    case 0x5D: serviceMonth_ = value; break;
+    case 0x5E: serviceYear_ = value; break;
+    case 0x5F: break;  // record kind, always 4
+    case 0x59: newMileage_[0] = value; break;
+    case 0x5A: newMileage_[1] = value; break;
+    case 0x5B:
+      newMileage_[2] = value;
+      mileage_ = newMileage_[0] | (newMileage_[1] << 8) | (static_cast<std::uint32_t>(value) << 16);
+      ++serviceNumber_;
+      break;
+    default: break;
+  }
+}
+
+std::vector<std::uint8_t> SimulatedUnit::handleCommand(std::uint8_t code) {
+  switch (code) {
     case PollLive: return liveFrame();
     case ReadRegisters: return registerBlock();
     case ReadDiagnostics: return diagnosticBlock();
@@ -182,7 +192,7 @@ std::vector<std::uint8_t> SimulatedUnit::handleFrame(const std::vector<std::uint
     case EmulateIdle:
     case EmulateLoad:
       emulationStep_ = 0;
-      emulationLoad_ = f[1] == EmulateLoad;
+      emulationLoad_ = code == EmulateLoad;
       return {};
     case ClearErrors: errors_.fill(0); return {};
     default: return {};

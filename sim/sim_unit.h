@@ -40,6 +40,9 @@ class SimulatedUnit {
 
  private:
   std::vector<std::uint8_t> handleFrame(const std::vector<std::uint8_t>& frame);
+  std::vector<std::uint8_t> handleCommand(std::uint8_t code);
+  void writeRegister(std::uint8_t address, std::uint8_t value);
+  void writeServiceByte(std::uint8_t address, std::uint8_t value);
   std::vector<std::uint8_t> liveFrame();
   std::vector<std::uint8_t> registerBlock() const;
   std::vector<std::uint8_t> diagnosticBlock() const;

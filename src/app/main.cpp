@@ -6,12 +6,19 @@
 #include <memory>
 
 #include "core/settings/port_names.h"
+#include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "window/main_window.h"
+#include "window/toolkit/prompter.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dravo"));
+namespace {
+
+struct Options {
+  bool simulate = false;
+  QString port;
+};
+
+Options parseOptions(const QApplication& app) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Service tool for the LPG lambda-control unit. Reads MORVIN.INI from the working directory."));
@@ -26,25 +33,40 @@ int main(int argc, char** argv) {
   parser.addOption(simulate);
   parser.addOption(port);
   parser.process(app);
+  return {parser.isSet(simulate), parser.value(port)};
+}
+
+// The simulated unit on a pseudo-terminal of its own; null with a message when none opens.
+std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
+  auto unit = std::make_unique<dravo::sim::PtyServer>(dravo::sim::Faults{},
+                                                      dravo::sim::LineOptions{.lineSpeed = true});
+  std::string error;
+  device = unit->openPseudoTerminal(&error);
+  if (device.empty()) {
+    std::fprintf(stderr, "dravo: cannot open a pseudo-terminal for the simulated unit: %s\n", error.c_str());
+    return nullptr;
+  }
+  unit->start();
+  return unit;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Dravo"));
+  const Options given = parseOptions(app);
 
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
   std::unique_ptr<dravo::sim::PtyServer> unit;
-  if (parser.isSet(simulate)) {
-    unit = std::make_unique<dravo::sim::PtyServer>(dravo::sim::Faults{},
-                                                   dravo::sim::LineOptions{.lineSpeed = true});
-    std::string error;
-    options.portOverride = unit->openPseudoTerminal(&error);
-    if (options.portOverride.empty()) {
-      std::fprintf(stderr, "dravo: cannot open a pseudo-terminal for the simulated unit: %s\n",
-                   error.c_str());
-      return 1;
-    }
-    unit->start();
-  }
-  if (parser.isSet(port)) options.portOverride = dravo::devicePathForPort(parser.value(port).toStdString());
+  if (given.simulate && !(unit = startSimulatedUnit(options.portOverride))) return 1;
+  if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
 
-  dravo::Form2 window(options);
+  dravo::QtSerialLine port;
+  dravo::QtPrompter prompter;
+  dravo::Form2 window(options, port, prompter);
+  prompter.setOwner(&window);
   window.show();
   const int rc = app.exec();
   if (unit) unit->stop();

@@ -2,49 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include "core/registers/bits.h"
-#include "qt/qt_serial_line.h"
-#include "window/window_layout.h"
 
 namespace dravo {
 
-namespace {
-QFont fontOf(const FontSpec& spec, const QFont& inherited) {
-  if (!spec.family) return inherited;
-  QFont f(QString::fromLatin1(spec.family));
-  f.setPixelSize(spec.pixels);
-  f.setBold(spec.bold);
-  return f;
-}
-
-constexpr std::uint32_t ActiveBorder = 0xB4B4B4;
-
-class ArrowLabel : public QLabel {
- public:
-  ArrowLabel(bool right, QWidget* parent)
-      : QLabel(right ? QStringLiteral("▶") : QStringLiteral("◀"), parent) {
-    setAlignment(Qt::AlignCenter);
-  }
-};
-}  // namespace
-
-Form2::Form2(WindowOptions options) : options_(std::move(options)) {
-  if (options_.port) {
-    port_ = options_.port;
-  } else {
-    ownedPort_ = std::make_unique<QtSerialLine>();
-    port_ = ownedPort_.get();
-  }
-  if (options_.prompter) {
-    prompter_ = options_.prompter;
-  } else {
-    ownedPrompter_ = std::make_unique<QtPrompter>(this);
-    prompter_ = ownedPrompter_.get();
-  }
+Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
+    : options_(std::move(options)), port_(&port), prompter_(&prompter) {
   engine_ =
       std::make_unique<LinkEngine>(*port_, LinkTimers{Obeznik, Zpozdeni, ZpozServis}, RegisterBlock_, *this);
   Obeznik.onTick([this] { ObeznikTimer(); });
@@ -67,117 +33,7 @@ Form2::~Form2() {
   port_->onFailure({});
 }
 
-void Form2::buildWindow() {
-  setObjectName(QStringLiteral("Form2"));
-  // The fonts the window was drawn with, or the free fonts of the same measure.
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-  setFixedSize(WindowWidth, WindowHeight);
-  QFont windowFont(QStringLiteral("MS Sans Serif"));
-  windowFont.setPixelSize(11);
-  setFont(windowFont);
-
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(0, 0, WindowWidth, WindowHeight);
-  QFont pageFont(QStringLiteral("Arial"));
-  pageFont.setPixelSize(12);
-  PageControl1->setFont(pageFont);
-
-  QHash<QString, QWidget*> byName;
-  for (const ControlSpec& spec : windowLayout()) {
-    const QString name = QString::fromUtf8(spec.name);
-    const QString text = QString::fromUtf8(spec.text);
-    if (spec.kind == ControlKind::Page) {
-      auto* page = new QWidget;
-      page->setObjectName(name);
-      PageControl1->addTab(page, text);
-      byName.insert(name, page);
-      continue;
-    }
-    QWidget* parent = spec.parent ? byName.value(QString::fromUtf8(spec.parent)) : this;
-    QWidget* w = nullptr;
-    switch (spec.kind) {
-      case ControlKind::Group: w = new QGroupBox(text, parent); break;
-      case ControlKind::Label: w = new QLabel(text, parent); break;
-      case ControlKind::Panel: {
-        auto* panel = new QLabel(text, parent);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setAlignment(Qt::AlignCenter);
-        w = panel;
-        break;
-      }
-      case ControlKind::Edit: w = new QLineEdit(text, parent); break;
-      case ControlKind::ReadOnlyEdit:
-      case ControlKind::DiagnosticField: {
-        auto* edit = new QLineEdit(text, parent);
-        edit->setReadOnly(true);
-        w = edit;
-        break;
-      }
-      case ControlKind::Spin: w = new SpinEdit(parent); break;
-      case ControlKind::Button: w = new QPushButton(text, parent); break;
-      case ControlKind::Radio: {
-        auto* radio = new QRadioButton(text, parent);
-        if (spec.value == 1) radio->setLayoutDirection(Qt::RightToLeft);  // button at the right
-        w = radio;
-        break;
-      }
-      case ControlKind::Gauge: {
-        auto* gauge = new BarGauge(spec.value, parent);
-        gauge->setProperty("windowsColour", static_cast<uint>(spec.colour));
-        w = gauge;
-        break;
-      }
-      case ControlKind::RedMarker: w = new TriangleMarker(0x0000FF, parent); break;
-      case ControlKind::BlueMarker: w = new TriangleMarker(0xFF0000, parent); break;
-      case ControlKind::FileList: w = new QListWidget(parent); break;
-      case ControlKind::Arrow: w = new ArrowLabel(spec.value == 1, parent); break;
-      case ControlKind::Page: break;
-    }
-    w->setObjectName(name);
-    w->setGeometry(spec.x, spec.y, spec.w, spec.h);
-    w->setFont(fontOf(spec.font, parent->font()));
-    if (spec.kind == ControlKind::DiagnosticField) setControlColour(w, ActiveBorder);
-    if (spec.colour >= 0 && spec.kind != ControlKind::Gauge)
-      setControlColour(w, static_cast<std::uint32_t>(spec.colour));
-    if (!spec.visible) w->setVisible(false);
-    byName.insert(name, w);
-  }
-  // Markers are drawn over the gauges they point at.
-  for (auto* marker : findChildren<TriangleMarker*>()) marker->raise();
-  for (const char* name : {"Prom29", "Prom30", "Prom31", "Prom32"}) control(name)->setEnabled(false);
-
-  // The hidden menu: no menu bar shows these items, only their shortcuts work. (Qt disables
-  // the shortcut of an invisible action, so the actions stay visible in a menu never shown.)
-  struct MenuItem {
-    const char* name;
-    const char* caption;
-    QKeySequence keys;
-    void (Form2::*handler)();
-  };
-  const MenuItem items[] = {{"LADENI1", "LADENI", QKeySequence(Qt::CTRL | Qt::Key_L), &Form2::LADENI1Click},
-                            {"Aktualni", "Atkual", QKeySequence(Qt::CTRL | Qt::Key_A), &Form2::AktualniClick},
-                            {"Uloz", "Uloz", QKeySequence(Qt::CTRL | Qt::Key_S), &Form2::UlozClick}};
-  for (const auto& item : items) {
-    auto* action = new QAction(QString::fromLatin1(item.caption), this);
-    action->setObjectName(QString::fromLatin1(item.name));
-    action->setShortcut(item.keys);
-    addAction(action);
-    connect(action, &QAction::triggered, this, item.handler);
-  }
-  qApp->installEventFilter(this);
-
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-    if (!pageChangeByCode_) PageControl1Change();
-  });
-
-  // UI-automation tools find each control by its system name.
-  for (auto* w : findChildren<QWidget*>())
-    if (!w->objectName().isEmpty()) w->setAccessibleDescription(w->objectName());
-  setAccessibleDescription(objectName());
-}
+void Form2::missingControl(const char* name) { qFatal("Form2 has no control %s", name); }
 
 QtTimer& Form2::timer(std::string_view name) {
   const std::pair<std::string_view, QtTimer*> timers[] = {{"Obeznik", &Obeznik},
@@ -210,13 +66,9 @@ void Form2::PageControl1Change() {
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   // The menu's shortcuts win over an edit's own Ctrl+A and the like.
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::ControlModifier &&
-        (key->key() == Qt::Key_L || key->key() == Qt::Key_A || key->key() == Qt::Key_S)) {
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (w && w->window() == this) return true;
-    }
+  if (event->type() == QEvent::ShortcutOverride && isHiddenMenuKey(*static_cast<QKeyEvent*>(event))) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this) return true;
   }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,15 +30,17 @@ namespace dravo {
 struct WindowOptions {
   std::string workingDirectory = ".";
   std::string portOverride;            // a device path that replaces the settings file's port
-  SerialPort* port = nullptr;          // the window's port; a Qt serial port when null
-  Prompter* prompter = nullptr;        // dialogs; Qt's when null
   std::function<ServiceDate()> today;  // the PC's date; the local date when null
 };
+
+// True for the Ctrl keys of the window's hidden menu.
+bool isHiddenMenuKey(const QKeyEvent& key);
 
 class Form2 : public QWidget, public LinkListener {
   Q_OBJECT
  public:
-  explicit Form2(WindowOptions options);
+  // The program makes the port and the dialogs; tests give fakes.
+  Form2(WindowOptions options, SerialPort& port, Prompter& prompter);
   ~Form2() override;
 
   // Start-up; also run by the constructor.
@@ -109,9 +112,12 @@ class Form2 : public QWidget, public LinkListener {
   std::string PortName;
   QString dataFolder() const;
 
+  // The control of that name and type; a name that does not exist stops the program at once.
   template <typename T = QWidget>
   T* control(const char* name) const {
-    return findChild<T*>(QString::fromLatin1(name));
+    T* found = findChild<T*>(QString::fromLatin1(name));
+    if (!found) missingControl(name);
+    return found;
   }
 
  protected:
@@ -126,10 +132,15 @@ class Form2 : public QWidget, public LinkListener {
   void linkFailed(const std::string& reason) override;
   std::uint32_t mileageForServiceRecord() override;
 
-  void buildWindow();         // every control, from the layout tables
+  [[noreturn]] static void missingControl(const char* name);
+  void buildWindow();  // every control, from the layout tables
+  void setWindowFonts();
+  void installHiddenMenu();
   void bindRegisterEditor();  // change, key and zapisz handlers of the settings page
   void bindStatusPage();
   void bindCommands();
+  void showSettingsCaptions();
+  void makeDataFolder();
   void setActivePage(int index);  // a page change that is not the user's
   void FormClose();
   void setTitleFromConfigFileName();
@@ -147,10 +158,8 @@ class Form2 : public QWidget, public LinkListener {
   void showThresholdTexts();
 
   WindowOptions options_;
-  std::unique_ptr<SerialPort> ownedPort_;
-  std::unique_ptr<Prompter> ownedPrompter_;
-  SerialPort* port_ = nullptr;
-  Prompter* prompter_ = nullptr;
+  SerialPort* port_;
+  Prompter* prompter_;
   Settings settings_;
   RegisterBlock RegisterBlock_;
 

@@ -19,14 +19,7 @@ void Form2::FormCreate() {
         QStringLiteral("Info"),
         QStringLiteral("Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
   settings_ = loaded.settings;
-
-  const char* thresholdLabels[] = {"Label34", "Label35", "Label36", "Label37"};
-  for (int i = 0; i < 4; ++i)
-    control<QLabel>(thresholdLabels[i])
-        ->setText(QString::fromStdString(settings_.RegisterNames[static_cast<std::size_t>(29 + i)]));
-  for (int n = 1; n <= 6; ++n)
-    control<QPushButton>(("Button" + std::to_string(n)).c_str())
-        ->setText(QString::fromStdString(settings_.ButtonCaptions[static_cast<std::size_t>(n)]));
+  showSettingsCaptions();
   PortName = settings_.PortName;
 
   // A port that cannot be opened is reported; the rest of start-up goes on, without polling.
@@ -35,6 +28,30 @@ void Form2::FormCreate() {
   const SerialPort::OpenResult opened = port_->open(device);
   if (!opened.ok) prompter_->error(QString::fromStdString(opened.message));
 
+  makeDataFolder();
+  refreshFileList();
+  ConfigFileName = "Novy.cfg";
+  setTitleFromConfigFileName();
+  RegisterBlock_.reset();
+  TPSRising = true;
+  Obeznik.setInterval(settings_.pollInterval);
+  if (opened.ok) Obeznik.enable();
+  HighlightLoadRegion();
+  Mileage = 0;
+}
+
+// The status page's threshold names and the six command buttons' captions.
+void Form2::showSettingsCaptions() {
+  const char* thresholdLabels[] = {"Label34", "Label35", "Label36", "Label37"};
+  for (int i = 0; i < 4; ++i)
+    control<QLabel>(thresholdLabels[i])
+        ->setText(QString::fromStdString(settings_.RegisterNames[static_cast<std::size_t>(29 + i)]));
+  for (int n = 1; n <= 6; ++n)
+    control<QPushButton>(("Button" + std::to_string(n)).c_str())
+        ->setText(QString::fromStdString(settings_.ButtonCaptions[static_cast<std::size_t>(n)]));
+}
+
+void Form2::makeDataFolder() {
   std::error_code ec;
   const std::filesystem::path data = std::filesystem::path(options_.workingDirectory) / "data";
   std::filesystem::create_directory(data, ec);
@@ -43,18 +60,6 @@ void Form2::FormCreate() {
     prompter_->error(QStringLiteral("Cannot create the folder %1: %2")
                          .arg(QDir::cleanPath(dataFolder()), QString::fromStdString(reason)));
   }
-  refreshFileList();
-
-  ConfigFileName = "Novy.cfg";
-  setTitleFromConfigFileName();
-
-  RegisterBlock_.reset();
-  TPSRising = true;
-
-  Obeznik.setInterval(settings_.pollInterval);
-  if (opened.ok) Obeznik.enable();
-  HighlightLoadRegion();
-  Mileage = 0;
 }
 
 }  // namespace dravo

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "support/fake_prompter.h"
 #include "support/wait.h"
@@ -18,6 +19,7 @@ using testing::waitUntil;
 class Simulate : public ::testing::Test {
  protected:
   sim::PtyServer unit{{}, {.lineSpeed = true}};
+  QtSerialLine port;
   testing::FakePrompter prompter;
   std::unique_ptr<Form2> w;
   std::string dir = ::testing::TempDir();
@@ -26,10 +28,9 @@ class Simulate : public ::testing::Test {
     WindowOptions options;
     options.workingDirectory = dir;
     options.portOverride = unit.openPseudoTerminal();
-    options.prompter = &prompter;
     options.today = [] { return ServiceDate{2026, 12, 15}; };
     unit.start();
-    w = std::make_unique<Form2>(options);
+    w = std::make_unique<Form2>(options, port, prompter);
     w->timer("Obeznik").setInterval(50);
     w->show();
   }

@@ -8,8 +8,10 @@
 #include <cstdio>
 
 #include "core/configfiles/config_file.h"
+#include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "window/main_window.h"
+#include "window/toolkit/prompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,7 +31,10 @@ int main(int argc, char** argv) {
   dravo::RegisterBlock demo;
   for (const char* name : {"data/octavia-1.6-2004.cfg", "data/golf-2.0-2008.cfg", "data/felicia-1.3.cfg"})
     if (!QFile::exists(QString::fromLatin1(name))) dravo::saveConfigFile(name, demo.bytes());
-  dravo::Form2 window(options);
+  dravo::QtSerialLine port;
+  dravo::QtPrompter prompter;
+  dravo::Form2 window(options, port, prompter);
+  prompter.setOwner(&window);
   window.show();
   QTest::qWait(600);
   window.Button2Click();  // the unit's registers on the settings page

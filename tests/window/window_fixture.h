@@ -45,10 +45,8 @@ class WindowTest : public ::testing::Test {
     if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=250\n");
     WindowOptions options;
     options.workingDirectory = dir.string();
-    options.port = &port;
-    options.prompter = &prompter;
     options.today = [this] { return today; };
-    w = std::make_unique<Form2>(options);
+    w = std::make_unique<Form2>(options, port, prompter);
     w->show();
   }
 

@@ -32,7 +32,8 @@ class Prompter {
 
 class QtPrompter : public Prompter {
  public:
-  explicit QtPrompter(QWidget* owner) : owner_(owner) {}
+  explicit QtPrompter(QWidget* owner = nullptr) : owner_(owner) {}
+  void setOwner(QWidget* owner) { owner_ = owner; }  // the window, once it is made
   void message(const QString& caption, const QString& text) override;
   bool question(const QString& caption, const QString& text) override;
   void error(const QString& text) override;

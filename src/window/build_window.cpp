@@ -1,0 +1,169 @@
+// Builds Form2's controls from the layout table, and its hidden menu.
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+
+#include "window/main_window.h"
+#include "window/window_layout.h"
+
+namespace dravo {
+
+namespace {
+QFont fontOf(const FontSpec& spec, const QFont& inherited) {
+  if (!spec.family) return inherited;
+  QFont f(QString::fromLatin1(spec.family));
+  f.setPixelSize(spec.pixels);
+  f.setBold(spec.bold);
+  return f;
+}
+
+constexpr std::uint32_t ActiveBorder = 0xB4B4B4;
+
+class ArrowLabel : public QLabel {
+ public:
+  ArrowLabel(bool right, QWidget* parent)
+      : QLabel(right ? QStringLiteral("▶") : QStringLiteral("◀"), parent) {
+    setAlignment(Qt::AlignCenter);
+  }
+};
+
+QWidget* readOnlyEdit(const QString& text, QWidget* parent) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+QWidget* raisedPanel(const QString& text, QWidget* parent) {
+  auto* panel = new QLabel(text, parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAlignment(Qt::AlignCenter);
+  return panel;
+}
+
+QWidget* radioButton(const QString& text, bool buttonAtTheRight, QWidget* parent) {
+  auto* radio = new QRadioButton(text, parent);
+  if (buttonAtTheRight) radio->setLayoutDirection(Qt::RightToLeft);
+  return radio;
+}
+
+QWidget* barGauge(const ControlSpec& spec, QWidget* parent) {
+  auto* gauge = new BarGauge(spec.value, parent);
+  gauge->setProperty("windowsColour", static_cast<uint>(spec.colour));
+  return gauge;
+}
+
+// One control of the layout table, not yet named or placed.
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case ControlKind::Group: return new QGroupBox(text, parent);
+    case ControlKind::Label: return new QLabel(text, parent);
+    case ControlKind::Panel: return raisedPanel(text, parent);
+    case ControlKind::Edit: return new QLineEdit(text, parent);
+    case ControlKind::ReadOnlyEdit:
+    case ControlKind::DiagnosticField: return readOnlyEdit(text, parent);
+    case ControlKind::Spin: return new SpinEdit(parent);
+    case ControlKind::Button: return new QPushButton(text, parent);
+    case ControlKind::Radio: return radioButton(text, spec.value == 1, parent);
+    case ControlKind::Gauge: return barGauge(spec, parent);
+    case ControlKind::RedMarker: return new TriangleMarker(0x0000FF, parent);
+    case ControlKind::BlueMarker: return new TriangleMarker(0xFF0000, parent);
+    case ControlKind::FileList: return new QListWidget(parent);
+    case ControlKind::Arrow: return new ArrowLabel(spec.value == 1, parent);
+    case ControlKind::Page: break;
+  }
+  qFatal("a page is not a control: %s", spec.name);
+}
+
+void dressControl(QWidget* w, const ControlSpec& spec, const QFont& parentFont) {
+  w->setObjectName(QString::fromUtf8(spec.name));
+  w->setGeometry(spec.x, spec.y, spec.w, spec.h);
+  w->setFont(fontOf(spec.font, parentFont));
+  if (spec.kind == ControlKind::DiagnosticField) setControlColour(w, ActiveBorder);
+  if (spec.colour >= 0 && spec.kind != ControlKind::Gauge)
+    setControlColour(w, static_cast<std::uint32_t>(spec.colour));
+  if (!spec.visible) w->setVisible(false);
+}
+
+// The hidden menu: no menu bar shows its items, only their shortcuts work.
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  Qt::Key key;  // with Ctrl
+  void (Form2::*handler)();
+};
+const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1Click},
+                                {"Aktualni", "Atkual", Qt::Key_A, &Form2::AktualniClick},
+                                {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick}};
+}  // namespace
+
+bool isHiddenMenuKey(const QKeyEvent& key) {
+  if (key.modifiers() != Qt::ControlModifier) return false;
+  for (const MenuItem& item : kHiddenMenu)
+    if (key.key() == item.key) return true;
+  return false;
+}
+
+void Form2::buildWindow() {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowFonts();
+  setFixedSize(WindowWidth, WindowHeight);
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setGeometry(0, 0, WindowWidth, WindowHeight);
+  QFont pageFont(QStringLiteral("Arial"));
+  pageFont.setPixelSize(12);
+  PageControl1->setFont(pageFont);
+
+  QHash<QString, QWidget*> byName;
+  for (const ControlSpec& spec : windowLayout()) {
+    const QString name = QString::fromUtf8(spec.name);
+    if (spec.kind == ControlKind::Page) {
+      auto* page = new QWidget;
+      page->setObjectName(name);
+      PageControl1->addTab(page, QString::fromUtf8(spec.text));
+      byName.insert(name, page);
+      continue;
+    }
+    QWidget* parent = spec.parent ? byName.value(QString::fromUtf8(spec.parent)) : this;
+    QWidget* w = makeControl(spec, parent);
+    dressControl(w, spec, parent->font());
+    byName.insert(name, w);
+  }
+  // Markers are drawn over the gauges they point at.
+  for (auto* marker : findChildren<TriangleMarker*>()) marker->raise();
+  for (const char* name : {"Prom29", "Prom30", "Prom31", "Prom32"}) control(name)->setEnabled(false);
+  installHiddenMenu();
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    if (!pageChangeByCode_) PageControl1Change();
+  });
+  // UI-automation tools find each control by its system name.
+  for (auto* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) w->setAccessibleDescription(w->objectName());
+  setAccessibleDescription(objectName());
+}
+
+void Form2::setWindowFonts() {
+  // The fonts the window was drawn with, or the free fonts of the same measure.
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(11);
+  setFont(windowFont);
+}
+
+void Form2::installHiddenMenu() {
+  // Qt disables the shortcut of an invisible action, so the actions stay visible in a menu
+  // that is never shown; the event filter lets them win over an edit's own keys.
+  for (const MenuItem& item : kHiddenMenu) {
+    auto* action = new QAction(QString::fromLatin1(item.caption), this);
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(QKeySequence(Qt::CTRL | item.key));
+    addAction(action);
+    connect(action, &QAction::triggered, this, item.handler);
+  }
+  qApp->installEventFilter(this);
+}
+
+}  // namespace dravo
