@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/folders.h"
+
 namespace dravo {
 namespace {
 
@@ -15,8 +17,7 @@ namespace fs = std::filesystem;
 
 class ConfigFile : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / ("dravo-cfg-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dir); }
+  fs::path dir = testing::freshFolder("dravo-cfg");
   void TearDown() override {
     fs::permissions(dir, fs::perms::owner_all);
     fs::remove_all(dir);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/folders.h"
+
 namespace dravo {
 namespace {
 
@@ -62,8 +64,7 @@ TEST(Settings, BinaryOrBrokenFilesGiveDefaults) {
 
 TEST(Settings, FileFoundWithoutCase) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("dravo-ini-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const fs::path dir = testing::freshFolder("dravo-ini");
   EXPECT_FALSE(loadSettings(dir.string()).fileFound);
   std::ofstream(dir / "morvin.ini") << "[Komunikace]\nPort=COM5\n";
   const auto loaded = loadSettings(dir.string());

@@ -22,7 +22,10 @@ using testing::waitUntil;
 struct Link {
   explicit Link(const std::string& device, int pollMs = 20) : obeznik(pollMs) {
     EXPECT_TRUE(port.open(device).ok);
-    obeznik.onTick([this] { engine.ObeznikTimer(); });
+    obeznik.onTick([this] {
+      ++polls;
+      engine.ObeznikTimer();
+    });
     zpozdeni.onTick([this] { engine.ZpozdeniTimer(); });
     zpozServis.onTick([this] { engine.ZpozServisTimer(); });
     port.onBytesArrived([this] { engine.CP1RxChar(); });
@@ -31,6 +34,7 @@ struct Link {
   QtSerialLine port;
   QtTimer obeznik, zpozdeni{50}, zpozServis{50};
   RegisterBlock image;
+  long polls = 0;
   testing::RecordingListener listener;
   LinkEngine engine{port, {obeznik, zpozdeni, zpozServis}, image, listener};
 };
@@ -94,10 +98,12 @@ TEST_F(SimulatedLink, SendsChangeWhatTheUnitReports) {
 
 TEST_F(SimulatedLink, NoiseOnTheLineCostsAtMostOneFrame) {
   ASSERT_TRUE(waitUntil([&] { return link->listener.live.size() >= 3; }));
+  const long pollsBefore = link->polls;
+  const std::size_t framesBefore = link->listener.live.size();
   unit.injectNoise({0x55});
-  const std::size_t before = link->listener.live.size();
-  runEventsFor(400);  // 20 polls
-  EXPECT_GE(link->listener.live.size(), before + 15);
+  ASSERT_TRUE(waitUntil([&] { return link->listener.live.size() >= framesBefore + 15; }));
+  // Polls sent against frames shown: the noise, and the poll still out, cost one each.
+  EXPECT_LE(link->polls - pollsBefore - static_cast<long>(link->listener.live.size() - framesBefore), 2);
 }
 
 TEST_F(SimulatedLink, AnUnpluggedDeviceIsReportedOnceAndPollingStops) {

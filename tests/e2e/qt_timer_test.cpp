@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "support/wait.h"
 
 namespace dravo {
@@ -13,12 +15,10 @@ TEST(QtTimerRules, EnablingARunningTimerDoesNotRestartIt) {
   QtTimer timer(100, [&] { ++ticks; });
   timer.enable();
   // Enabled again every few ms: a restarting timer would never reach its 100 ms.
-  testing::waitUntil(
-      [&] {
-        timer.enable();
-        return ticks > 0;
-      },
-      300);
+  testing::waitUntil([&] {
+    timer.enable();
+    return ticks > 0;
+  });
   EXPECT_GE(ticks, 1);
 }
 
@@ -34,15 +34,19 @@ TEST(QtTimerRules, AnIntervalOfZeroOrLessNeverFires) {
 }
 
 TEST(QtTimerRules, DisableStopsAndEnableStartsAFullInterval) {
-  int ticks = 0;
-  QtTimer timer(60, [&] { ++ticks; });
+  // Judged by a lower bound only: a busy machine can make a tick late, never early.
+  QElapsedTimer clock;
+  qint64 firstTick = -1;
+  QtTimer timer(60, [&] {
+    if (firstTick < 0) firstTick = clock.elapsed();
+  });
   timer.enable();
   testing::runEventsFor(40);
   timer.disable();
+  clock.start();
   timer.enable();  // a full 60 ms from here
-  testing::runEventsFor(40);
-  EXPECT_EQ(ticks, 0);
-  EXPECT_TRUE(testing::waitUntil([&] { return ticks == 1; }, 200));
+  ASSERT_TRUE(testing::waitUntil([&] { return firstTick >= 0; }));
+  EXPECT_GE(firstTick, 59);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "support/fake_prompter.h"
+#include "support/folders.h"
 #include "support/wait.h"
 #include "window/main_window.h"
 
@@ -22,7 +23,7 @@ class Simulate : public ::testing::Test {
   QtSerialLine port;
   testing::FakePrompter prompter;
   std::unique_ptr<Form2> w;
-  std::string dir = ::testing::TempDir();
+  std::string dir = testing::freshFolder("dravo-simulate");
 
   void SetUp() override {
     WindowOptions options;
@@ -38,6 +39,8 @@ class Simulate : public ::testing::Test {
     w->close();
     w.reset();
     unit.stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
   }
   template <typename T = QWidget>
   T* c(const char* name) {

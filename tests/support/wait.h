@@ -1,4 +1,5 @@
-// Runs the event loop until a condition holds or the time is up.
+// Runs the event loop until a condition holds or the time is up. The limit is generous: the
+// tests run in parallel under ASan on a busy machine, and a verdict never rests on it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -8,7 +9,7 @@
 
 namespace dravo::testing {
 
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000) {
   QElapsedTimer clock;
   clock.start();
   QEventLoop loop;

@@ -30,6 +30,7 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   EXPECT_EQ(port.openedDevice, "/dev/ttyS1");  // COM2
   EXPECT_TRUE(port.dtr);
   EXPECT_EQ(w->timer("Obeznik").interval(), 250);
+  w->timer("Obeznik").setInterval(0);  // the test drives the ticks by hand
   EXPECT_TRUE(w->timer("Obeznik").enabled());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
   EXPECT_TRUE(fs::is_directory(dir / "data"));

@@ -12,6 +12,7 @@
 
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
+#include "support/folders.h"
 #include "window/main_window.h"
 
 namespace dravo::testing {
@@ -26,12 +27,7 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Form2> w;
   ServiceDate today{2026, 12, 15};
 
-  WindowTest() {
-    static int n = 0;
-    dir = fs::temp_directory_path() /
-          ("dravo-window-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-    fs::create_directories(dir);
-  }
+  WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
     w.reset();
     std::error_code ec;
@@ -40,9 +36,10 @@ class WindowTest : public ::testing::Test {
 
   void writeSettings(const std::string& text) { std::ofstream(dir / "MORVIN.INI", std::ios::binary) << text; }
 
-  // Starts the window; a settings file with the poll interval only, unless one was written.
+  // Starts the window; unless a settings file was written, one whose poll interval of 0 keeps
+  // the real poll timer from firing: the tests drive the ticks by hand.
   void start() {
-    if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=250\n");
+    if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=0\n");
     WindowOptions options;
     options.workingDirectory = dir.string();
     options.today = [this] { return today; };
