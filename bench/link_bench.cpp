@@ -1,102 +1,136 @@
-// Polls the simulated unit through the real serial adapter and prints what the link carries:
-// accepted live frames a second, lost frames, and the CPU time the tool spends per frame.
-//   link_bench [--interval MS] [--seconds S] [--no-line-speed] [--drop P] [--corrupt P]
-#include <time.h>
-
+// The link through the real serial adapter against the simulated unit on a pseudo-terminal,
+// bytes paced at 9600 baud. Prints, for each poll interval, live frames a second and frames
+// lost; then a run that mixes the technician's requests into polling and prints requests
+// answered, answers lost, the longest event-loop stall and live frames a second.
+//   link_bench [--seconds S] [--mixed-seconds S] [--intervals 1,5,8,...]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
-#include "core/link/link_engine.h"
-#include "qt/qt_serial_line.h"
-#include "qt/qt_timer.h"
 #include "sim/pty_server.h"
-#include "support/recording_listener.h"
+#include "support/qt_link.h"
+#include "support/wait.h"
 
 namespace {
 
-double threadCpuSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+struct Options {
+  double seconds = 5;
+  double mixedSeconds = 30;
+  std::vector<int> intervals{1, 5, 8, 9, 10, 20, 250};
+};
+
+// The longest time the event loop went without turning: a 2 ms timer's latest tick.
+class StallMeter {
+ public:
+  StallMeter() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      if (last_ > 0) longestNs_ = std::max(longestNs_, now - last_ - 2'000'000);
+      last_ = now;
+    });
+    clock_.start();
+    timer_.start(2);
+  }
+  double longestMs() const { return static_cast<double>(longestNs_) / 1e6; }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0, longestNs_ = 0;
+};
+
+void runFor(double seconds) {
+  QTimer::singleShot(static_cast<int>(seconds * 1000), qApp, &QCoreApplication::quit);
+  qApp->exec();
+}
+
+void pollingRun(int intervalMs, double seconds) {
+  dravo::sim::PtyServer unit({}, {.lineSpeed = true});
+  const std::string device = unit.openPseudoTerminal();
+  unit.start();
+  dravo::testing::QtLink link(device, intervalMs);
+  link.obeznik.enable();
+  QElapsedTimer clock;
+  clock.start();
+  runFor(seconds);
+  link.obeznik.disable();
+  const double elapsed = static_cast<double>(clock.elapsed()) / 1000;
+  const long frames = static_cast<long>(link.listener.live.size());
+  const long sent = static_cast<long>(link.engine.pollsSent());
+  const long lost = std::max(0L, sent - frames - (link.engine.idle() ? 0 : 1));
+  std::printf("%6d ms %12.1f %12ld %10ld\n", intervalMs, static_cast<double>(frames) / elapsed, lost, sent);
+  unit.stop();
+}
+
+// Every second: a register read, a write of one register and a diagnostics read.
+void mixedRun(double seconds) {
+  dravo::sim::PtyServer unit({}, {.lineSpeed = true, .replyDelayMs = 20});
+  const std::string device = unit.openPseudoTerminal();
+  unit.start();
+  dravo::testing::QtLink link(device, 10);
+  int asked = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    link.engine.readRegisters();
+    link.engine.queueRegisterWrite(dravo::singleWriteAddress(dravo::reg::VolDorMax), 100 + asked % 50);
+    link.engine.readDiagnostics();
+    asked += 3;
+  });
+  link.obeznik.enable();
+  user.start(1000);
+  StallMeter stall;
+  QElapsedTimer clock;
+  clock.start();
+  runFor(seconds);
+  user.stop();
+  QTimer::singleShot(0, [] {});
+  dravo::testing::waitUntil([&] { return link.engine.idle(); }, 5000);
+  const auto& l = link.listener;
+  const long answered = l.blocks + static_cast<long>(l.diagnostics.size() + l.verifications.size());
+  std::printf("requests asked      %d (read, write, diagnostics each second, --reply-delay 20)\n", asked);
+  std::printf("requests answered   %ld (the write's answer is its read-back)\n", answered);
+  std::printf("answers lost        %ld\n", static_cast<long>(l.readFailures.size()) + (asked - answered));
+  std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
+  std::printf("live frames         %.1f a second\n",
+              static_cast<double>(l.live.size()) / (static_cast<double>(clock.elapsed()) / 1000));
+  unit.stop();
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    const char* v = i + 1 < argc ? argv[i + 1] : "";
+    if (!std::strcmp(a, "--seconds"))
+      o.seconds = std::atof(v), ++i;
+    else if (!std::strcmp(a, "--mixed-seconds"))
+      o.mixedSeconds = std::atof(v), ++i;
+    else if (!std::strcmp(a, "--intervals")) {
+      o.intervals.clear();
+      for (const char* p = v; *p; p = std::strchr(p, ',') ? std::strchr(p, ',') + 1 : "")
+        o.intervals.push_back(std::atoi(p));
+      ++i;
+    } else {
+      std::fprintf(stderr, "usage: link_bench [--seconds S] [--mixed-seconds S] [--intervals 1,5,...]\n");
+      std::exit(2);
+    }
+  }
+  return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int intervalMs = 10;
-  double seconds = 5;
-  dravo::sim::Faults faults;
-  dravo::sim::LineOptions line{.lineSpeed = true};
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    auto next = [&] { return i + 1 < argc ? argv[++i] : "0"; };
-    if (!std::strcmp(a, "--interval"))
-      intervalMs = std::atoi(next());
-    else if (!std::strcmp(a, "--seconds"))
-      seconds = std::atof(next());
-    else if (!std::strcmp(a, "--no-line-speed"))
-      line.lineSpeed = false;
-    else if (!std::strcmp(a, "--drop"))
-      faults.drop = std::atof(next());
-    else if (!std::strcmp(a, "--corrupt"))
-      faults.corrupt = std::atof(next());
-    else {
-      std::fprintf(
-          stderr,
-          "usage: link_bench [--interval MS] [--seconds S] [--no-line-speed] [--drop P] [--corrupt P]\n");
-      return 2;
-    }
-  }
-
-  dravo::sim::PtyServer unit(faults, line);
-  const std::string device = unit.openPseudoTerminal();
-  unit.start();
-
-  dravo::QtSerialLine port;
-  if (!port.open(device).ok) return 1;
-  dravo::QtTimer obeznik(intervalMs), zpozdeni(50), zpozServis(50);
-  dravo::RegisterBlock image;
-  dravo::testing::RecordingListener counter;
-  counter.onFailure = [](const std::string& reason) {
-    std::fprintf(stderr, "link failed: %s\n", reason.c_str());
-  };
-  dravo::LinkEngine engine(port, {obeznik, zpozdeni, zpozServis}, image, counter);
-  long polls = 0;
-  obeznik.onTick([&] {
-    ++polls;
-    engine.ObeznikTimer();
-  });
-  port.onBytesArrived([&] { engine.CP1RxChar(); });
-
-  const double cpuStart = threadCpuSeconds();
-  QElapsedTimer clock;
-  clock.start();
-  obeznik.enable();
-  QTimer::singleShot(static_cast<int>(seconds * 1000), &app, &QCoreApplication::quit);
-  app.exec();
-  obeznik.disable();
-  const double elapsed = static_cast<double>(clock.elapsed()) / 1000;
-  const double cpu = threadCpuSeconds() - cpuStart;
-  // The last poll may still be on its way.
-  const long lost = polls - static_cast<long>(counter.live.size()) > 0
-                        ? polls - static_cast<long>(counter.live.size()) - 1
-                        : 0;
-
-  std::printf("poll interval      %d ms%s\n", intervalMs, line.lineSpeed ? ", bytes paced at 9600 baud" : "");
-  std::printf("run                %.1f s, %ld polls\n", elapsed, polls);
-  std::printf("accepted frames    %.1f per second\n",
-              static_cast<double>(static_cast<long>(counter.live.size())) / elapsed);
-  std::printf("lost frames        %ld\n", lost < 0 ? 0 : lost);
-  std::printf("CPU per frame      %.1f us (tool's thread)\n",
-              static_cast<long>(counter.live.size())
-                  ? cpu / static_cast<double>(static_cast<long>(counter.live.size())) * 1e6
-                  : 0.0);
-  port.close();
-  unit.stop();
+  const Options o = parse(argc, argv);
+  std::printf("poll interval  frames/s  frames lost  polls sent   (%.0f s each, 9600 baud)\n", o.seconds);
+  for (int ms : o.intervals) pollingRun(ms, o.seconds);
+  if (o.mixedSeconds > 0) mixedRun(o.mixedSeconds);
   return 0;
 }

@@ -5,7 +5,6 @@
 namespace dravo {
 
 namespace {
-constexpr int ByteGapMs = 200;  // read interval time-out
 int writeTimeoutMs(std::size_t bytes) { return 100 * static_cast<int>(bytes) + 1000; }
 
 // Errors that are not failures of the link: a pseudo-terminal refuses DTR and RTS, and a
@@ -39,7 +38,10 @@ SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
                        .arg(QString::fromStdString(devicePath), cause)
                        .toStdString()};
   }
-  port_.setDataTerminalReady(true);  // refused on a pseudo-terminal, which is no failure
+  // The unit is powered from DTR; RTS, which Linux raises on opening, stays low. A
+  // pseudo-terminal refuses both, which is no failure.
+  port_.setDataTerminalReady(true);
+  port_.setRequestToSend(false);
   port_.clearError();
   return {true, {}};
 }
@@ -87,16 +89,9 @@ bool QtSerialLine::write(std::span<const std::uint8_t> frame) {
 }
 
 std::size_t QtSerialLine::read(std::span<std::uint8_t> into) {
-  std::size_t got = 0;
-  while (got < into.size() && port_.isOpen()) {
-    const qint64 n =
-        port_.read(reinterpret_cast<char*>(into.data() + got), static_cast<qint64>(into.size() - got));
-    if (n < 0) break;
-    got += static_cast<std::size_t>(n);
-    if (got == into.size()) break;
-    if (!port_.waitForReadyRead(ByteGapMs) && port_.bytesAvailable() == 0) break;
-  }
-  return got;
+  if (!port_.isOpen()) return 0;
+  const qint64 n = port_.read(reinterpret_cast<char*>(into.data()), static_cast<qint64>(into.size()));
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 void QtSerialLine::discardInput() {

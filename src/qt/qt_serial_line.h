@@ -1,5 +1,5 @@
-// The serial line over QSerialPort: 9600 8N1, no flow control, DTR raised after open and
-// lowered before close, blocking reads of N bytes that end after 200 ms without a byte.
+// The serial line over QSerialPort: 9600 8N1, no flow control, DTR raised and RTS lowered
+// after open, DTR lowered before close. Reads take what has arrived and never wait.
 #pragma once
 
 #include <QObject>

@@ -107,7 +107,6 @@ bool isHiddenMenuKey(const QKeyEvent& key) {
 void Form2::buildWindow() {
   setObjectName(QStringLiteral("Form2"));
   setWindowFonts();
-  setFixedSize(WindowWidth, WindowHeight);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 0, WindowWidth, WindowHeight);
@@ -133,6 +132,7 @@ void Form2::buildWindow() {
   // Markers are drawn over the gauges they point at.
   for (auto* marker : findChildren<TriangleMarker*>()) marker->raise();
   for (const char* name : {"Prom29", "Prom30", "Prom31", "Prom32"}) control(name)->setEnabled(false);
+  addStatusLine();
   installHiddenMenu();
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     if (!pageChangeByCode_) PageControl1Change();
@@ -141,6 +141,16 @@ void Form2::buildWindow() {
   for (auto* w : findChildren<QWidget*>())
     if (!w->objectName().isEmpty()) w->setAccessibleDescription(w->objectName());
   setAccessibleDescription(objectName());
+}
+
+// The status line lies under the pages: the window grows by its height, nothing else moves.
+void Form2::addStatusLine() {
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar"));
+  statusBar_->setSizeGripEnabled(false);
+  const int height = statusBar_->sizeHint().height();
+  statusBar_->setGeometry(0, WindowHeight, WindowWidth, height);
+  setFixedSize(WindowWidth, WindowHeight + height);
 }
 
 void Form2::setWindowFonts() {

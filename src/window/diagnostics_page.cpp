@@ -35,7 +35,7 @@ void Form2::Button28Click() {
   engine_->readDiagnostics();
 }
 
-void Form2::Button33Click() { engine_->sendShortCommand(ClearErrors); }
+void Form2::Button33Click() { engine_->clearErrors(); }
 
 void Form2::Button34Click() {
   if (!MileageEdited &&

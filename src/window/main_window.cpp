@@ -6,16 +6,19 @@
 #include <QTimer>
 
 #include "core/registers/bits.h"
+#include "core/registers/register_names.h"
+#include "core/settings/messages.h"
 
 namespace dravo {
 
 Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
     : options_(std::move(options)), port_(&port), prompter_(&prompter) {
-  engine_ =
-      std::make_unique<LinkEngine>(*port_, LinkTimers{Obeznik, Zpozdeni, ZpozServis}, RegisterBlock_, *this);
+  engine_ = std::make_unique<LinkEngine>(*port_, LinkTimers{Obeznik, Zpozdeni, ZpozServis, ReplyTimeout},
+                                         RegisterBlock_, *this);
   Obeznik.onTick([this] { ObeznikTimer(); });
   Zpozdeni.onTick([this] { ZpozdeniTimer(); });
   ZpozServis.onTick([this] { ZpozServisTimer(); });
+  ReplyTimeout.onTick([this] { ReplyTimeoutTimer(); });
   NacteniKon.onTick([this] { NacteniKonTimer(); });
   TNacDiag.onTick([this] { TNacDiagTimer(); });
   port_->onBytesArrived([this] { CP1RxChar(); });
@@ -36,11 +39,9 @@ Form2::~Form2() {
 void Form2::missingControl(const char* name) { qFatal("Form2 has no control %s", name); }
 
 QtTimer& Form2::timer(std::string_view name) {
-  const std::pair<std::string_view, QtTimer*> timers[] = {{"Obeznik", &Obeznik},
-                                                          {"Zpozdeni", &Zpozdeni},
-                                                          {"ZpozServis", &ZpozServis},
-                                                          {"NacteniKon", &NacteniKon},
-                                                          {"TNacDiag", &TNacDiag}};
+  const std::pair<std::string_view, QtTimer*> timers[] = {
+      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni}, {"ZpozServis", &ZpozServis},
+      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag}, {"ReplyTimeout", &ReplyTimeout}};
   for (const auto& [n, t] : timers)
     if (n == name) return *t;
   qFatal("Form2 has no timer %s", std::string(name).c_str());
@@ -92,6 +93,7 @@ void Form2::FormClose() {
   Obeznik.disable();
   Zpozdeni.disable();
   ZpozServis.disable();
+  ReplyTimeout.disable();
   if (port_->isOpen()) {
     port_->close();   // DTR low, then close
     AktualniClick();  // the port's after-close event
@@ -131,11 +133,39 @@ void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
 }
 
 void Form2::linkFailed(const std::string& reason) {
-  const QString text = QStringLiteral("The connection to the unit on %1 failed: %2\nPolling has stopped.")
-                           .arg(QString::fromStdString(PortName), QString::fromStdString(reason));
-  // Shown from the event loop: the failure may have been met inside a read.
+  const QString text = QString::fromStdString(message(Msg::LinkFailed, {PortName, reason}));
+  // Shown from the event loop: the failure may have been met inside a handler.
   QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
 }
+
+void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
+  if (differ.empty()) {
+    showNotice(
+        QString::fromStdString(message(Msg::SendsVerified, {std::to_string(engine_->lastCheckedCount())})),
+        5000);
+    return;
+  }
+  std::string lines;
+  for (const RegisterMismatch& d : differ)
+    lines += message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, settings_.RegisterNames),
+                                            std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
+                                            std::to_string(shownRegisterValue(d.registerNumber, d.held))});
+  RegistersToControls();
+  HighlightLoadRegion();
+  const QString text = QString::fromStdString(message(Msg::SendsDiffer, {lines}));
+  QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
+}
+
+void Form2::blockReadFailed(BlockKind kind, ReadFailure why) {
+  const bool registers = kind == BlockKind::Registers;
+  const Msg id = why == ReadFailure::NoAnswer
+                     ? (registers ? Msg::NoAnswerRegisters : Msg::NoAnswerDiagnostics)
+                     : (registers ? Msg::NoAgreementRegisters : Msg::NoAgreementDiagnostics);
+  showNotice(QString::fromStdString(message(id)));
+  prompter_->beep();
+}
+
+void Form2::showNotice(const QString& text, int forMs) { statusBar_->showMessage(text, forMs); }
 
 std::uint32_t Form2::mileageForServiceRecord() { return static_cast<std::uint32_t>(Mileage); }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QWidget>
 #include <functional>
@@ -56,6 +57,7 @@ class Form2 : public QWidget, public LinkListener {
   void ObeznikTimer() { engine_->ObeznikTimer(); }
   void ZpozdeniTimer() { engine_->ZpozdeniTimer(); }
   void ZpozServisTimer() { engine_->ZpozServisTimer(); }
+  void ReplyTimeoutTimer() { engine_->ReplyTimeoutTimer(); }
   void CP1RxChar() { engine_->CP1RxChar(); }
 
   // Live readout.
@@ -129,12 +131,16 @@ class Form2 : public QWidget, public LinkListener {
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   void registerBlockAccepted() override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
+  void sendsVerified(const std::vector<RegisterMismatch>& differ) override;
+  void blockReadFailed(BlockKind kind, ReadFailure why) override;
   void linkFailed(const std::string& reason) override;
   std::uint32_t mileageForServiceRecord() override;
 
   [[noreturn]] static void missingControl(const char* name);
   void buildWindow();  // every control, from the layout tables
   void setWindowFonts();
+  void addStatusLine();
+  void showNotice(const QString& text, int forMs = 0);  // in the status line; 0: until replaced
   void installHiddenMenu();
   void bindRegisterEditor();  // change, key and zapisz handlers of the settings page
   void bindStatusPage();
@@ -168,9 +174,11 @@ class Form2 : public QWidget, public LinkListener {
   QtTimer ZpozServis{50};
   QtTimer NacteniKon{2000};
   QtTimer TNacDiag{2000};
+  QtTimer ReplyTimeout{ReplyTimeoutMs};
   std::unique_ptr<LinkEngine> engine_;
 
   QTabWidget* PageControl1 = nullptr;
+  QStatusBar* statusBar_ = nullptr;
   bool pageChangeByCode_ = false;
   QString lastOpenName_;
   bool closing_ = false;

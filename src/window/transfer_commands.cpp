@@ -52,10 +52,10 @@ void Form2::Button4Click() {
 
 void Form2::Button5Click() {
   if (prompter_->question(QStringLiteral("Pozor !!!"), QStringLiteral("Opravdu provést tovární RESET ?")))
-    engine_->sendShortCommand(FactoryReset);
+    engine_->factoryReset();
 }
 
-void Form2::Button6Click() { engine_->sendShortCommand(CopyEepromToRam); }
+void Form2::Button6Click() { engine_->copyEepromToRam(); }
 
 void Form2::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
   engine_->queueRegisterWrite(address, value);

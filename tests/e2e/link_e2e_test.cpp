@@ -5,11 +5,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "core/link/link_engine.h"
-#include "qt/qt_serial_line.h"
-#include "qt/qt_timer.h"
 #include "sim/pty_server.h"
-#include "support/recording_listener.h"
+#include "support/qt_link.h"
 #include "support/wait.h"
 
 namespace dravo {
@@ -18,26 +15,7 @@ namespace {
 using testing::runEventsFor;
 using testing::waitUntil;
 
-// The engine with its Qt timers and port, as the window wires them.
-struct Link {
-  explicit Link(const std::string& device, int pollMs = 20) : obeznik(pollMs) {
-    EXPECT_TRUE(port.open(device).ok);
-    obeznik.onTick([this] {
-      ++polls;
-      engine.ObeznikTimer();
-    });
-    zpozdeni.onTick([this] { engine.ZpozdeniTimer(); });
-    zpozServis.onTick([this] { engine.ZpozServisTimer(); });
-    port.onBytesArrived([this] { engine.CP1RxChar(); });
-    port.onFailure([this](const std::string& r) { engine.lineFailed(r); });
-  }
-  QtSerialLine port;
-  QtTimer obeznik, zpozdeni{50}, zpozServis{50};
-  RegisterBlock image;
-  long polls = 0;
-  testing::RecordingListener listener;
-  LinkEngine engine{port, {obeznik, zpozdeni, zpozServis}, image, listener};
-};
+using Link = testing::QtLink;
 
 TEST(LinkEndToEnd, PollsTheDravoSimProgram) {
   QProcess sim;
@@ -81,19 +59,21 @@ TEST_F(SimulatedLink, BlockReadsRoundTrip) {
   EXPECT_EQ(link->listener.diagnostics[0][12 - 2], 0x40);  // mileage 123456, low byte
 }
 
-TEST_F(SimulatedLink, SendsChangeWhatTheUnitReports) {
+TEST_F(SimulatedLink, SendsChangeWhatTheUnitReportsAndAreReadBack) {
   link->engine.readRegisters();
   ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 1; }));
   link->image[reg::CasIgnLambdy] = 77;
   link->engine.sendRegisterBlock();
   link->engine.queueRegisterWrite(singleWriteAddress(reg::VolDorMax), 201);
-  ASSERT_TRUE(waitUntil([&] { return link->engine.queuedSends() == 0 && link->obeznik.enabled(); }));
-  runEventsFor(100);
+  link->image[reg::VolDorMax] = 201;
+  ASSERT_TRUE(waitUntil([&] { return link->listener.verifications.size() == 1; }));
+  EXPECT_TRUE(link->listener.verifications[0].empty());
   link->image[reg::CasIgnLambdy] = 0;
   link->engine.readRegisters();
   ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 2; }));
   EXPECT_EQ(link->image[reg::CasIgnLambdy], 77);
   EXPECT_EQ(link->image[reg::VolDorMax], 201);
+  unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], 201); });
 }
 
 TEST_F(SimulatedLink, NoiseOnTheLineCostsAtMostOneFrame) {

@@ -46,12 +46,13 @@ class Simulate : public ::testing::Test {
   T* c(const char* name) {
     return w->control<T>(name);
   }
-  // Reads the block and waits for it to arrive.
+  // Reads the block and waits for it to arrive and for the link to have nothing left to do.
   bool readRegisters() {
     c("Nacteni")->setVisible(false);
     w->Button2Click();
-    return waitUntil([&] { return !c("Nacteni")->isHidden(); });
+    return waitUntil([&] { return !c("Nacteni")->isHidden(); }) && settled();
   }
+  // Every request made has been answered; polling runs again.
   bool settled() {
     return waitUntil([&] { return w->engine().queuedSends() == 0 && w->timer("Obeznik").enabled(); });
   }

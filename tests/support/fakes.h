@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/link/link_engine.h"
@@ -17,6 +18,7 @@ class FakeLineOf : public Interface {
       return false;
     }
     written.emplace_back(frame.begin(), frame.end());
+    if (onWrite) onWrite();
     return true;
   }
   std::size_t read(std::span<std::uint8_t> into) override {
@@ -49,6 +51,7 @@ class FakeLineOf : public Interface {
   std::deque<std::uint8_t> incoming;
   std::vector<std::vector<std::uint8_t>> written;
   std::string failure;
+  std::function<void()> onWrite;  // runs inside a write, as a port's signal may
   bool failWrites = false;
   bool failReads = false;
   int reads = 0;

@@ -19,6 +19,10 @@ struct RecordingListener : LinkListener {
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
     diagnostics.emplace_back(b.begin(), b.end());
   }
+  void sendsVerified(const std::vector<RegisterMismatch>& differ) override {
+    verifications.push_back(differ);
+  }
+  void blockReadFailed(BlockKind kind, ReadFailure why) override { readFailures.push_back({kind, why}); }
   void linkFailed(const std::string& reason) override {
     failures.push_back(reason);
     if (onFailure) onFailure(reason);
@@ -29,6 +33,8 @@ struct RecordingListener : LinkListener {
   std::vector<int> codes;
   int blocks = 0;
   std::vector<std::string> failures;
+  std::vector<std::vector<RegisterMismatch>> verifications;
+  std::vector<std::pair<BlockKind, ReadFailure>> readFailures;
   std::function<void(const std::string&)> onFailure;
   std::uint32_t mileage = 0;
 };

@@ -34,10 +34,10 @@ class Diagnostics : public WindowTest {
     b[32] = 0x02;
     return b;
   }
+  // "odczytanie " answered twice alike, as the block is taken.
   void readDiagnostics(const Bytes& b) {
     QTest::mouseClick(c("Button28"), Qt::LeftButton);
-    port.feed(b);
-    w->CP1RxChar();
+    answerTwice(b);
   }
   QString text(const char* name) { return c<QLineEdit>(name)->text(); }
   std::vector<Bytes> serviceRecord() {
@@ -52,7 +52,7 @@ class Diagnostics : public WindowTest {
 
 TEST_F(Diagnostics, ABlockFillsThePage) {
   readDiagnostics(diagnosticBlock());
-  EXPECT_EQ(sent(), (Bytes{0x02, 0x80, 0x03}));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x80, 0x03, 0x02, 0x80, 0x03}));
   EXPECT_EQ(text("VJednotky"), "21");
   EXPECT_EQ(text("CSerie"), "0");
   EXPECT_EQ(text("RVyroby"), "2255");
@@ -75,6 +75,7 @@ TEST_F(Diagnostics, ARegisterBlockIsDroppedWhileDiagnosticsAreAwaited) {
   Bytes b = diagnosticBlock();
   b[0] = 0x01;
   readDiagnostics(b);
+  answerTwice(b);  // a third time, then given up
   EXPECT_EQ(text("VJednotky"), "0");
   EXPECT_TRUE(c("NacteniDiag")->isHidden());
   EXPECT_TRUE(w->timer("Obeznik").enabled());
@@ -148,7 +149,9 @@ TEST_F(Diagnostics, ClearErrorsAndAQueuedSendBeforeTheRecord) {
   QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a register write waits for its 50 ms
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
   w->ZpozdeniTimer();
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 0, 0x03}));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 0, 0x03, 0x02, 0xFF, 0x03}));  // the write, read back
+  answerTwice(block());
+  sent();
   EXPECT_EQ(serviceRecord().size(), 7u);
 }
 

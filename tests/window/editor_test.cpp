@@ -11,10 +11,19 @@ class Editor : public WindowTest {
     start();
     sent();
   }
-  void zapisz(const char* button) {
+  // A "zapisz": its frame 50 ms later, then the read-back, answered with what the unit holds.
+  Bytes zapisz(const char* button) {
     QTest::mouseClick(c(button), Qt::LeftButton);
     w->ZpozdeniTimer();  // 50 ms later
+    Bytes frames = sent();
+    EXPECT_EQ(Bytes(frames.end() - 3, frames.end()), kReadRegisters);
+    answerTwice(unitHolding());
+    sent();
+    return Bytes(frames.begin(), frames.end() - 3);
   }
+  // The unit's block: the image as sent.
+  Bytes unitHolding() { return Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()); }
+  const Bytes kReadRegisters{0x02, 0xFF, 0x03};
 };
 
 TEST_F(Editor, ZapiszSendsTheShownValueFiftyMsLater) {
@@ -23,23 +32,23 @@ TEST_F(Editor, ZapiszSendsTheShownValueFiftyMsLater) {
   EXPECT_TRUE(sent().empty());
   EXPECT_FALSE(w->timer("Obeznik").enabled());
   w->ZpozdeniTimer();
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x39, 0xD8, 0x03}));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x39, 0xD8, 0x03, 0x02, 0xFF, 0x03}));
+  EXPECT_FALSE(w->timer("Obeznik").enabled());  // until the read-back is answered
+  answerTwice(unitHolding());
+  sent();
   EXPECT_TRUE(w->timer("Obeznik").enabled());
   c<SpinEdit>("TPSVelky")->setValue(200);
-  zapisz("Button31");
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x42, 0xC8, 0x03}));
+  EXPECT_EQ(zapisz("Button31"), (Bytes{0x02, 0xB4, 0x42, 0xC8, 0x03}));
   c<SpinEdit>("VolRychMin")->setValue(1);
-  zapisz("Button10");
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x37, 0xFF, 0x03}));
+  EXPECT_EQ(zapisz("Button10"), (Bytes{0x02, 0xB4, 0x37, 0xFF, 0x03}));
 }
 
 TEST_F(Editor, TwoZapiszInsideTheDelayBothGoOut) {
   c<SpinEdit>("VolDorMax")->setValue(90);
   QTest::mouseClick(c("Button7"), Qt::LeftButton);
   QTest::mouseClick(c("Button13"), Qt::LeftButton);
-  w->ZpozdeniTimer();
-  w->ZpozdeniTimer();
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xB4, 0x4A, 0, 0x03}));
+  EXPECT_EQ(runDelays(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xB4, 0x4A, 0, 0x03, 0x02, 0xFF, 0x03}));
+  answerTwice(unitHolding());
   EXPECT_TRUE(w->timer("Obeznik").enabled());
 }
 
@@ -62,6 +71,13 @@ TEST_F(Editor, RamToEepromAndReset) {
   prompter.answers.push_back(true);
   QTest::mouseClick(c("Button5"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0x50, 0x03}));
+  // The unit rewrites its RAM: once it has settled the block is read and shown.
+  Bytes defaults = block();
+  defaults[reg::CasIgnLambdy] = 12;
+  EXPECT_EQ(runDelays(), kReadRegisters);
+  answerTwice(defaults);
+  sent();
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "12");
   QTest::mouseClick(c("Button6"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0x60, 0x03}));
 }
@@ -70,7 +86,6 @@ TEST_F(Editor, ReadAndSendCarryEveryByte) {
   Bytes b = block();
   for (int n = 1; n <= 32; ++n) b[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n * 7);
   readBlock(b);
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));
   EXPECT_FALSE(c("Nacteni")->isHidden());
   EXPECT_FALSE(c("Nacteni1")->isHidden());
   EXPECT_TRUE(w->timer("NacteniKon").enabled());
@@ -80,13 +95,17 @@ TEST_F(Editor, ReadAndSendCarryEveryByte) {
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xEE, 0x03}));
   w->ZpozdeniTimer();
-  EXPECT_EQ(sent(), b);  // Reg4, Reg16 and Reg20 too
+  const Bytes frames = sent();
+  EXPECT_EQ(Bytes(frames.begin(), frames.end() - 3), b);  // Reg4, Reg16 and Reg20 too
+  EXPECT_EQ(Bytes(frames.end() - 3, frames.end()), kReadRegisters);
 }
 
 TEST_F(Editor, ABadBlockReplyChangesNothingAndPollingResumes) {
   Bytes b = block(0x02);
   b[reg::CasIgnLambdy] = 9;
-  readBlock(b);
+  w->Button2Click();
+  for (int i = 0; i < 3; ++i) answerTwice(b);  // asked three times, none good: given up
+  EXPECT_EQ(prompter.beeps, 1);
   EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 0);
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "0");
   EXPECT_TRUE(c("Nacteni")->isHidden());

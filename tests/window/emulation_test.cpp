@@ -43,29 +43,41 @@ TEST_F(Emulation, AnEndCodeReadsTheBlockBackAndTheReadoutResumes) {
   EXPECT_EQ(label("EmHex"), "05");
   EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_FALSE(w->EmulationRunning());
-  EXPECT_FALSE(w->timer("Obeznik").enabled());  // 5: off until the delay tick
+  EXPECT_FALSE(w->timer("Obeznik").enabled());  // until the block has been read
   EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
   EXPECT_EQ(caption("Button32"), QStringLiteral("Spusť emulace zvýšené"));
-  w->ZpozdeniTimer();
-  EXPECT_TRUE(sent().empty());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
   Bytes b = block();
   b[reg::CasIgnLambdy] = 44;
-  port.feed(b);
-  w->CP1RxChar();
+  answerTwice(b);
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "44");
   EXPECT_FALSE(c("Nacteni1")->isHidden());
   live(12, 0, 0);
   EXPECT_EQ(c<QLabel>("L3")->text(), "12");
 }
 
-TEST_F(Emulation, Code10KeepsPollingAndShowsItsName) {
+TEST_F(Emulation, Code10ShowsItsNameAndReadsTheBlock) {
   QTest::mouseClick(c("Button27"), Qt::LeftButton);
   live(0, 0, 0, 10);
   EXPECT_EQ(label("EmText"), QStringLiteral("Zátěž v pořádku"));
   EXPECT_EQ(label("EmHex"), "0A");
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
-  EXPECT_TRUE(w->timer("Zpozdeni").enabled());
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x70, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+}
+
+TEST_F(Emulation, StoppedByHandTheReadoutMovesAndTheEndStillReadsTheBlock) {
+  QTest::mouseClick(c("Button32"), Qt::LeftButton);
+  live(1, 1, 1, 0x02);
+  QTest::mouseClick(c("Button32"), Qt::LeftButton);  // stop: nothing is sent
+  sent();
+  live(33, 0, 0, 0x09);  // the unit's test goes on
+  EXPECT_EQ(c<QLabel>("L3")->text(), "33");
+  live(34, 0, 0, 0x0A);
+  EXPECT_EQ(label("EmText"), QStringLiteral("Zátěž v pořádku"));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+  Bytes b = block();
+  b[reg::CasIgnLambdy] = 45;
+  answerTwice(b);
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "45");
 }
 
 TEST_F(Emulation, StoppingByHandSendsNothing) {

@@ -40,7 +40,10 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
 TEST_F(StartUp, WindowStartState) {
   start();
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(w->size(), QSize(632, 451));
+  // The pages keep their 632 x 451; the status line adds its height below them.
+  EXPECT_EQ(c("PageControl1")->geometry(), QRect(0, 0, 632, 451));
+  EXPECT_EQ(w->width(), 632);
+  EXPECT_EQ(c("StatusBar")->geometry(), QRect(0, 451, 632, w->height() - 451));
   EXPECT_EQ(c<QTabWidget>("PageControl1")->currentIndex(), 0);
   EXPECT_EQ(w->registerBlock()[0], 0x01);
   EXPECT_EQ(w->registerBlock()[33], 0x03);

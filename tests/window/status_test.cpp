@@ -27,11 +27,16 @@ class StatusPage : public WindowTest {
   }
   bool checked(const char* radio) { return c<QRadioButton>(radio)->isChecked(); }
   bool enabled(const char* edit) { return c(edit)->isEnabled(); }
+  // "zapisz": the command, the block 50 ms later; the read-back is answered as sent.
   Bytes zapisz() {
     QTest::mouseClick(c("Button25"), Qt::LeftButton);
     Bytes command = sent();
     w->ZpozdeniTimer();
     Bytes all = sent();
+    EXPECT_EQ(Bytes(all.end() - 3, all.end()), (Bytes{0x02, 0xFF, 0x03}));
+    all.resize(all.size() - 3);
+    answerTwice(Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()));
+    sent();
     all.insert(all.begin(), command.begin(), command.end());
     return all;
   }

@@ -70,11 +70,26 @@ class WindowTest : public ::testing::Test {
     return b;
   }
 
-  // "Načíst z ŘJ" answered with a register block whose registers are given.
+  // The unit's answer to a block request, given twice: the second read must agree.
+  void answerTwice(const std::vector<std::uint8_t>& b) {
+    for (int i = 0; i < 2; ++i) {
+      port.feed(b);
+      w->CP1RxChar();
+    }
+  }
+
+  // "Načíst z ŘJ" answered with a register block whose registers are given. The two reads'
+  // requests are taken from what was sent.
   void readBlock(const std::vector<std::uint8_t>& b) {
     w->Button2Click();
-    port.feed(b);
-    w->CP1RxChar();
+    answerTwice(b);
+    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03}));
+  }
+
+  // The delayed sends go out; their bytes are given back, with the read-back request.
+  std::vector<std::uint8_t> runDelays() {
+    for (int i = 0; i < 100 && w->timer("Zpozdeni").enabled(); ++i) w->ZpozdeniTimer();
+    return sent();
   }
 
   void typeInto(QWidget* widget, const QString& text) {

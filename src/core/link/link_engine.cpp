@@ -1,6 +1,18 @@
 #include "core/link/link_engine.h"
 
+#include <algorithm>
+
 namespace dravo {
+
+LinkEngine::Reentry::~Reentry() {
+  if (e_.depth_ == 1) {
+    while (e_.bytesWaiting_ && !e_.failed_) {
+      e_.bytesWaiting_ = false;
+      e_.receiveBytes();
+    }
+  }
+  --e_.depth_;
+}
 
 LinkEngine::LinkEngine(SerialLine& line, LinkTimers timers, RegisterBlock& image, LinkListener& listener)
     : line_(line), timers_(timers), image_(image), listener_(listener) {}
@@ -13,260 +25,203 @@ bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
   return false;
 }
 
-std::size_t LinkEngine::read(std::span<std::uint8_t> into) {
-  if (failed_) return 0;
-  const std::size_t n = line_.read(into);
-  const std::string reason = line_.failureReason();
-  if (!reason.empty()) fail(reason);
-  return n;
-}
-
 bool LinkEngine::writeCommand(std::uint8_t code) {
-  commandFrame_[1] = code;
-  return write(std::span(commandFrame_).first(CommandFrameLength));
-}
-
-// Bytes left over from an earlier exchange would misalign the answer: drop them first.
-void LinkEngine::writeRequest(std::uint8_t code) {
-  if (failed_) return;
-  line_.discardInput();
-  pollInFlight_ = code == PollLive;
-  writeCommand(code);
-}
-
-// A poll's answer may still be on the line when a block is asked for; it would spoil the
-// block. Take it first, as its own receive event would have. True when handling it has
-// asked for the register block already (the end of an emulation test).
-bool LinkEngine::finishPollInFlight() {
-  if (!pollInFlight_ || pendingReply_ != PendingReply::AwaitLive) return false;
-  CP1RxChar();
-  return pendingReply_ == PendingReply::AwaitRegisters;
+  const std::uint8_t frame[] = {STX, code, ETX};
+  return write(frame);
 }
 
 void LinkEngine::fail(const std::string& reason) {
   if (failed_) return;
   failed_ = true;
-  timers_.obeznik.disable();
-  timers_.zpozdeni.disable();
-  timers_.zpozServis.disable();
+  for (Timer* t : {&timers_.obeznik, &timers_.zpozdeni, &timers_.zpozServis, &timers_.replyTimeout})
+    t->disable();
   queue_.clear();
-  serviceRecordWaiting_ = false;
+  current_.reset();
+  awaiting_ = 0;
+  answer_.clear();
   listener_.linkFailed(reason);
 }
 
-void LinkEngine::lineFailed(const std::string& reason) { fail(reason); }
-
-void LinkEngine::resumePolling() {
-  if (!sendsPending()) timers_.obeznik.enable();
+void LinkEngine::lineFailed(const std::string& reason) {
+  Reentry busy(*this);
+  fail(reason);
 }
 
+// Events.
+
 void LinkEngine::ObeznikTimer() {
-  if (failed_) return;
-  writeRequest(PollLive);
-  pendingReply_ = PendingReply::AwaitLive;
+  Reentry busy(*this);
+  // A request waiting its turn goes first. A poll whose answer is still arriving is not
+  // crossed by another, which would throw that answer away: the tick is owed instead, and
+  // paid as soon as the answer is in, so a short interval polls as fast as the line allows.
+  if (failed_ || current_ || !queue_.empty()) return;
+  if (awaiting_) {
+    pollOwed_ = true;
+    return;
+  }
+  sendPoll();
+}
+
+void LinkEngine::sendPoll() {
+  pollOwed_ = false;
+  ++pollsSent_;
+  request(PollLive, PendingReply::AwaitLive, LiveFrameLength);
 }
 
 void LinkEngine::ZpozdeniTimer() {
+  Reentry busy(*this);
   timers_.zpozdeni.disable();
-  if (failed_) return;
-  if (!queue_.empty()) {
-    QueuedSend send = std::move(queue_.front());
-    queue_.pop_front();
-    if (send.kind == QueuedSend::Block)
-      write(image_.bytes());
-    else
-      write(send.bytes);
-    if (failed_) return;
-    if (!queue_.empty()) {
-      timers_.zpozdeni.enable();  // the next queued send, 50 ms on
-      return;
-    }
-  }
-  if (serviceRecordWaiting_) {
-    serviceRecordWaiting_ = false;
-    timers_.zpozServis.enable();
-    return;
-  }
-  timers_.obeznik.enable();
+  if (failed_ || !current_) return;
+  delayTick(*current_);
+}
+
+void LinkEngine::ReplyTimeoutTimer() {
+  Reentry busy(*this);
+  timers_.replyTimeout.disable();
+  if (failed_ || awaiting_ == 0) return;
+  answerComplete();  // with what has arrived: short
 }
 
 void LinkEngine::CP1RxChar() {
   if (failed_) return;
-  switch (pendingReply_) {
-    case PendingReply::AwaitLive: return receiveLiveFrame();
-    case PendingReply::AwaitRegisters: return receiveRegisterBlock();
-    case PendingReply::AwaitDiagnostics: return receiveDiagnosticBlock();
-    case PendingReply::SendRegisterWrite:
-    case PendingReply::SendRegisterBlock:
-      return;  // nothing is read; the next request drops whatever is left in the port
-  }
-}
-
-void LinkEngine::receiveLiveFrame() {
-  if (!pollInFlight_) {
-    // Nothing asked for: noise, or an answer to a short command. Reading it would hold the
-    // window for 200 ms; drop it instead.
-    line_.discardInput();
+  if (depth_ > 0) {
+    bytesWaiting_ = true;
     return;
   }
-  pollInFlight_ = false;
-  const std::size_t n = read(std::span(liveFrame_).first(LiveFrameLength));
-  if (failed_ || !acceptLiveFrame(liveFrame_, n)) return;
-  if (emulationRunning_)
-    takeEmulationCode(liveFrame_[4]);
-  else
-    listener_.liveFrameAccepted(liveFrame_);
-}
-
-// During an emulation test a live frame carries only the test's code. An end code ends the
-// test and asks for the register block, which the unit has changed.
-void LinkEngine::takeEmulationCode(std::uint8_t byte) {
-  const EmulationOutcome outcome = judgeEmulationCode(byte);
-  if (outcome.ends) {
-    emulationRunning_ = false;
-    readRegistersAfterEmulation();
-  }
-  listener_.emulationCodeAccepted(outcome);
-  if (failed_) return;
-  if (outcome.pollingOn)
-    timers_.obeznik.enable();
-  else
-    timers_.obeznik.disable();
-}
-
-void LinkEngine::receiveRegisterBlock() {
-  const std::size_t n = read(blockBuffer_);
-  if (failed_) return;
-  if (acceptRegisterBlock(blockBuffer_, n)) {
-    image_.assign(blockBuffer_);
-    listener_.registerBlockAccepted();
-  }
-  resumePolling();
-  pendingReply_ = PendingReply::AwaitLive;
-}
-
-void LinkEngine::receiveDiagnosticBlock() {
-  const std::size_t n = read(blockBuffer_);
-  if (failed_) return;
-  if (acceptDiagnosticBlock(blockBuffer_, n)) listener_.diagnosticBlockAccepted(blockBuffer_);
-  resumePolling();
-  pendingReply_ = PendingReply::AwaitLive;
-}
-
-void LinkEngine::readRegisters() {
-  if (finishPollInFlight()) return;
-  pendingReply_ = PendingReply::AwaitRegisters;
-  timers_.obeznik.disable();
-  writeRequest(ReadRegisters);
-}
-
-void LinkEngine::readDiagnostics() {
-  finishPollInFlight();
-  pendingReply_ = PendingReply::AwaitDiagnostics;
-  timers_.obeznik.disable();
-  writeRequest(ReadDiagnostics);
-}
-
-void LinkEngine::readRegistersAfterEmulation() {
-  pendingReply_ = PendingReply::AwaitRegisters;
-  timers_.obeznik.disable();
-  writeRequest(ReadRegisters);
-  if (!failed_) timers_.zpozdeni.enable();
-}
-
-void LinkEngine::enqueue(QueuedSend send) {
-  timers_.obeznik.disable();
-  queue_.push_back(std::move(send));
-  timers_.zpozdeni.enable();  // a running delay already serves an earlier send
-}
-
-void LinkEngine::sendRegisterBlock() {
-  if (failed_) return;
-  image_[0] = SOH;
-  if (queue_.empty()) {
-    timers_.obeznik.disable();
-    if (!writeCommand(SendRegisters)) return;
-  } else {
-    // Earlier sends go first; the command then takes its own 50 ms step.
-    enqueue({QueuedSend::Frame, {STX, SendRegisters, ETX}});
-  }
-  pendingReply_ = PendingReply::SendRegisterBlock;
-  enqueue({QueuedSend::Block, {}});
-}
-
-void LinkEngine::queueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  if (failed_) return;
-  registerWriteFrame_[2] = address;
-  registerWriteFrame_[3] = value;
-  pendingReply_ = PendingReply::SendRegisterWrite;
-  enqueue({QueuedSend::Frame, {registerWriteFrame_.begin(), registerWriteFrame_.begin() + WriteFrameLength}});
-}
-
-void LinkEngine::copyRamToEeprom(std::uint8_t stavj) {
-  if (failed_) return;
-  registerWriteFrame_[2] = singleWriteAddress(reg::STAVJ);
-  registerWriteFrame_[3] = stavj;
-  const std::vector<std::uint8_t> stavjWrite{registerWriteFrame_.begin(),
-                                             registerWriteFrame_.begin() + WriteFrameLength};
-  if (!queue_.empty()) {
-    // The EEPROM must get the writes asked for before it: both frames go after them.
-    std::vector<std::uint8_t> burst = stavjWrite;
-    burst.insert(burst.end(), {STX, CopyRamToEeprom, ETX});
-    enqueue({QueuedSend::Frame, std::move(burst)});
-    return;
-  }
-  if (!write(stavjWrite)) return;
-  timers_.obeznik.disable();
-  if (!writeCommand(CopyRamToEeprom)) return;
-  resumePolling();
-}
-
-void LinkEngine::sendShortCommand(std::uint8_t code) {
-  if (failed_) return;
-  if (!queue_.empty()) {
-    enqueue({QueuedSend::Frame, {STX, code, ETX}});
-    return;
-  }
-  timers_.obeznik.disable();
-  if (!writeCommand(code)) return;
-  resumePolling();
-}
-
-void LinkEngine::startEmulation(std::uint8_t code) {
-  if (failed_) return;
-  sendShortCommand(code);
-  emulationRunning_ = true;
-}
-
-void LinkEngine::startServiceRecord(ServiceDate date) {
-  if (failed_) return;
-  timers_.obeznik.disable();
-  timers_.zpozServis.disable();
-  serviceStep_ = 0;
-  serviceDate_ = date;
-  if (!queue_.empty()) {
-    serviceRecordWaiting_ = true;  // the last queued send starts it
-    return;
-  }
-  timers_.zpozdeni.disable();
-  timers_.zpozServis.enable();
+  Reentry busy(*this);
+  receiveBytes();
 }
 
 void LinkEngine::ZpozServisTimer() {
+  Reentry busy(*this);
   timers_.zpozServis.disable();
-  if (failed_) return;
+  if (failed_ || !current_ || current_->kind != Job::Kind::ServiceRecord) return;
   const ServiceByte b = serviceFrameFor(serviceStep_, serviceDate_,
                                         serviceStep_ >= 4 ? listener_.mileageForServiceRecord() : 0);
-  serviceFrame_[2] = b.address;
-  serviceFrame_[3] = b.value;
-  if (!write(std::span(serviceFrame_).first(WriteFrameLength))) return;
+  const std::uint8_t frame[] = {STX, WriteServiceKind, b.address, b.value, ETX};
+  if (!write(frame)) return;
   if (serviceStep_ < ServiceFrameCount - 1) {
-    timers_.zpozServis.enable();
     ++serviceStep_;
+    timers_.zpozServis.enable();
   } else {
     serviceStep_ = 0;
-    timers_.obeznik.enable();
+    finishJob();
   }
 }
+
+// The receive path: bytes are gathered until the answer is whole or the time-out ends it.
+
+void LinkEngine::request(std::uint8_t code, PendingReply awaiting, std::size_t length) {
+  line_.discardInput();  // left over from an earlier exchange, they would misalign the answer
+  answer_.clear();
+  pendingReply_ = awaiting;
+  awaiting_ = length;
+  timers_.replyTimeout.disable();
+  timers_.replyTimeout.enable();
+  writeCommand(code);
+}
+
+void LinkEngine::receiveBytes() {
+  std::array<std::uint8_t, 64> chunk;
+  for (;;) {
+    const std::size_t n = line_.read(chunk);
+    if (const std::string reason = line_.failureReason(); !reason.empty()) return fail(reason);
+    if (n == 0) return;
+    // Nothing asked for (noise, or answers to short commands): dropped.
+    if (awaiting_ == 0) continue;
+    const std::size_t take = std::min(n, awaiting_ - answer_.size());
+    answer_.insert(answer_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(take));
+    if (answer_.size() == awaiting_) {
+      answerComplete();  // bytes past the answer's end are dropped with the chunk
+    } else {
+      timers_.replyTimeout.disable();  // a pause, not the whole answer, is timed
+      timers_.replyTimeout.enable();
+    }
+  }
+}
+
+void LinkEngine::answerComplete() {
+  timers_.replyTimeout.disable();
+  const bool whole = answer_.size() == awaiting_;
+  awaiting_ = 0;
+  if (pendingReply_ == PendingReply::AwaitLive)
+    takeLiveFrame(whole);
+  else
+    takeBlock(whole);
+}
+
+void LinkEngine::takeLiveFrame(bool whole) {
+  if (whole && acceptLiveFrame(answer_, answer_.size())) {
+    std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
+    if (emulationRunning_) {
+      takeEmulationCode(liveFrame_[4]);
+    } else {
+      listener_.liveFrameAccepted(liveFrame_);
+      if (emulationWatched_ && judgeEmulationCode(liveFrame_[4]).ends) takeEmulationCode(liveFrame_[4]);
+    }
+  }
+  answer_.clear();
+  if (pollOwed_ && queue_.empty() && !failed_)
+    sendPoll();
+  else
+    pump();  // a request that waited for this answer goes now
+}
+
+// During an emulation test a live frame carries the test's code. An end code ends the test
+// and reads the register block, which the unit has changed.
+void LinkEngine::takeEmulationCode(std::uint8_t byte) {
+  const EmulationOutcome outcome = judgeEmulationCode(byte);
+  if (outcome.ends) {
+    emulationRunning_ = emulationWatched_ = false;
+    // A read the technician asked for meanwhile serves as well.
+    const bool readQueued = !queue_.empty() && queue_.front().kind == Job::Kind::BlockRead &&
+                            queue_.front().block == BlockKind::Registers && queue_.front().showsBlock;
+    if (!readQueued) queue_.push_front(blockRead(BlockKind::Registers, true));
+  }
+  listener_.emulationCodeAccepted(outcome);
+}
+
+void LinkEngine::takeBlock(bool whole) {
+  const bool registers = pendingReply_ == PendingReply::AwaitRegisters;
+  pendingReply_ = PendingReply::AwaitLive;
+  BlockAgreement::Next next;
+  if (!whole)
+    next = agreement_.timedOut();
+  else if (registers ? acceptRegisterBlock(answer_, answer_.size())
+                     : acceptDiagnosticBlock(answer_, answer_.size()))
+    next = agreement_.answered(std::span<const std::uint8_t, BlockLength>(answer_.data(), BlockLength));
+  else
+    next = agreement_.damaged();
+  switch (next) {
+    case BlockAgreement::Next::Accept: acceptBlock(); break;
+    case BlockAgreement::Next::AskAgain:
+      answer_.clear();
+      return registers ? request(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
+                       : request(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
+    case BlockAgreement::Next::GiveUpNoAnswer: giveUpBlock(ReadFailure::NoAnswer); break;
+    case BlockAgreement::Next::GiveUpNoAgreement: giveUpBlock(ReadFailure::NoAgreement); break;
+  }
+  answer_.clear();
+  finishJob();
+}
+
+void LinkEngine::acceptBlock() {
+  std::array<std::uint8_t, BlockLength> block;
+  std::copy_n(answer_.begin(), BlockLength, block.begin());
+  if (current_->block == BlockKind::Diagnostics) return listener_.diagnosticBlockAccepted(block);
+  const bool checked = !sent_.empty();
+  lastChecked_ = sent_.size();
+  const std::vector<RegisterMismatch> differ = sent_.compare(block);
+  sent_.clear();
+  if (current_->showsBlock) {
+    image_.assign(block);
+    listener_.registerBlockAccepted();
+  } else {
+    for (const RegisterMismatch& d : differ) image_[d.registerNumber] = d.held;
+  }
+  if (checked) listener_.sendsVerified(differ);
+}
+
+void LinkEngine::giveUpBlock(ReadFailure why) { listener_.blockReadFailed(current_->block, why); }
 
 }  // namespace dravo

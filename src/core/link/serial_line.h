@@ -14,7 +14,7 @@ class SerialLine {
  public:
   virtual ~SerialLine() = default;
   virtual bool write(std::span<const std::uint8_t> frame) = 0;  // whole frame, or false
-  // Until into.size() bytes, or 200 ms without a byte; gives the count read.
+  // What has arrived, up to into.size() bytes, without waiting; gives the count read.
   virtual std::size_t read(std::span<std::uint8_t> into) = 0;
   virtual void discardInput() = 0;  // drop unread bytes
   // The operating system's reason once the port has failed; empty while it works.

@@ -1,0 +1,19 @@
+// What the window calls each register, and the value it shows for a stored byte: for
+// messages, comparisons and the readable form.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace dravo {
+
+// The caption the settings page shows beside the register ("bieg jałowy MAX"); for the status
+// page's four thresholds the settings file's names (index 1..32); "RegN" for the registers no
+// control shows.
+std::string registerScreenName(int registerNumber, const std::array<std::string, 33>& settingsNames);
+
+// The value a control shows for the stored byte: speeds are stored negated.
+int shownRegisterValue(int registerNumber, std::uint8_t stored);
+
+}  // namespace dravo

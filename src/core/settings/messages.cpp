@@ -1,0 +1,60 @@
+#include "core/settings/messages.h"
+
+#include <vector>
+
+namespace dravo {
+
+namespace {
+struct Entry {
+  Msg id;
+  const char* text;
+};
+
+const Entry kMessages[] = {
+    {Msg::SendsVerified, "Ověřeno: ŘJ drží všechny odeslané hodnoty (%1)."},
+    {Msg::SendsDiffer,
+     "ŘJ nedrží všechny odeslané hodnoty:\n\n%1\nNa obrazovce jsou nyní hodnoty, které ŘJ drží."},
+    {Msg::SendsDifferLine, "%1: odesláno %2, v ŘJ %3\n"},
+    {Msg::NoAnswerRegisters, "ŘJ neodpověděla na čtení registrů. Údaje na obrazovce se nezměnily."},
+    {Msg::NoAnswerDiagnostics, "ŘJ neodpověděla na čtení diagnostiky. Údaje na obrazovce se nezměnily."},
+    {Msg::NoAgreementRegisters,
+     "Registry přečtené z ŘJ se třikrát neshodly (rušení na vedení?). Údaje na obrazovce se nezměnily."},
+    {Msg::NoAgreementDiagnostics,
+     "Diagnostika přečtená z ŘJ se třikrát neshodla (rušení na vedení?). Údaje na obrazovce se nezměnily."},
+    {Msg::LinkFailed, "Spojení s ŘJ na %1 selhalo: %2"},
+    {Msg::WriteFailed, "zápis na port selhal"},
+    {Msg::PortFailure, "chyba sériového portu"},
+    {Msg::PortCannotOpen, "Sériový port %1 nelze otevřít: %2"},
+    {Msg::PortDialoutHint,
+     "Uživatel musí být členem skupiny dialout: sudo usermod -aG dialout $USER, pak se znovu přihlásit."},
+    {Msg::DataFolderFailed, "Složku %1 nelze vytvořit: %2"},
+    {Msg::FileInTheWay, "stojí tu soubor stejného jména"},
+    {Msg::SaveFailed, "Soubor %1 nelze uložit: %2"},
+    {Msg::OpenFailed, "Soubor %1 nelze otevřít: %2"},
+};
+}  // namespace
+
+std::string_view messageText(Msg id) {
+  for (const Entry& e : kMessages)
+    if (e.id == id) return e.text;
+  return {};
+}
+
+std::string message(Msg id, std::initializer_list<std::string_view> args) {
+  const std::vector<std::string_view> given(args);
+  const std::string_view text = messageText(id);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (text[i] == '%' && next >= '1' && next <= '9') {
+      const std::size_t n = static_cast<std::size_t>(next - '1');
+      if (n < given.size()) out += given[n];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace dravo
