@@ -12,6 +12,7 @@
 
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
+#include "support/folders.h"
 #include "window/main_window.h"
 
 namespace {
@@ -22,32 +23,17 @@ double threadCpuSeconds() {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
-
-  const auto dir = std::filesystem::temp_directory_path() / "dravo-readout-bench";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "MORVIN.INI") << "[Komunikace]\nObeznik=250\n";
-  dravo::testing::FakePort port;
-  dravo::testing::FakePrompter prompter;
-  dravo::WindowOptions options;
-  options.workingDirectory = dir.string();
-  dravo::Form2 window(options, port, prompter);
-  window.show();
-  auto& image = window.registerBlock();
+// Thresholds that put the sweep through every load region.
+void setThresholds(dravo::RegisterBlock& image) {
   image[dravo::reg::TPSVol] = 60;
   image[dravo::reg::TPSMaly] = 120;
   image[dravo::reg::TPSVelky] = 190;
   image[dravo::reg::HraNapLambda] = 25;
-  app.processEvents();
+}
 
-  const double cpu0 = threadCpuSeconds();
-  QElapsedTimer wall;
-  wall.start();
+// An engine that sweeps through the load regions, a probe that swings; each frame repainted.
+void showFrames(dravo::Form2& window, dravo::testing::FakePort& port, int frames) {
   for (int i = 0; i < frames; ++i) {
-    // An engine that sweeps through the load regions, a probe that swings.
     const auto tps = static_cast<std::uint8_t>((i * 3) % 256);
     const auto lambda = static_cast<std::uint8_t>((i * 7) % 70);
     const auto position = static_cast<std::uint8_t>((i * 5) % 256);
@@ -55,8 +41,29 @@ int main(int argc, char** argv) {
     port.written.clear();
     port.feed({0x02, tps, lambda, position, 0, 0x03});
     window.CP1RxChar();
-    app.processEvents();  // the repaint
+    qApp->processEvents();  // the repaint
   }
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
+  const std::string dir = dravo::testing::freshFolder("dravo-readout-bench");
+  std::ofstream(dir + "/MORVIN.INI") << "[Komunikace]\nObeznik=0\n";
+  dravo::testing::FakePort port;
+  dravo::testing::FakePrompter prompter;
+  dravo::WindowOptions options;
+  options.workingDirectory = dir;
+  dravo::Form2 window(options, port, prompter);
+  window.show();
+  setThresholds(window.registerBlock());
+  app.processEvents();
+
+  const double cpu0 = threadCpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  showFrames(window, port, frames);
   const double cpu = threadCpuSeconds() - cpu0;
   const double seconds = static_cast<double>(wall.elapsed()) / 1000;
   const double perFrameMs = cpu / frames * 1000;

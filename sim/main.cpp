@@ -19,86 +19,106 @@ const char* kUsage =
     "A simulated LPG lambda-control unit. Opens a pseudo-terminal and prints its device path\n"
     "as the first line, then serves until stopped (Ctrl+C).\n"
     "\n"
-    "  --device PATH     serve an existing serial device instead of a pseudo-terminal\n"
-    "  --eeprom FILE     keep the unit's EEPROM in FILE (34 bytes, as a .cfg file)\n"
-    "  --line-speed      pace bytes at 9600 baud, as on a real line\n"
-    "  --reply-delay MS  wait MS milliseconds before each answer\n"
-    "  --drop P          leave out an answer with probability P (0..1)\n"
-    "  --short P         cut the last byte off an answer with probability P\n"
-    "  --corrupt P       damage an answer's first or last byte with probability P\n"
-    "  --seed N          seed of the faults above (default 1)\n"
-    "  --help            show this text\n";
+    "  --device PATH           serve an existing serial device instead of a pseudo-terminal\n"
+    "  --eeprom FILE           keep the unit's EEPROM in FILE (34 bytes, as a .cfg file)\n"
+    "  --line-speed            pace bytes at 9600 baud, as on a real line\n"
+    "  --reply-delay MS        wait MS milliseconds before each answer\n"
+    "  --reply-delay-for K=MS  wait MS before answers of kind K (live, registers, diagnostics)\n"
+    "  --drop P                leave out an answer with probability P (0..1)\n"
+    "  --short P               cut the last byte off an answer with probability P\n"
+    "  --corrupt P             damage an answer's first or last byte with probability P\n"
+    "  --seed N                seed of the faults above (default 1)\n"
+    "  --mute-blocks           answer no register or diagnostic block request\n"
+    "  --damage-blocks N       change one register in each of the first N blocks read\n"
+    "  --busy-after-reset MS   answer nothing for MS after a factory reset or EEPROM to RAM\n"
+    "  --help                  show this text\n";
+
+struct Config {
+  dravo::sim::Faults faults;
+  dravo::sim::LineOptions line;
+  std::string device, eeprom;
+};
 
 bool parseProbability(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
-  return end && *end == '\0' && out >= 0 && out <= 1;
+  return end != text && *end == '\0' && out >= 0 && out <= 1;
+}
+
+bool parseMs(const char* text, int& out) {
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  out = static_cast<int>(ms);
+  return end != text && *end == '\0' && ms >= 0 && ms <= 60000;
+}
+
+bool parseDelayFor(const char* text, dravo::sim::LineOptions& line) {
+  const char* eq = std::strchr(text, '=');
+  if (!eq) return false;
+  const std::string kind(text, eq);
+  int* target = kind == "live"          ? &line.liveDelayMs
+                : kind == "registers"   ? &line.registersDelayMs
+                : kind == "diagnostics" ? &line.diagnosticsDelayMs
+                                        : nullptr;
+  return target && parseMs(eq + 1, *target);
+}
+
+// One option with its value; false when the value is bad.
+bool applyValue(const std::string& a, const char* v, Config& c) {
+  if (a == "--device") return c.device = v, true;
+  if (a == "--eeprom") return c.eeprom = v, true;
+  if (a == "--reply-delay") return parseMs(v, c.line.replyDelayMs);
+  if (a == "--reply-delay-for") return parseDelayFor(v, c.line);
+  if (a == "--drop") return parseProbability(v, c.faults.drop);
+  if (a == "--short") return parseProbability(v, c.faults.shortFrame);
+  if (a == "--corrupt") return parseProbability(v, c.faults.corrupt);
+  if (a == "--damage-blocks") return parseMs(v, c.faults.damageBlocks);
+  if (a == "--busy-after-reset") return parseMs(v, c.faults.busyAfterResetMs);
+  char* end = nullptr;
+  c.faults.seed = static_cast<std::uint32_t>(std::strtoul(v, &end, 10));  // --seed
+  return end != v && *end == '\0';
+}
+
+bool takesValue(const std::string& a) {
+  for (const char* o : {"--device", "--eeprom", "--reply-delay", "--reply-delay-for", "--drop", "--short",
+                        "--corrupt", "--damage-blocks", "--busy-after-reset", "--seed"})
+    if (a == o) return true;
+  return false;
+}
+
+// Exits with 0 after --help and 2 on bad usage.
+Config parse(int argc, char** argv) {
+  Config c;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help") std::fputs(kUsage, stdout), std::exit(0);
+    if (a == "--line-speed") {
+      c.line.lineSpeed = true;
+    } else if (a == "--mute-blocks") {
+      c.faults.muteBlocks = true;
+    } else if (!takesValue(a)) {
+      std::fprintf(stderr, "dravo-sim: unknown option %s\n%s", a.c_str(), kUsage);
+      std::exit(2);
+    } else if (i + 1 >= argc || !applyValue(a, argv[++i], c)) {
+      std::fprintf(stderr, "dravo-sim: %s needs a good value\n", a.c_str());
+      std::exit(2);
+    }
+  }
+  return c;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  dravo::sim::Faults faults;
-  dravo::sim::LineOptions line;
-  std::string device, eeprom;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "dravo-sim: %s needs a value\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    bool ok = true;
-    if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    } else if (a == "--device")
-      device = value();
-    else if (a == "--eeprom")
-      eeprom = value();
-    else if (a == "--line-speed")
-      line.lineSpeed = true;
-    else if (a == "--reply-delay") {
-      char* end = nullptr;
-      const char* v = value();
-      const long ms = std::strtol(v, &end, 10);
-      ok = *end == '\0' && ms >= 0 && ms <= 60000;
-      line.replyDelayMs = static_cast<int>(ms);
-    } else if (a == "--drop")
-      ok = parseProbability(value(), faults.drop);
-    else if (a == "--short")
-      ok = parseProbability(value(), faults.shortFrame);
-    else if (a == "--corrupt")
-      ok = parseProbability(value(), faults.corrupt);
-    else if (a == "--seed") {
-      char* end = nullptr;
-      faults.seed = static_cast<std::uint32_t>(std::strtoul(value(), &end, 10));
-      ok = *end == '\0';
-    } else {
-      std::fprintf(stderr, "dravo-sim: unknown option %s\n%s", a.c_str(), kUsage);
-      return 2;
-    }
-    if (!ok) {
-      std::fprintf(stderr, "dravo-sim: bad value for %s\n", a.c_str());
-      return 2;
-    }
-  }
-
-  dravo::sim::PtyServer server(faults, line, eeprom);
+  const Config c = parse(argc, argv);
+  dravo::sim::PtyServer server(c.faults, c.line, c.eeprom);
   std::string error;
-  if (device.empty()) {
-    if (server.openPseudoTerminal(&error).empty()) {
-      std::fprintf(stderr, "dravo-sim: cannot open a pseudo-terminal: %s\n", error.c_str());
-      return 1;
-    }
-  } else if (!server.openDevice(device, &error)) {
-    std::fprintf(stderr, "dravo-sim: cannot open %s: %s\n", device.c_str(), error.c_str());
+  if (c.device.empty() ? server.openPseudoTerminal(&error).empty() : !server.openDevice(c.device, &error)) {
+    std::fprintf(stderr, "dravo-sim: cannot open %s: %s\n",
+                 c.device.empty() ? "a pseudo-terminal" : c.device.c_str(), error.c_str());
     return 1;
   }
   std::printf("%s\n", server.devicePath().c_str());
   std::fflush(stdout);
-
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   server.start();

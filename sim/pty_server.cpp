@@ -28,6 +28,14 @@ void makeRaw(int fd) {
 }
 }  // namespace
 
+int LineOptions::delayFor(AnswerKind kind) const {
+  const int own = kind == AnswerKind::Live          ? liveDelayMs
+                  : kind == AnswerKind::Registers   ? registersDelayMs
+                  : kind == AnswerKind::Diagnostics ? diagnosticsDelayMs
+                                                    : -1;
+  return own >= 0 ? own : replyDelayMs;
+}
+
 PtyServer::PtyServer(Faults faults, LineOptions line, std::string eepromPath)
     : unit_(faults, std::move(eepromPath)), line_(line) {}
 
@@ -127,14 +135,17 @@ void PtyServer::serve() {
     const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
     if (n <= 0) continue;
     std::vector<std::uint8_t> answer;
+    AnswerKind kind;
     {
       std::lock_guard lock(unitMutex_);
       answer = unit_.receive({buffer.begin(), buffer.begin() + n});
+      kind = unit_.lastAnswerKind();
     }
     if (answer.empty()) continue;
     // The request took its time on the line before the unit could answer.
     if (line_.lineSpeed) std::this_thread::sleep_for(ByteTime * 3);
-    if (line_.replyDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(line_.replyDelayMs));
+    const int delay = line_.delayFor(kind);
+    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     writePaced(answer);
   }
 }

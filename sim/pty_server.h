@@ -15,6 +15,9 @@ namespace dravo::sim {
 struct LineOptions {
   bool lineSpeed = false;  // pace bytes at 9600 baud, both ways
   int replyDelayMs = 0;    // the unit's reaction time
+  // The reaction time for one kind of answer, in place of replyDelayMs; -1: that one.
+  int liveDelayMs = -1, registersDelayMs = -1, diagnosticsDelayMs = -1;
+  int delayFor(AnswerKind kind) const;
 };
 
 class PtyServer {

@@ -174,20 +174,38 @@ void SimulatedUnit::writeServiceByte(std::uint8_t address, std::uint8_t value) {
   }
 }
 
+// A block request's answer, with the faults that hit blocks only.
+std::vector<std::uint8_t> SimulatedUnit::answerBlock(AnswerKind kind) {
+  if (faults_.muteBlocks) return {};
+  lastAnswer_ = kind;
+  if (kind == AnswerKind::Diagnostics) return diagnosticBlock();
+  std::vector<std::uint8_t> block = registerBlock();
+  if (blocksDamaged_ < faults_.damageBlocks) {
+    ++blocksDamaged_;
+    block[static_cast<std::size_t>(2 + blocksDamaged_ % 30)] ^= 0x10;  // noise on one byte
+  }
+  return block;
+}
+
 std::vector<std::uint8_t> SimulatedUnit::handleCommand(std::uint8_t code) {
+  if (timeMs_ < busyUntilMs_) return {};  // still rewriting its RAM: nothing is heard
   switch (code) {
-    case PollLive: return liveFrame();
-    case ReadRegisters: return registerBlock();
-    case ReadDiagnostics: return diagnosticBlock();
+    case PollLive: lastAnswer_ = AnswerKind::Live; return liveFrame();
+    case ReadRegisters: return answerBlock(AnswerKind::Registers);
+    case ReadDiagnostics: return answerBlock(AnswerKind::Diagnostics);
     case SendRegisters: expectBlock_ = true; return {};
     case CopyRamToEeprom:
       eeprom_ = ram_;
       saveEeprom();
       return {};
-    case CopyEepromToRam: ram_ = eeprom_; return {};
+    case CopyEepromToRam:
+      ram_ = eeprom_;
+      busyUntilMs_ = timeMs_ + faults_.busyAfterResetMs;
+      return {};
     case FactoryReset:
       ram_ = eeprom_ = factoryDefaults();
       saveEeprom();
+      busyUntilMs_ = timeMs_ + faults_.busyAfterResetMs;
       return {};
     case EmulateIdle:
     case EmulateLoad:

@@ -22,7 +22,13 @@ struct Faults {
   double shortFrame = 0;  // probability that an answer loses its last byte
   double corrupt = 0;     // probability that an answer's first or last byte is damaged
   std::uint32_t seed = 1;
+  bool muteBlocks = false;   // register and diagnostic requests get no answer
+  int damageBlocks = 0;      // the first N register blocks each have one register changed
+  int busyAfterResetMs = 0;  // after a factory reset or EEPROM to RAM, silent this long
 };
+
+// What an answer is, for the reply delay of its kind.
+enum class AnswerKind { None, Live, Registers, Diagnostics };
 
 class SimulatedUnit {
  public:
@@ -37,6 +43,7 @@ class SimulatedUnit {
   const Registers& eeprom() const { return eeprom_; }
   std::uint32_t mileage() const { return mileage_; }
   bool emulationRunning() const { return emulationStep_ >= 0; }
+  AnswerKind lastAnswerKind() const { return lastAnswer_; }
 
  private:
   std::vector<std::uint8_t> handleFrame(const std::vector<std::uint8_t>& frame);
@@ -47,6 +54,7 @@ class SimulatedUnit {
   std::vector<std::uint8_t> registerBlock() const;
   std::vector<std::uint8_t> diagnosticBlock() const;
   void applyFaults(std::vector<std::uint8_t>& answer);
+  std::vector<std::uint8_t> answerBlock(AnswerKind kind);
   void saveEeprom() const;
 
   Faults faults_;
@@ -74,6 +82,10 @@ class SimulatedUnit {
   std::array<std::uint16_t, 8> errors_{3, 1, 0, 2, 5, 0, 1, 7};
   std::array<std::uint8_t, 3> newMileage_{};
   double timeCarry_ = 0;
+
+  AnswerKind lastAnswer_ = AnswerKind::None;
+  int blocksDamaged_ = 0;
+  double busyUntilMs_ = 0;
 };
 
 }  // namespace dravo::sim

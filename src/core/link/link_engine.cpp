@@ -79,6 +79,9 @@ void LinkEngine::ReplyTimeoutTimer() {
   Reentry busy(*this);
   timers_.replyTimeout.disable();
   if (failed_ || awaiting_ == 0) return;
+  // A busy machine may run the time-out before the bytes' own event: take them first.
+  receiveBytes();
+  if (failed_ || awaiting_ == 0 || timers_.replyTimeout.enabled()) return;
   answerComplete();  // with what has arrived: short
 }
 
