@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
@@ -20,16 +21,13 @@ struct Options {
 
 Options parseOptions(const QApplication& app) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Service tool for the LPG lambda-control unit. Reads MORVIN.INI from the working directory."));
+  parser.setApplicationDescription(QString::fromStdString(dravo::message(dravo::Msg::AppDescription)));
   parser.addHelpOption();
-  const QCommandLineOption simulate(
-      QStringLiteral("simulate"),
-      QStringLiteral("Run a simulated unit on a pseudo-terminal and talk to it."));
-  const QCommandLineOption port(
-      QStringLiteral("port"),
-      QStringLiteral("Serial port to use instead of the settings file's (COM2, ttyUSB0, /dev/...)."),
-      QStringLiteral("name"));
+  const QCommandLineOption simulate(QStringLiteral("simulate"),
+                                    QString::fromStdString(dravo::message(dravo::Msg::OptionSimulate)));
+  const QCommandLineOption port(QStringLiteral("port"),
+                                QString::fromStdString(dravo::message(dravo::Msg::OptionPort)),
+                                QStringLiteral("port"));
   parser.addOption(simulate);
   parser.addOption(port);
   parser.process(app);

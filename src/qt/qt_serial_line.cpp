@@ -1,6 +1,14 @@
 #include "qt/qt_serial_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+
+#include "core/settings/messages.h"
+#include "core/settings/port_errors.h"
 
 namespace dravo {
 
@@ -20,30 +28,53 @@ QtSerialLine::QtSerialLine(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::handleError);
 }
 
+namespace {
+// The system's own answer to opening the device: Qt reports a missing device, missing rights
+// and a port held by another program alike in places.
+int systemOpenError(const std::string& devicePath) {
+  const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
+}
+
+PortOpenCause causeFromQt(QSerialPort::SerialPortError e) {
+  switch (e) {
+    case QSerialPort::DeviceNotFoundError: return PortOpenCause::NoSuchDevice;
+    case QSerialPort::PermissionError:  // the device opened above: its lock is held
+    case QSerialPort::OpenError: return PortOpenCause::Busy;
+    default: return PortOpenCause::Other;
+  }
+}
+}  // namespace
+
 SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
   failureReason_.clear();
+  if (const int e = systemOpenError(devicePath); e != 0) {
+    const PortOpenCause cause = portOpenCause(e);
+    return {false, portOpenMessage(devicePath, cause, std::strerror(e)),
+            portOpenCauseText(cause, std::strerror(e))};
+  }
   port_.setPortName(QString::fromStdString(devicePath));
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setDataBits(QSerialPort::Data8);
   port_.setParity(QSerialPort::NoParity);
   port_.setStopBits(QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
-  if (!port_.open(QIODevice::ReadWrite)) {
-    QString cause = port_.errorString();
-    if (port_.error() == QSerialPort::PermissionError)
-      cause += QStringLiteral(
-          " (the user needs to be a member of the dialout group: "
-          "sudo usermod -aG dialout $USER, then log in again)");
-    return {false, QStringLiteral("Cannot open the serial port %1: %2")
-                       .arg(QString::fromStdString(devicePath), cause)
-                       .toStdString()};
+  opening_ = true;  // errors met while opening are the answer to open(), not a lost line
+  const bool opened = port_.open(QIODevice::ReadWrite);
+  opening_ = false;
+  if (!opened) {
+    const PortOpenCause cause = causeFromQt(port_.error());
+    const std::string text = port_.errorString().toStdString();
+    return {false, portOpenMessage(devicePath, cause, text), portOpenCauseText(cause, text)};
   }
-  // The unit is powered from DTR; RTS, which Linux raises on opening, stays low. A
+  // DTR is raised as the unit expects; RTS, which Linux raises on opening, is lowered. A
   // pseudo-terminal refuses both, which is no failure.
   port_.setDataTerminalReady(true);
   port_.setRequestToSend(false);
   port_.clearError();
-  return {true, {}};
+  return {true, {}, {}};
 }
 
 void QtSerialLine::close() {
@@ -53,10 +84,10 @@ void QtSerialLine::close() {
 }
 
 void QtSerialLine::handleError(QSerialPort::SerialPortError error) {
-  if (!isLinkFailure(error) || !failureReason_.empty()) return;
+  if (opening_ || !isLinkFailure(error) || !failureReason_.empty()) return;
   // Left open, a vanished device repeats its error endlessly: close at once, report once.
   failureReason_ = port_.errorString().toStdString();
-  if (failureReason_.empty()) failureReason_ = "serial port failure";
+  if (failureReason_.empty()) failureReason_ = message(Msg::PortFailure);
   port_.close();
   if (failure_) {
     // Reported from the event loop, not from inside a read or write of the engine.

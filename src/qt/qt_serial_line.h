@@ -40,6 +40,7 @@ class QtSerialLine : public QObject, public SerialPort {
   std::function<void(const std::string&)> failure_;
   std::string failureReason_;
   bool dispatching_ = false;
+  bool opening_ = false;
 };
 
 }  // namespace dravo

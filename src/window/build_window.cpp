@@ -94,7 +94,8 @@ struct MenuItem {
 };
 const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1Click},
                                 {"Aktualni", "Atkual", Qt::Key_A, &Form2::AktualniClick},
-                                {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick}};
+                                {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick},
+                                {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -151,6 +152,10 @@ void Form2::addStatusLine() {
   const int height = statusBar_->sizeHint().height();
   statusBar_->setGeometry(0, WindowHeight, WindowWidth, height);
   setFixedSize(WindowWidth, WindowHeight + height);
+  connectionStatus_ = new QLabel(statusBar_);
+  connectionStatus_->setObjectName(QStringLiteral("ConnectionStatus"));
+  connectionStatus_->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
+  statusBar_->addPermanentWidget(connectionStatus_);
 }
 
 void Form2::setWindowFonts() {

@@ -24,6 +24,12 @@ void Form2::Button32Click() {
   pressed->setText(kStop);
 }
 
+// The captions of a test that does not run.
+void Form2::showEmulationStopped() {
+  control<QPushButton>("Button27")->setText(kStartIdle);
+  control<QPushButton>("Button32")->setText(kStartLoad);
+}
+
 // Stopping by hand sends nothing to the unit.
 void Form2::stopEmulation(QPushButton* pressed) {
   engine_->stopEmulation();

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/configfiles/config_file.h"
+#include "core/settings/messages.h"
 #include "window/main_window.h"
 
 namespace dravo {
@@ -30,7 +31,7 @@ void Form2::Button24Click() {
   setTitleFromConfigFileName();
   const std::string failure = saveConfigFile(ConfigFileName, RegisterBlock_.bytes());
   if (!failure.empty()) {
-    prompter_->error(QStringLiteral("Cannot save %1: %2").arg(chosen, QString::fromStdString(failure)));
+    prompter_->error(QString::fromStdString(message(Msg::SaveFailed, {ConfigFileName, failure})));
     return;
   }
   refreshFileList();
@@ -74,8 +75,7 @@ void Form2::openConfigFile(const std::string& path) {
       prompter_->message(QStringLiteral("Chyba"), QStringLiteral("Poškozený konfigurační soubor!"));
       break;
     case ConfigLoadStatus::CannotOpen:
-      prompter_->error(QStringLiteral("Cannot open %1: %2")
-                           .arg(QString::fromStdString(path), QString::fromStdString(loaded.reason)));
+      prompter_->error(QString::fromStdString(message(Msg::OpenFailed, {path, loaded.reason})));
       break;
   }
 }

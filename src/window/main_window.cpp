@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include "core/registers/bits.h"
@@ -21,6 +23,9 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
   ReplyTimeout.onTick([this] { ReplyTimeoutTimer(); });
   NacteniKon.onTick([this] { NacteniKonTimer(); });
   TNacDiag.onTick([this] { TNacDiagTimer(); });
+  Reconnect.onTick([this] { ReconnectTimer(); });
+  StatusRefresh.onTick([this] { refreshConnectionStatus(); });
+  clock_.start();
   port_->onBytesArrived([this] { CP1RxChar(); });
   port_->onFailure([this](const std::string& reason) { engine_->lineFailed(reason); });
 
@@ -29,6 +34,9 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
   bindStatusPage();
   bindCommands();
   FormCreate();
+  StatusRefresh.enable();
+  if (const QScreen* screen = QGuiApplication::primaryScreen())  // centred, as the window asks
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 Form2::~Form2() {
@@ -40,8 +48,9 @@ void Form2::missingControl(const char* name) { qFatal("Form2 has no control %s",
 
 QtTimer& Form2::timer(std::string_view name) {
   const std::pair<std::string_view, QtTimer*> timers[] = {
-      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni}, {"ZpozServis", &ZpozServis},
-      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag}, {"ReplyTimeout", &ReplyTimeout}};
+      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni},          {"ZpozServis", &ZpozServis},
+      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag},          {"ReplyTimeout", &ReplyTimeout},
+      {"Reconnect", &Reconnect},   {"StatusRefresh", &StatusRefresh}};
   for (const auto& [n, t] : timers)
     if (n == name) return *t;
   qFatal("Form2 has no timer %s", std::string(name).c_str());
@@ -66,6 +75,7 @@ void Form2::PageControl1Change() {
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
+  if (statusLineClicked(watched, event)) return true;
   // The menu's shortcuts win over an edit's own Ctrl+A and the like.
   if (event->type() == QEvent::ShortcutOverride && isHiddenMenuKey(*static_cast<QKeyEvent*>(event))) {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -94,6 +104,8 @@ void Form2::FormClose() {
   Zpozdeni.disable();
   ZpozServis.disable();
   ReplyTimeout.disable();
+  Reconnect.disable();
+  StatusRefresh.disable();
   if (port_->isOpen()) {
     port_->close();   // DTR low, then close
     AktualniClick();  // the port's after-close event
@@ -113,11 +125,15 @@ ServiceDate Form2::todaysDate() const {
 
 // Link listener.
 
-void Form2::liveFrameAccepted(const LiveFrame& frame) { ShowLiveValues(frame); }
+void Form2::liveFrameAccepted(const LiveFrame& frame) {
+  connection_.liveFrameAccepted(nowMs());
+  ShowLiveValues(frame);
+}
 
 void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulationResult(outcome); }
 
 void Form2::registerBlockAccepted() {
+  connection_.unitAnswered(nowMs());
   TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
   RegistersToControls();
   HighlightLoadRegion();
@@ -127,15 +143,10 @@ void Form2::registerBlockAccepted() {
 }
 
 void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
+  connection_.unitAnswered(nowMs());
   TNacDiag.enable();
   control("NacteniDiag")->setVisible(true);
   ShowDiagnosticBlock(block);
-}
-
-void Form2::linkFailed(const std::string& reason) {
-  const QString text = QString::fromStdString(message(Msg::LinkFailed, {PortName, reason}));
-  // Shown from the event loop: the failure may have been met inside a handler.
-  QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
 }
 
 void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {

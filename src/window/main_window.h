@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -17,10 +19,12 @@
 #include <memory>
 
 #include "core/diagnostics/service_record.h"
+#include "core/link/connection_monitor.h"
 #include "core/link/link_engine.h"
 #include "core/live/live_readout.h"
 #include "core/registers/register_block.h"
 #include "core/registers/status_bits.h"
+#include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
 #include "qt/qt_timer.h"
 #include "window/toolkit/prompter.h"
@@ -30,12 +34,17 @@ namespace dravo {
 
 struct WindowOptions {
   std::string workingDirectory = ".";
-  std::string portOverride;            // a device path that replaces the settings file's port
-  std::function<ServiceDate()> today;  // the PC's date; the local date when null
+  std::string portOverride;             // a device path that replaces the settings file's port
+  std::function<ServiceDate()> today;   // the PC's date; the local date when null
+  std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
+  std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
+  std::string userSettingsFile;  // the user's own choices; QSettings "Dravo" when empty
 };
 
 // True for the Ctrl keys of the window's hidden menu.
 bool isHiddenMenuKey(const QKeyEvent& key);
+
+class PortDialog;
 
 class Form2 : public QWidget, public LinkListener {
   Q_OBJECT
@@ -52,6 +61,12 @@ class Form2 : public QWidget, public LinkListener {
   void AktualniClick();
   void UlozClick();
   void PageControl1Change();
+
+  // Connection: the port chooser (Ctrl+P, or a click on the status line), reconnecting.
+  void PortChoiceClick();
+  void ReconnectTimer();
+  void refreshConnectionStatus();  // also every 250 ms
+  const std::string& deviceInUse() const { return deviceInUse_; }
 
   // Link events.
   void ObeznikTimer() { engine_->ObeznikTimer(); }
@@ -146,6 +161,15 @@ class Form2 : public QWidget, public LinkListener {
   void bindStatusPage();
   void bindCommands();
   void showSettingsCaptions();
+  std::int64_t nowMs() const;
+  std::vector<PortIdentity> listPorts() const;
+  std::unique_ptr<QSettings> userSettings() const;
+  std::string startPort() const;
+  bool openPort(const std::string& device, bool reportFailure);
+  void choosePort(const std::string& device);
+  bool pollingRuns() const;
+  bool statusLineClicked(QObject* watched, QEvent* event);
+  void showEmulationStopped();
   void makeDataFolder();
   void setActivePage(int index);  // a page change that is not the user's
   void FormClose();
@@ -175,10 +199,18 @@ class Form2 : public QWidget, public LinkListener {
   QtTimer NacteniKon{2000};
   QtTimer TNacDiag{2000};
   QtTimer ReplyTimeout{ReplyTimeoutMs};
+  QtTimer Reconnect{1000};
+  QtTimer StatusRefresh{250};
   std::unique_ptr<LinkEngine> engine_;
 
   QTabWidget* PageControl1 = nullptr;
   QStatusBar* statusBar_ = nullptr;
+  QLabel* connectionStatus_ = nullptr;
+  PortDialog* portDialog_ = nullptr;
+  ConnectionMonitor connection_;
+  std::string deviceInUse_;
+  PortIdentity adapter_;  // what identifies the adapter when it comes back
+  QElapsedTimer clock_;
   bool pageChangeByCode_ = false;
   QString lastOpenName_;
   bool closing_ = false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "window/main_window.h"
 
@@ -23,10 +24,8 @@ void Form2::FormCreate() {
   PortName = settings_.PortName;
 
   // A port that cannot be opened is reported; the rest of start-up goes on, without polling.
-  const std::string device =
-      options_.portOverride.empty() ? devicePathForPort(PortName) : options_.portOverride;
-  const SerialPort::OpenResult opened = port_->open(device);
-  if (!opened.ok) prompter_->error(QString::fromStdString(opened.message));
+  Obeznik.setInterval(settings_.pollInterval);
+  openPort(startPort(), true);
 
   makeDataFolder();
   refreshFileList();
@@ -34,8 +33,6 @@ void Form2::FormCreate() {
   setTitleFromConfigFileName();
   RegisterBlock_.reset();
   TPSRising = true;
-  Obeznik.setInterval(settings_.pollInterval);
-  if (opened.ok) Obeznik.enable();
   HighlightLoadRegion();
   Mileage = 0;
 }
@@ -56,9 +53,9 @@ void Form2::makeDataFolder() {
   const std::filesystem::path data = std::filesystem::path(options_.workingDirectory) / "data";
   std::filesystem::create_directory(data, ec);
   if (!std::filesystem::is_directory(data)) {
-    const std::string reason = ec ? ec.message() : "a file of that name is in the way";
-    prompter_->error(QStringLiteral("Cannot create the folder %1: %2")
-                         .arg(QDir::cleanPath(dataFolder()), QString::fromStdString(reason)));
+    const std::string reason = ec ? ec.message() : message(Msg::FileInTheWay);
+    prompter_->error(QString::fromStdString(
+        message(Msg::DataFolderFailed, {QDir::cleanPath(dataFolder()).toStdString(), reason})));
   }
 }
 

@@ -65,9 +65,10 @@ class FakePort : public FakeLineOf<SerialPort> {
  public:
   OpenResult open(const std::string& devicePath) override {
     openedDevice = devicePath;
-    if (!openError.empty()) return {false, "Cannot open the serial port " + devicePath + ": " + openError};
+    if (!openError.empty())
+      return {false, "Sériový port " + devicePath + " nelze otevřít: " + openError, openError};
     opened = dtr = true;
-    return {true, {}};
+    return {true, {}, {}};
   }
   void close() override {
     if (!opened) return;

@@ -15,6 +15,7 @@ const char* const kTitle = "Morvin Dravo 2.0   -->  Novy.cfg";
 TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   WindowOptions options;
   options.workingDirectory = dir.string();
+  options.userSettingsFile = (dir / "user-settings.ini").string();
   w = std::make_unique<Form2>(options, port, prompter);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, "Info");

@@ -26,6 +26,9 @@ class WindowTest : public ::testing::Test {
   FakePrompter prompter;
   std::unique_ptr<Form2> w;
   ServiceDate today{2026, 12, 15};
+  std::int64_t now = 0;             // the window's clock, in milliseconds
+  std::vector<PortIdentity> ports;  // the machine's serial ports, as the window lists them
+  std::string portOverride;         // as dravo --port gives it
 
   WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
@@ -42,7 +45,11 @@ class WindowTest : public ::testing::Test {
     if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=0\n");
     WindowOptions options;
     options.workingDirectory = dir.string();
+    options.portOverride = portOverride;
     options.today = [this] { return today; };
+    options.clock = [this] { return now; };
+    options.listPorts = [this] { return ports; };
+    options.userSettingsFile = (dir / "user-settings.ini").string();
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
   }

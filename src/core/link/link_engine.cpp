@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/settings/messages.h"
+
 namespace dravo {
 
 LinkEngine::Reentry::~Reentry() {
@@ -21,7 +23,7 @@ bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
   if (failed_) return false;
   if (line_.write(bytes)) return true;
   const std::string reason = line_.failureReason();
-  fail(reason.empty() ? "write failed" : reason);
+  fail(reason.empty() ? message(Msg::WriteFailed) : reason);
   return false;
 }
 
@@ -30,8 +32,8 @@ bool LinkEngine::writeCommand(std::uint8_t code) {
   return write(frame);
 }
 
-void LinkEngine::fail(const std::string& reason) {
-  if (failed_) return;
+// Requests made for the lost line are dropped: the technician repeats them when it is back.
+void LinkEngine::stopEverything() {
   failed_ = true;
   for (Timer* t : {&timers_.obeznik, &timers_.zpozdeni, &timers_.zpozServis, &timers_.replyTimeout})
     t->disable();
@@ -39,12 +41,28 @@ void LinkEngine::fail(const std::string& reason) {
   current_.reset();
   awaiting_ = 0;
   answer_.clear();
+  pollOwed_ = false;
+  emulationRunning_ = emulationWatched_ = false;
+  pendingReply_ = PendingReply::AwaitLive;
+}
+
+void LinkEngine::fail(const std::string& reason) {
+  if (failed_) return;
+  stopEverything();
   listener_.linkFailed(reason);
 }
 
 void LinkEngine::lineFailed(const std::string& reason) {
   Reentry busy(*this);
   fail(reason);
+}
+
+void LinkEngine::lineClosed() { stopEverything(); }
+
+void LinkEngine::lineRestored() {
+  failed_ = false;
+  bytesWaiting_ = false;
+  pump();  // polling, a full interval from now
 }
 
 // Events.

@@ -93,6 +93,8 @@ class LinkEngine {
   void ReplyTimeoutTimer();
   void CP1RxChar();
   void lineFailed(const std::string& reason);  // the port reported a failure by itself
+  void lineClosed();    // the port is closed on purpose (another is chosen): nothing is reported
+  void lineRestored();  // a port is open again: polling resumes; the image is untouched
 
   // The technician's requests, queued in the order made.
   void readRegisters();
@@ -165,6 +167,7 @@ class LinkEngine {
   bool write(std::span<const std::uint8_t> bytes);
   bool writeCommand(std::uint8_t code);
   void fail(const std::string& reason);
+  void stopEverything();
 
   SerialLine& line_;
   LinkTimers timers_;

@@ -39,7 +39,8 @@ class SerialPort : public SerialLine {
  public:
   struct OpenResult {
     bool ok = false;
-    std::string message;  // names the port and the cause when it failed
+    std::string message;     // names the port and the cause when it failed
+    std::string shortCause;  // the cause alone, for the status line
   };
   virtual OpenResult open(const std::string& devicePath) = 0;  // then raises DTR
   virtual void close() = 0;  // lowers DTR, then closes; nothing when not open

@@ -16,7 +16,6 @@ enum class Msg {
   NoAnswerDiagnostics,
   NoAgreementRegisters,
   NoAgreementDiagnostics,
-  LinkFailed,  // %1 device, %2 reason
   WriteFailed,
   PortFailure,
   PortCannotOpen,  // %1 device, %2 cause
@@ -25,6 +24,32 @@ enum class Msg {
   FileInTheWay,
   SaveFailed,  // %1 file, %2 reason
   OpenFailed,  // %1 file, %2 reason
+  CauseNoSuchDevice,
+  CausePermissionDenied,
+  CauseBusy,
+  CauseNotASerialPort,
+  StatusConnected,     // %1 device, %2 frames a second
+  StatusIdle,          // %1 device: open, polling off
+  StatusNotAnswering,  // %1 device
+  StatusReconnecting,  // %1 device
+  StatusCannotOpen,    // %1 device, %2 short cause
+  PortLost,            // %1 device, %2 reason
+  PortBack,            // %1 device
+  PortDialogTitle,
+  PortColumnDevice,
+  PortColumnDescription,
+  PortColumnManufacturer,
+  PortColumnSerial,
+  PortTyped,
+  FindUnit,
+  FindTrying,   // %1 device
+  FindFound,    // %1 device
+  FindNothing,  // %1 device kept
+  PortConnect,
+  PortCancel,
+  OptionSimulate,
+  OptionPort,
+  AppDescription,
 };
 
 std::string_view messageText(Msg id);

@@ -47,7 +47,8 @@ void BarGauge::paintEvent(QPaintEvent*) {
   const QRect r = rect();
   p.fillRect(r, Qt::white);
   const int filled = maximum_ > 0 ? r.width() * progress_ / maximum_ : 0;
-  p.fillRect(QRect(r.left(), r.top(), filled, r.height()), fromWindowsColour(fill_));
+  // A disabled gauge shows a stale value: grey, so that nobody takes it for a live one.
+  p.fillRect(QRect(r.left(), r.top(), filled, r.height()), isEnabled() ? fromWindowsColour(fill_) : Qt::gray);
   p.setPen(Qt::black);
   p.drawRect(r.adjusted(0, 0, -1, -1));
 }

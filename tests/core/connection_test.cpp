@@ -1,0 +1,133 @@
+// What the status line says, when live values are stale, which port is opened, how a lost
+// adapter is recognised, and why a port would not open.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "core/link/connection_monitor.h"
+#include "core/settings/messages.h"
+#include "core/settings/port_choice.h"
+#include "core/settings/port_errors.h"
+
+namespace dravo {
+namespace {
+
+using S = ConnectionState;
+
+TEST(ConnectionMonitor, StatesAndTheStaleRule) {
+  struct Case {
+    const char* what;
+    std::int64_t now;
+    int interval;
+    bool polling;  // polling runs: not in an emulation test
+    S state;
+    bool stale;
+  };
+  ConnectionMonitor m;
+  m.portOpened(0);
+  m.liveFrameAccepted(100);
+  const Case cases[] = {
+      {"a frame just now", 200, 250, true, S::Connected, false},
+      {"one second is the limit", 1100, 250, true, S::Connected, false},
+      {"past one second", 1101, 250, true, S::NotAnswering, true},
+      {"three intervals when longer", 1101, 500, true, S::Connected, false},
+      {"three long intervals", 1601, 500, true, S::NotAnswering, true},
+      {"an emulation test", 5000, 250, false, S::Connected, false},
+      {"polling off", 5000, 0, true, S::Connected, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(m.state(c.now, c.interval, c.polling), c.state) << c.what;
+    EXPECT_EQ(m.liveValuesStale(c.now, c.interval, c.polling), c.stale) << c.what;
+  }
+  m.liveFrameAccepted(5000);  // the next frame restores
+  EXPECT_EQ(m.state(5001, 250, true), S::Connected);
+
+  m.portLost();
+  EXPECT_EQ(m.state(5001, 250, true), S::Reconnecting);
+  EXPECT_TRUE(m.liveValuesStale(5001, 250, true));
+  m.openFailed("zařízení neexistuje");  // a reopening that failed: still reconnecting
+  EXPECT_EQ(m.state(6001, 250, true), S::Reconnecting);
+  m.portOpened(7000);
+  EXPECT_EQ(m.state(7001, 250, true), S::Connected);
+
+  ConnectionMonitor never;
+  never.openFailed("přístup odepřen");
+  EXPECT_EQ(never.state(0, 250, true), S::CannotOpen);
+  EXPECT_EQ(never.openFailure(), "přístup odepřen");
+}
+
+TEST(ConnectionMonitor, FramesInTheLastSecond) {
+  ConnectionMonitor m;
+  m.portOpened(0);
+  for (int t = 0; t < 2000; t += 10) m.liveFrameAccepted(t);
+  EXPECT_EQ(m.framesPerSecond(1999), 100);
+  EXPECT_EQ(m.framesPerSecond(2500), 49);  // 1510 to 1990: 1500 is a second old
+  EXPECT_EQ(m.framesPerSecond(5000), 0);
+}
+
+TEST(PortChoice, CommandLineThenRememberedIfThereThenSettingsFile) {
+  struct Case {
+    const char *commandLine, *remembered;
+    bool there;
+    const char *settings, *opened;
+  };
+  const Case cases[] = {
+      {"ttyUSB1", "/dev/ttyUSB0", true, "COM2", "/dev/ttyUSB1"},
+      {"", "/dev/ttyUSB0", true, "COM2", "/dev/ttyUSB0"},
+      {"", "/dev/ttyUSB0", false, "COM2", "/dev/ttyS1"},
+      {"", "", false, "COM3", "/dev/ttyS2"},
+      {"", "COM1", true, "COM3", "/dev/ttyS0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(portToOpen(c.commandLine, c.remembered, c.there, c.settings), c.opened);
+}
+
+TEST(PortChoice, ALostAdapterIsKnownBySerialNumberOrByItsOnlyModel) {
+  const PortIdentity ftdi{"/dev/ttyUSB0", "FT232R", "FTDI", "A12345", 0x0403, 0x6001, true};
+  const PortIdentity bare{"/dev/ttyUSB0", "CH340", "", "", 0x1a86, 0x7523, true};
+  const PortIdentity builtIn{"/dev/ttyS0", "", "", "", 0, 0, false};
+  PortIdentity ftdiBack = ftdi, otherFtdi = ftdi, bareBack = bare, bareTwin = bare;
+  ftdiBack.device = "/dev/ttyUSB3";
+  otherFtdi.device = "/dev/ttyUSB1";
+  otherFtdi.serialNumber = "B999";
+  bareBack.device = "/dev/ttyUSB2";
+  bareTwin.device = "/dev/ttyUSB5";
+  const std::vector<PortIdentity> now{builtIn, otherFtdi, ftdiBack, bareBack};
+  EXPECT_EQ(sameAdapter(ftdi, now), "/dev/ttyUSB3");
+  EXPECT_EQ(sameAdapter(bare, now), "/dev/ttyUSB2");
+  const std::vector<PortIdentity> twins{bareBack, bareTwin};
+  EXPECT_EQ(sameAdapter(bare, twins), std::nullopt);  // two alike: cannot tell which
+  EXPECT_EQ(sameAdapter(builtIn, now), std::nullopt);
+  EXPECT_EQ(sameAdapter(ftdi, std::vector<PortIdentity>{otherFtdi}), std::nullopt);
+}
+
+TEST(PortErrors, CausesAndTheDialoutMend) {
+  struct Case {
+    int error;
+    PortOpenCause cause;
+    const char* text;
+  };
+  const Case cases[] = {{ENOENT, PortOpenCause::NoSuchDevice, "zařízení neexistuje"},
+                        {EACCES, PortOpenCause::PermissionDenied, "přístup odepřen"},
+                        {EBUSY, PortOpenCause::Busy, "port používá jiný program"},
+                        {ENOTTY, PortOpenCause::NotASerialPort, "není to sériový port"},
+                        {EIO, PortOpenCause::Other, "Input/output error"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(portOpenCause(c.error), c.cause) << c.error;
+    const std::string whole = portOpenMessage("/dev/ttyUSB0", c.cause, "Input/output error");
+    EXPECT_NE(whole.find("/dev/ttyUSB0"), std::string::npos);
+    EXPECT_NE(whole.find(c.text), std::string::npos) << whole;
+    EXPECT_EQ(whole.find("usermod -aG dialout") != std::string::npos,
+              c.cause == PortOpenCause::PermissionDenied);
+  }
+}
+
+TEST(Messages, ArgumentsTakeTheirPlaces) {
+  EXPECT_EQ(message(Msg::StatusConnected, {"/dev/ttyUSB0", "98"}), "/dev/ttyUSB0: připojeno, 98 rámců/s");
+  EXPECT_EQ(message(Msg::SendsDifferLine, {"bieg jałowy MAX", "120", "100"}),
+            "bieg jałowy MAX: odesláno 120, v ŘJ 100\n");
+  EXPECT_EQ(message(Msg::StatusNotAnswering), ": ŘJ neodpovídá");  // a missing argument is empty
+}
+
+}  // namespace
+}  // namespace dravo

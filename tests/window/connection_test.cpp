@@ -1,0 +1,179 @@
+// The connection the technician sees: the status line, stale values, a lost port that comes
+// back, and the port chooser, driven through the controls' names with a fake port and clock.
+#include <QDialog>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+class Connection : public WindowTest {
+ protected:
+  // A device that exists, so that reopening it is tried; with a USB serial number.
+  std::string device(const char* name) {
+    const std::string path = (dir / name).string();
+    std::ofstream(path) << "";
+    return path;
+  }
+  PortIdentity adapter(const std::string& path) {
+    return {path, "FT232R", "FTDI", "A12345", 0x0403, 0x6001, true};
+  }
+  QString status() {
+    w->refreshConnectionStatus();
+    return c<QLabel>("ConnectionStatus")->text();
+  }
+  bool grey() { return !c("L2")->isEnabled() && !c("TPSCG")->isEnabled() && !c("Poloha")->isEnabled(); }
+  QString notice() { return c<QStatusBar>("StatusBar")->currentMessage(); }
+};
+
+TEST_F(Connection, TheStatusLineSaysHowTheUnitAnswersAndStaleValuesTurnGrey) {
+  writeSettings("[Komunikace]\nObeznik=250\n");
+  start();
+  now = 100;
+  live(10, 20, 30);
+  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: připojeno, 1 rámců/s"));
+  EXPECT_FALSE(grey());
+  now = 1200;  // no frame for more than a second
+  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: ŘJ neodpovídá"));
+  EXPECT_TRUE(grey());
+  EXPECT_EQ(c<QLabel>("L3")->text(), "10");  // the last value, shown as stale
+  live(11, 20, 30);
+  EXPECT_TRUE(status().contains(QStringLiteral("připojeno")));
+  EXPECT_FALSE(grey());
+  QTest::mouseClick(c("Button27"), Qt::LeftButton);  // an emulation test holds the frames
+  now = 5000;
+  EXPECT_TRUE(status().contains(QStringLiteral("připojeno")));
+  EXPECT_FALSE(grey());
+}
+
+TEST_F(Connection, PollingOffIsNeverStale) {
+  start();  // Obeznik=0
+  now = 60000;
+  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: připojeno, dotazování vypnuto"));
+  EXPECT_FALSE(grey());
+}
+
+TEST_F(Connection, ALostPortIsReportedOnceWithoutABoxAndComesBackWithTheImage) {
+  writeSettings("[Komunikace]\nObeznik=250\n");
+  portOverride = device("ttyUSB0");
+  ports = {adapter(portOverride)};
+  start();
+  std::vector<std::uint8_t> b = block();
+  b[reg::CasIgnLambdy] = 44;
+  readBlock(b);
+  c<QLineEdit>("HraNapLambda")->setText("31");  // an edit not yet sent
+  port.failed("Input/output error");
+  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_EQ(prompter.beeps, 1);
+  EXPECT_EQ(status(), QString::fromStdString(portOverride + ": port ztracen, obnovuji spojení…"));
+  EXPECT_TRUE(notice().contains(QString::fromStdString(portOverride)));
+  EXPECT_TRUE(grey());
+  EXPECT_TRUE(w->timer("Reconnect").enabled());
+  EXPECT_FALSE(w->timer("Obeznik").enabled());
+  w->Button2Click();  // refused while there is no port
+  EXPECT_TRUE(sent().empty());
+
+  const int opens = port.closes;
+  w->ReconnectTimer();
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.closes, opens);
+  EXPECT_EQ(port.openedDevice, portOverride);
+  EXPECT_FALSE(w->timer("Reconnect").enabled());
+  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(notice().contains(QStringLiteral("obnoveno")));
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 44);
+  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 31);
+  EXPECT_EQ(c<QLineEdit>("HraNapLambda")->text(), "31");
+  EXPECT_EQ(prompter.beeps, 1);
+}
+
+TEST_F(Connection, AnAdapterBackUnderAnotherNameIsFoundBySerialNumber) {
+  portOverride = device("ttyUSB0");
+  ports = {adapter(portOverride)};
+  start();
+  port.failed("Input/output error");
+  fs::remove(portOverride);
+  ports.clear();
+  w->ReconnectTimer();  // nothing there yet
+  EXPECT_FALSE(port.isOpen());
+  const std::string back = device("ttyUSB1");
+  ports = {PortIdentity{(dir / "ttyS0").string(), "", "", "", 0, 0, false}, adapter(back)};
+  w->ReconnectTimer();
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.openedDevice, back);
+  EXPECT_EQ(w->deviceInUse(), back);
+}
+
+TEST_F(Connection, APortThatCannotBeOpenedIsNamedOnceAndTriedAgainQuietly) {
+  port.openError = "přístup odepřen";
+  start();
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyS1"));
+  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: port nelze otevřít (přístup odepřen)"));
+  EXPECT_TRUE(w->timer("Reconnect").enabled());
+  w->ReconnectTimer();
+  EXPECT_EQ(prompter.errors.size(), 1u);
+}
+
+TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
+  ports = {adapter(device("ttyUSB0")), PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}};
+  start();
+  w->registerBlock()[reg::CasIgnLambdy] = 77;
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  QTest::keyClick(c("CasIgnLambdy"), Qt::Key_P, Qt::ControlModifier);  // wins over the edit's keys
+  auto* dialog = w->findChild<QDialog*>("PortDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTableWidget*>("PortList");
+  ASSERT_EQ(list->rowCount(), 2);
+  EXPECT_EQ(list->item(0, 3)->text(), "A12345");
+  list->setCurrentCell(1, 0);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("PortEdit")->text(), QString::fromStdString(ports[1].device));
+  QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
+  EXPECT_EQ(port.openedDevice, ports[1].device);
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(QSettings(QString::fromStdString((dir / "user-settings.ini").string()), QSettings::IniFormat)
+                .value("port")
+                .toString(),
+            QString::fromStdString(ports[1].device));
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed dialog goes
+  QTest::mouseClick(c("ConnectionStatus"), Qt::LeftButton);             // the status line opens it too
+  dialog = w->findChild<QDialog*>("PortDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QLineEdit*>("PortEdit")->setText("COM3");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
+  EXPECT_EQ(port.openedDevice, "/dev/ttyS2");
+}
+
+TEST_F(Connection, TheRememberedPortComesAfterTheCommandLineAndOnlyIfItIsThere) {
+  const std::string remembered = device("ttyUSB7");
+  QSettings(QString::fromStdString((dir / "user-settings.ini").string()), QSettings::IniFormat)
+      .setValue("port", QString::fromStdString(remembered));
+  start();
+  EXPECT_EQ(port.openedDevice, remembered);
+  w.reset();
+  portOverride = "/dev/ttyUSB9";
+  start();
+  EXPECT_EQ(port.openedDevice, "/dev/ttyUSB9");
+  w.reset();
+  portOverride.clear();
+  fs::remove(remembered);
+  start();
+  EXPECT_EQ(port.openedDevice, "/dev/ttyS1");  // MORVIN.INI's, never written
+  EXPECT_FALSE(fs::exists(dir / "MORVIN.INI") && std::ifstream(dir / "MORVIN.INI").peek() == 'x');
+}
+
+TEST_F(Connection, TheWindowIsCentred) {
+  start();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_LE((w->frameGeometry().center() - screen.center()).manhattanLength(), 4);  // odd sizes round
+}
+
+}  // namespace
+}  // namespace dravo::testing
