@@ -1,5 +1,6 @@
 // dravo-sim: a simulated control unit on a pseudo-terminal. The first line of its output is
 // the device path to give to dravo --port.
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,7 +13,9 @@
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t muteToggles = 0;
 void onSignal(int) { stopRequested = 1; }
+void onMuteSignal(int) { muteToggles = muteToggles + 1; }
 
 const char* kUsage =
     "Usage: dravo-sim [options]\n"
@@ -31,12 +34,19 @@ const char* kUsage =
     "  --mute-blocks           answer no register or diagnostic block request\n"
     "  --damage-blocks N       change one register in each of the first N blocks read\n"
     "  --busy-after-reset MS   answer nothing for MS after a factory reset or EEPROM to RAM\n"
-    "  --help                  show this text\n";
+    "  --mute                  answer nothing at all (a unit with its ignition off)\n"
+    "  --link PATH             serve through a symbolic link at PATH, as udev names an adapter\n"
+    "  --help                  show this text\n"
+    "\n"
+    "At run time, SIGUSR1 switches --mute on and off, and so do the lines 'mute' and 'unmute'\n"
+    "on standard input; 'vanish' pulls the device away (its link too) and 'return [PATH]'\n"
+    "plugs it in again under a new pseudo-terminal, behind the same link or one at PATH.\n";
 
 struct Config {
   dravo::sim::Faults faults;
   dravo::sim::LineOptions line;
-  std::string device, eeprom;
+  std::string device, eeprom, link;
+  bool mute = false;
 };
 
 bool parseProbability(const char* text, double& out) {
@@ -67,6 +77,7 @@ bool parseDelayFor(const char* text, dravo::sim::LineOptions& line) {
 bool applyValue(const std::string& a, const char* v, Config& c) {
   if (a == "--device") return c.device = v, true;
   if (a == "--eeprom") return c.eeprom = v, true;
+  if (a == "--link") return c.link = v, true;
   if (a == "--reply-delay") return parseMs(v, c.line.replyDelayMs);
   if (a == "--reply-delay-for") return parseDelayFor(v, c.line);
   if (a == "--drop") return parseProbability(v, c.faults.drop);
@@ -80,8 +91,8 @@ bool applyValue(const std::string& a, const char* v, Config& c) {
 }
 
 bool takesValue(const std::string& a) {
-  for (const char* o : {"--device", "--eeprom", "--reply-delay", "--reply-delay-for", "--drop", "--short",
-                        "--corrupt", "--damage-blocks", "--busy-after-reset", "--seed"})
+  for (const char* o : {"--device", "--eeprom", "--link", "--reply-delay", "--reply-delay-for", "--drop",
+                        "--short", "--corrupt", "--damage-blocks", "--busy-after-reset", "--seed"})
     if (a == o) return true;
   return false;
 }
@@ -94,6 +105,8 @@ Config parse(int argc, char** argv) {
     if (a == "--help") std::fputs(kUsage, stdout), std::exit(0);
     if (a == "--line-speed") {
       c.line.lineSpeed = true;
+    } else if (a == "--mute") {
+      c.mute = true;
     } else if (a == "--mute-blocks") {
       c.faults.muteBlocks = true;
     } else if (!takesValue(a)) {
@@ -108,21 +121,66 @@ Config parse(int argc, char** argv) {
 }
 }  // namespace
 
+// One control line from standard input.
+void control(const std::string& line, dravo::sim::PtyServer& server) {
+  std::string error;
+  if (line == "mute" || line == "unmute") {
+    server.setMuted(line == "mute");
+  } else if (line == "vanish") {
+    server.unplug();
+  } else if (line.rfind("return", 0) == 0) {
+    const std::string path = line.size() > 7 ? line.substr(7) : std::string();
+    if (!server.replug(path, &error)) std::fprintf(stderr, "dravo-sim: cannot return: %s\n", error.c_str());
+    std::printf("%s\n", server.linkPath().empty() ? server.devicePath().c_str() : server.linkPath().c_str());
+    std::fflush(stdout);
+  } else if (!line.empty()) {
+    std::fprintf(stderr, "dravo-sim: unknown control line: %s\n", line.c_str());
+  }
+}
+
+// Serves until stopped, taking control lines and the mute signal meanwhile.
+void serve(dravo::sim::PtyServer& server) {
+  std::string pending;
+  bool input = true;
+  int toggles = 0;
+  while (!stopRequested) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&p, input ? 1 : 0, 200);
+    for (; toggles < muteToggles; ++toggles) server.setMuted(!server.muted());
+    if (ready <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {
+      input = false;  // no more control lines: serve on
+      continue;
+    }
+    pending.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+      control(pending.substr(0, end), server);
+  }
+}
+
 int main(int argc, char** argv) {
   const Config c = parse(argc, argv);
   dravo::sim::PtyServer server(c.faults, c.line, c.eeprom);
+  server.setMuted(c.mute);
   std::string error;
   if (c.device.empty() ? server.openPseudoTerminal(&error).empty() : !server.openDevice(c.device, &error)) {
     std::fprintf(stderr, "dravo-sim: cannot open %s: %s\n",
                  c.device.empty() ? "a pseudo-terminal" : c.device.c_str(), error.c_str());
     return 1;
   }
-  std::printf("%s\n", server.devicePath().c_str());
+  if (!c.link.empty() && !server.serveThroughLink(c.link, &error)) {
+    std::fprintf(stderr, "dravo-sim: cannot make the link %s: %s\n", c.link.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", c.link.empty() ? server.devicePath().c_str() : c.link.c_str());
   std::fflush(stdout);
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  std::signal(SIGUSR1, onMuteSignal);
   server.start();
-  while (!stopRequested) ::pause();
+  serve(server);
   server.stop();
   return 0;
 }

@@ -41,6 +41,7 @@ PtyServer::PtyServer(Faults faults, LineOptions line, std::string eepromPath)
 
 PtyServer::~PtyServer() {
   stop();
+  if (!linkPath_.empty()) ::unlink(linkPath_.c_str());
   if (fd_ >= 0) ::close(fd_);
   if (slaveFd_ >= 0) ::close(slaveFd_);
 }
@@ -84,11 +85,31 @@ void PtyServer::stop() {
   if (thread_.joinable()) thread_.join();
 }
 
+bool PtyServer::serveThroughLink(const std::string& path, std::string* error) {
+  ::unlink(path.c_str());
+  if (::symlink(devicePath_.c_str(), path.c_str()) != 0) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  linkPath_ = path;
+  return true;
+}
+
 void PtyServer::unplug() {
   stop();
+  if (!linkPath_.empty()) ::unlink(linkPath_.c_str());
   if (slaveFd_ >= 0) ::close(slaveFd_);
   if (fd_ >= 0) ::close(fd_);
   slaveFd_ = fd_ = -1;
+}
+
+bool PtyServer::replug(const std::string& path, std::string* error) {
+  if (fd_ >= 0) unplug();
+  if (openPseudoTerminal(error).empty()) return false;
+  const std::string link = path.empty() ? linkPath_ : path;
+  if (!link.empty() && !serveThroughLink(link, error)) return false;
+  start();
+  return true;
 }
 
 void PtyServer::injectNoise(const std::vector<std::uint8_t>& bytes) {
@@ -141,7 +162,7 @@ void PtyServer::serve() {
       answer = unit_.receive({buffer.begin(), buffer.begin() + n});
       kind = unit_.lastAnswerKind();
     }
-    if (answer.empty()) continue;
+    if (answer.empty() || muted_) continue;
     // The request took its time on the line before the unit could answer.
     if (line_.lineSpeed) std::this_thread::sleep_for(ByteTime * 3);
     const int delay = line_.delayFor(kind);

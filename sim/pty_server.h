@@ -33,8 +33,16 @@ class PtyServer {
   bool openDevice(const std::string& path, std::string* error = nullptr);
   void start();
   void stop();
-  // Closes the device under the client's feet, as an unplugged adapter does.
+  // Serves through a symbolic link at PATH to the pseudo-terminal, as udev names an adapter.
+  bool serveThroughLink(const std::string& path, std::string* error = nullptr);
+  // Closes the device under the client's feet, as an unplugged adapter does; the link goes too.
   void unplug();
+  // Plugged in again: a new pseudo-terminal, under the link at PATH (empty: the same link).
+  bool replug(const std::string& path = {}, std::string* error = nullptr);
+  // A silent unit: it hears everything and answers nothing.
+  void setMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+  const std::string& linkPath() const { return linkPath_; }
   // Puts bytes on the line that the unit did not mean to send: noise.
   void injectNoise(const std::vector<std::uint8_t>& bytes);
 
@@ -53,6 +61,8 @@ class PtyServer {
   int slaveFd_ = -1;  // kept open so the master never reads EIO between clients
   std::string devicePath_;
   std::atomic<bool> running_{false};
+  std::atomic<bool> muted_{false};
+  std::string linkPath_;
   std::thread thread_;
 };
 

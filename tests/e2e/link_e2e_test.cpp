@@ -1,11 +1,16 @@
 // The link engine over the real serial adapter, talking to the simulated unit on a
 // pseudo-terminal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <filesystem>
 
 #include "sim/pty_server.h"
+#include "support/folders.h"
 #include "support/qt_link.h"
 #include "support/wait.h"
 
@@ -97,12 +102,44 @@ TEST_F(SimulatedLink, AnUnpluggedDeviceIsReportedOnceAndPollingStops) {
   EXPECT_EQ(link->image[0], 0x01);
 }
 
-TEST(SerialPortAdapter, AMissingDeviceNamesThePortAndTheCause) {
+TEST(SerialPortAdapter, APortThatWillNotOpenNamesTheDeviceAndTheRealCause) {
   QtSerialLine port;
-  const auto result = port.open("/dev/dravo-no-such-port");
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.message.find("/dev/dravo-no-such-port"), std::string::npos);
+  const auto missing = port.open("/dev/dravo-no-such-port");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.message.find("/dev/dravo-no-such-port"), std::string::npos);
+  EXPECT_EQ(missing.shortCause, "zařízení neexistuje (je převodník připojen?)");
   port.close();  // closing a port that never opened is harmless
+
+  const std::string notSerial = testing::freshFolder("dravo-port") + "/plain-file";
+  std::FILE* f = std::fopen(notSerial.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  const auto plain = port.open(notSerial);
+  EXPECT_FALSE(plain.ok);
+  EXPECT_NE(plain.message.find(notSerial), std::string::npos);
+  std::filesystem::remove_all(std::filesystem::path(notSerial).parent_path());
+}
+
+// Root opens any device: the port is opened by an unprivileged child instead, as a user who
+// is not yet in the dialout group would.
+TEST(SerialPortAdapter, MissingRightsGiveTheDialoutMend) {
+  sim::PtyServer unit({}, {});
+  const std::string device = unit.openPseudoTerminal();
+  ASSERT_EQ(::chmod(device.c_str(), 0660), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    QtSerialLine port;
+    const auto result = port.open(device);
+    const bool named = result.message.find(device) != std::string::npos;
+    const bool mend = result.message.find("sudo usermod -aG dialout $USER") != std::string::npos;
+    ::_exit(!result.ok && named && mend && result.shortCause == "přístup odepřen" ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

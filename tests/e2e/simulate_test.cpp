@@ -5,58 +5,13 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "qt/qt_serial_line.h"
-#include "sim/pty_server.h"
-#include "support/fake_prompter.h"
-#include "support/folders.h"
-#include "support/wait.h"
-#include "window/main_window.h"
+#include "e2e/simulate_fixture.h"
 
 namespace dravo {
 namespace {
 
+using testing::Simulate;
 using testing::waitUntil;
-
-class Simulate : public ::testing::Test {
- protected:
-  sim::PtyServer unit{{}, {.lineSpeed = true}};
-  QtSerialLine port;
-  testing::FakePrompter prompter;
-  std::unique_ptr<Form2> w;
-  std::string dir = testing::freshFolder("dravo-simulate");
-
-  void SetUp() override {
-    WindowOptions options;
-    options.workingDirectory = dir;
-    options.portOverride = unit.openPseudoTerminal();
-    options.today = [] { return ServiceDate{2026, 12, 15}; };
-    unit.start();
-    w = std::make_unique<Form2>(options, port, prompter);
-    w->timer("Obeznik").setInterval(50);
-    w->show();
-  }
-  void TearDown() override {
-    w->close();
-    w.reset();
-    unit.stop();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  template <typename T = QWidget>
-  T* c(const char* name) {
-    return w->control<T>(name);
-  }
-  // Reads the block and waits for it to arrive and for the link to have nothing left to do.
-  bool readRegisters() {
-    c("Nacteni")->setVisible(false);
-    w->Button2Click();
-    return waitUntil([&] { return !c("Nacteni")->isHidden(); }) && settled();
-  }
-  // Every request made has been answered; polling runs again.
-  bool settled() {
-    return waitUntil([&] { return w->engine().queuedSends() == 0 && w->timer("Obeznik").enabled(); });
-  }
-};
 
 TEST_F(Simulate, TheReadoutMoves) {
   QStringList seen;

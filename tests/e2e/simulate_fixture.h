@@ -1,0 +1,77 @@
+// The window over the real serial path, talking to the simulated unit on a pseudo-terminal
+// behind a link, as udev names an adapter; the working folder and settings are the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "qt/qt_serial_line.h"
+#include "sim/pty_server.h"
+#include "support/fake_prompter.h"
+#include "support/folders.h"
+#include "support/wait.h"
+#include "window/main_window.h"
+
+namespace dravo::testing {
+
+class Simulate : public ::testing::Test {
+ protected:
+  sim::PtyServer unit{{}, {.lineSpeed = true}};
+  QtSerialLine port;
+  FakePrompter prompter;
+  std::unique_ptr<Form2> w;
+  std::string dir = freshFolder("dravo-simulate");
+  std::string link = dir + "/ttyDRAVO";
+  std::vector<PortIdentity> ports;  // what the window lists as the machine's ports
+
+  void SetUp() override {
+    unit.openPseudoTerminal();
+    ASSERT_TRUE(unit.serveThroughLink(link));
+    WindowOptions options;
+    options.workingDirectory = dir;
+    options.portOverride = link;
+    options.today = [] { return ServiceDate{2026, 12, 15}; };
+    options.listPorts = [this] { return ports; };
+    options.userSettingsFile = dir + "/user-settings.ini";
+    unit.start();
+    w = std::make_unique<Form2>(options, port, prompter);
+    w->timer("Obeznik").setInterval(50);
+    w->show();
+  }
+  void TearDown() override {
+    w->close();
+    w.reset();
+    unit.stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  template <typename T = QWidget>
+  T* c(const char* name) {
+    return w->control<T>(name);
+  }
+  // Reads the block and waits for it to arrive and for the link to have nothing left to do.
+  bool readRegisters() {
+    c("Nacteni")->setVisible(false);
+    w->Button2Click();
+    return waitUntil([&] { return !c("Nacteni")->isHidden(); }) && settled();
+  }
+  // Every request made has been answered; polling runs again.
+  bool settled() {
+    return waitUntil([&] { return w->engine().queuedSends() == 0 && w->timer("Obeznik").enabled(); });
+  }
+  // Live frames arrive: the status line counts more than none a second.
+  bool framesFlow() {
+    return waitUntil([&] {
+      const QString s = c<QLabel>("ConnectionStatus")->text();
+      return s.contains(QStringLiteral("rámců/s")) && !s.contains(QStringLiteral(" 0 rámců/s"));
+    });
+  }
+  bool statusSays(const char* words) {
+    return waitUntil(
+        [&] { return c<QLabel>("ConnectionStatus")->text().contains(QString::fromUtf8(words)); });
+  }
+};
+
+}  // namespace dravo::testing
