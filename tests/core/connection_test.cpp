@@ -41,7 +41,11 @@ TEST(ConnectionMonitor, StatesAndTheStaleRule) {
   }
   m.liveFrameAccepted(5000);  // the next frame restores
   EXPECT_EQ(m.state(5001, 250, true), S::Connected);
+}
 
+TEST(ConnectionMonitor, ALostPortAndOneThatNeverOpened) {
+  ConnectionMonitor m;
+  m.portOpened(0);
   m.portLost();
   EXPECT_EQ(m.state(5001, 250, true), S::Reconnecting);
   EXPECT_TRUE(m.liveValuesStale(5001, 250, true));
