@@ -155,6 +155,9 @@ void Form2::addStatusLine() {
   connectionStatus_ = new QLabel(statusBar_);
   connectionStatus_->setObjectName(QStringLiteral("ConnectionStatus"));
   connectionStatus_->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
+  editStatus_ = new QLabel(statusBar_);
+  editStatus_->setObjectName(QStringLiteral("EditStatus"));
+  statusBar_->addPermanentWidget(editStatus_);
   statusBar_->addPermanentWidget(connectionStatus_);
 }
 

@@ -112,6 +112,7 @@ void Form2::refreshConnectionStatus() {
   connectionStatus_->setText(status);
   const bool stale = connection_.liveValuesStale(now, interval, pollingRuns());
   for (const char* name : kLiveControls) control(name)->setEnabled(!stale);
+  refreshEditMarks();
 }
 
 void Form2::PortChoiceClick() {

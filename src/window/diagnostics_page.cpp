@@ -4,6 +4,7 @@
 
 #include "core/diagnostics/diagnostic_block.h"
 #include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
 #include "window/main_window.h"
 
 namespace dravo {
@@ -22,6 +23,7 @@ void Form2::ShowDiagnosticBlock(const DiagnosticBlock& block) {
     // Shown, not typed: neither judged nor marked as edited.
     const QSignalBlocker detached(control("STacho"));
     Mileage = static_cast<std::int32_t>(d.mileage);
+    MileageKnown = true;
     set("STacho", std::to_string(Mileage));
   }
   set("Servis", d.Servis);
@@ -38,6 +40,13 @@ void Form2::Button28Click() {
 void Form2::Button33Click() { engine_->clearErrors(); }
 
 void Form2::Button34Click() {
+  // A record with no mileage read or typed would write 0 km over the unit's mileage.
+  if (!MileageKnown) {
+    prompter_->message(QString::fromStdString(message(Msg::Caution)),
+                       QString::fromStdString(message(Msg::ServiceNeedsMileage)));
+    control("STacho")->setFocus();
+    return;
+  }
   if (!MileageEdited &&
       !prompter_->question(QStringLiteral("Attention !!!"), QStringLiteral("Czy zmienić przebieg ?"))) {
     control("STacho")->setFocus();
@@ -55,6 +64,7 @@ void Form2::STachoChange() {
     return;
   }
   Mileage = *verdict.store;
+  MileageKnown = true;  // typed by the technician
   if (Mileage > 0) MileageEdited = true;
 }
 

@@ -1,5 +1,4 @@
 // Configuration files on the "Servis" page: save, open, open from the list.
-#include <QDir>
 #include <QListWidget>
 
 #include "core/configfiles/config_file.h"
@@ -12,14 +11,15 @@ namespace {
 const QString kFilter = QStringLiteral("*.cfg");
 }
 
+// Each item shows its name and keeps the bytes on disk: a Windows-1250 name from an old PC
+// is listed, shown readably and opened.
 void Form2::refreshFileList() {
   auto* FLB = control<QListWidget>("FLB");
   FLB->clear();
-  QDir folder(dataFolder());
-  folder.setNameFilters({kFilter});
-  folder.setFilter(QDir::Files);  // without CaseSensitive: "*.cfg" matches "A.CFG" too
-  folder.setSorting(QDir::Name | QDir::IgnoreCase);
-  FLB->addItems(folder.entryList());
+  for (const ListedConfigFile& file : listConfigFiles(dataFolder().toStdString())) {
+    auto* item = new QListWidgetItem(QString::fromStdString(file.shownName), FLB);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(file.path));
+  }
 }
 
 void Form2::Button24Click() {
@@ -47,19 +47,18 @@ void Form2::Button23Click() {
   openConfigFile(ConfigFileName);
 }
 
+// The dialog confirms, and may pick another file: the one it returns is read. A cancel
+// leaves the title and the name proposed for the next save as they were.
 void Form2::FLBDblClick() {
-  auto* FLB = control<QListWidget>("FLB");
-  const QListWidgetItem* item = FLB->currentItem();
+  const QListWidgetItem* item = control<QListWidget>("FLB")->currentItem();
   const QString selected = item ? dataFolder() + QStringLiteral("/") + item->text() : QString();
-  lastOpenName_ = selected;
-  ConfigFileName = selected.toStdString();
-  // The dialog only confirms: the file read is the list's, whatever is picked inside it.
-  if (prompter_
-          ->openFileName({QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder(), selected, {}})
-          .isEmpty())
-    return;
+  const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
+  const QString chosen = prompter_->openFileName(
+      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder(), selected, {}});
+  if (chosen.isEmpty()) return;
+  lastOpenName_ = chosen;
+  ConfigFileName = chosen == selected ? selectedBytes : chosen.toStdString();
   setTitleFromConfigFileName();
-  if (selected.isEmpty()) return;  // nothing selected: nothing to load
   openConfigFile(ConfigFileName);
 }
 
@@ -68,8 +67,14 @@ void Form2::openConfigFile(const std::string& path) {
   switch (loaded.status) {
     case ConfigLoadStatus::Loaded:
       RegisterBlock_.assign(loaded.block);
+      memory_.imageReplaced(RegisterBlock_.bytes(), ImageOrigin::File);
       RegistersToControls();
       HighlightLoadRegion();
+      placePositionMarkers();
+      refreshEditMarks();
+      break;
+    case ConfigLoadStatus::NotRegular:
+      prompter_->error(QString::fromStdString(message(Msg::FileNotRegular, {path})));
       break;
     case ConfigLoadStatus::Damaged:
       prompter_->message(QStringLiteral("Chyba"), QStringLiteral("Poškozený konfigurační soubor!"));

@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include "core/registers/bits.h"
 #include "core/registers/register_names.h"
 #include "core/settings/messages.h"
+#include "core/settings/text_encoding.h"
 
 namespace dravo {
 
@@ -85,16 +87,12 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const QVariant target = watched->property("enterMovesTo");
     if (target.isValid() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(watched)) spin->interpretText();  // typed: done
       if (auto* next = control(target.toByteArray().constData())) next->setFocus(Qt::TabFocusReason);
       return true;  // consumed: nothing inserted, no beep
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void Form2::closeEvent(QCloseEvent* event) {
-  FormClose();
-  event->accept();
 }
 
 void Form2::FormClose() {
@@ -113,8 +111,9 @@ void Form2::FormClose() {
 }
 
 void Form2::setTitleFromConfigFileName() {
+  // The name's bytes as they are on disk: UTF-8, or Windows-1250 from an old PC.
   setWindowTitle(QString::fromUtf8(TitlePrefix) + QStringLiteral(" ") +
-                 QString::fromStdString(ConfigFileName));
+                 QString::fromStdString(settingsTextToUtf8(ConfigFileName)));
 }
 
 ServiceDate Form2::todaysDate() const {
@@ -132,14 +131,22 @@ void Form2::liveFrameAccepted(const LiveFrame& frame) {
 
 void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulationResult(outcome); }
 
-void Form2::registerBlockAccepted() {
+void Form2::unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) {
   connection_.unitAnswered(nowMs());
+  memory_.unitRead(block, ramEqualsEeprom);
+  refreshEditMarks();
+}
+
+void Form2::registerBlockAccepted() {
+  memory_.imageReplaced(RegisterBlock_.bytes(), ImageOrigin::Unit);
   TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
   RegistersToControls();
   HighlightLoadRegion();
+  placePositionMarkers();
   control("Nacteni")->setVisible(true);
   control("Nacteni1")->setVisible(true);
   NacteniKon.enable();
+  refreshEditMarks();
 }
 
 void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
@@ -150,6 +157,7 @@ void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
 }
 
 void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
+  refreshEditMarks();
   if (differ.empty()) {
     showNotice(
         QString::fromStdString(message(Msg::SendsVerified, {std::to_string(engine_->lastCheckedCount())})),

@@ -24,6 +24,7 @@
 #include "core/live/live_readout.h"
 #include "core/registers/register_block.h"
 #include "core/registers/status_bits.h"
+#include "core/registers/unit_memory.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
 #include "qt/qt_timer.h"
@@ -124,6 +125,8 @@ class Form2 : public QWidget, public LinkListener {
   std::int32_t Mileage = 0;
   bool MileageEdited = false;
   StatusCopies statusCopies;  // the status page's stored and edited LAMST and TPSST
+  const UnitMemory& unitMemory() const { return memory_; }
+  bool MileageKnown = false;  // read from the unit or typed: a service record may be written
   LiveReadings Live;          // the last live frame shown
   std::string ConfigFileName;
   std::string PortName;
@@ -144,6 +147,7 @@ class Form2 : public QWidget, public LinkListener {
   // LinkListener
   void liveFrameAccepted(const LiveFrame& frame) override;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
+  void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override;
   void registerBlockAccepted() override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override;
@@ -170,6 +174,11 @@ class Form2 : public QWidget, public LinkListener {
   bool pollingRuns() const;
   bool statusLineClicked(QObject* watched, QEvent* event);
   void showEmulationStopped();
+  void refreshEditMarks();
+  bool refuseWholeSend();
+  bool confirmClose();
+  bool readyForEepromCopy();
+  void placePositionMarkers();
   void makeDataFolder();
   void setActivePage(int index);  // a page change that is not the user's
   void FormClose();
@@ -184,7 +193,7 @@ class Form2 : public QWidget, public LinkListener {
   void editBoxChanged(QLineEdit* edit, int registerNumber, bool placeMarkers);
   void spinEditChanged(const char* name);
   void radioChecked(const char* name);
-  void showStatusButtons(bool withDirection);  // steps 1 to 4 of the status page
+  void showStatusButtons(int lamst, int tpsst, bool withDirection);  // steps 1 to 4 of the status page
   void showThresholdTexts();
 
   WindowOptions options_;
@@ -206,6 +215,8 @@ class Form2 : public QWidget, public LinkListener {
   QTabWidget* PageControl1 = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLabel* connectionStatus_ = nullptr;
+  QLabel* editStatus_ = nullptr;
+  UnitMemory memory_;
   PortDialog* portDialog_ = nullptr;
   ConnectionMonitor connection_;
   std::string deviceInUse_;

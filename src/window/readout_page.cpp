@@ -50,13 +50,20 @@ void Form2::PlaceThresholdMarkers() {
   moveLeft(control("TPS3L"), m.TPS3L);
 }
 
+// The position limits of the region the engine is in; placed again after every new image,
+// whose limits may have changed while the region has not.
+void Form2::placePositionMarkers() {
+  const LoadRegion region = selectLoadRegion(RegisterBlock_, Live.tps, TPSRising);
+  moveLeft(control("PolohaMax"), positionMarkerLeft(RegisterBlock_[regionDorMax(region)]));
+  moveLeft(control("PolohaMin"), positionMarkerLeft(RegisterBlock_[regionDorMin(region)]));
+}
+
 void Form2::HighlightLoadRegion() {
   const LoadRegion region = selectLoadRegion(RegisterBlock_, Live.tps, TPSRising);
   const int index = static_cast<int>(region);
   // The region highlighted last: nothing changes, the position markers stay.
   if (controlColour(control(kRegionBoxes[index])) == ColourRed) return;
-  moveLeft(control("PolohaMax"), positionMarkerLeft(RegisterBlock_[regionDorMax(region)]));
-  moveLeft(control("PolohaMin"), positionMarkerLeft(RegisterBlock_[regionDorMin(region)]));
+  placePositionMarkers();
   for (int i = 0; i < LoadRegionCount; ++i)
     setControlColour(control(kRegionBoxes[i]), i == index ? ColourRed : ColourRegionIdle);
 }

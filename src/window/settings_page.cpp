@@ -29,6 +29,7 @@ void Form2::editBoxChanged(QLineEdit* edit, int registerNumber, bool placesMarke
   if (!verdict.store) return;
   RegisterBlock_[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
   if (placesMarkers) PlaceThresholdMarkers();
+  refreshEditMarks();
 }
 
 void Form2::spinEditChanged(const char* name) {
@@ -51,6 +52,7 @@ void Form2::spinEditChanged(const char* name) {
     PlaceThresholdMarkers();
     HighlightLoadRegion();
   }
+  refreshEditMarks();
 }
 
 void Form2::RegistersToControls() {
@@ -68,8 +70,9 @@ void Form2::RegistersToControls() {
   control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
   control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
 
+  // The working copies take the new bits but for the technician's choices, which stay shown.
   statusCopies.loadStored(RegisterBlock_[reg::LAMST], RegisterBlock_[reg::TPSST]);
-  showStatusButtons(false);
+  showStatusButtons(statusCopies.editedLamst(), statusCopies.editedTpsst(), true);
 
   for (const char* name : {"TPSVol", "TPSMaly", "TPSVelky"}) {
     const SpinEditRow& row = *spinEditRowFor(name);

@@ -17,6 +17,9 @@ void Form2::bindStatusPage() {
             [this, name = rule.button](bool on) {
               if (on) radioChecked(name);
             });
+    // A click is the technician's choice: kept when a new block arrives.
+    connect(control<QRadioButton>(rule.button), &QRadioButton::clicked, this,
+            [this, &rule] { statusCopies.chosenByHand(rule); });
   }
   for (int i = 0; i < 4; ++i) {
     auto* edit = control<QLineEdit>(kPromEdits[i]);
@@ -32,16 +35,15 @@ void Form2::radioChecked(const char* name) {
     for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < rule.enablesThresholds);
 }
 
-void Form2::showStatusButtons(bool withDirection) {
+void Form2::showStatusButtons(int lamst, int tpsst, bool withDirection) {
   // Checking a button unchecks the others of its box and runs its click rule when it was
   // not checked before.
-  const int lamst = statusCopies.storedLamst();
   control<QRadioButton>(modeButtonFor(lamst))->setChecked(true);
   const int enabled = thresholdsEnabledFor(lamst);
   for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < enabled);
   control<QRadioButton>(probeButtonFor(lamst))->setChecked(true);
   control<QRadioButton>(polarityButtonFor(lamst))->setChecked(true);
-  if (withDirection) control<QRadioButton>(directionButtonFor(statusCopies.storedTpsst()))->setChecked(true);
+  if (withDirection) control<QRadioButton>(directionButtonFor(tpsst))->setChecked(true);
 }
 
 void Form2::showThresholdTexts() {
@@ -50,7 +52,7 @@ void Form2::showThresholdTexts() {
 }
 
 void Form2::ShowStatusPage() {
-  showStatusButtons(true);
+  showStatusButtons(statusCopies.storedLamst(), statusCopies.storedTpsst(), true);
   showThresholdTexts();
 }
 
@@ -60,6 +62,8 @@ void Form2::Button26Click() {
 }
 
 void Form2::Button25Click() {
+  if (refuseWholeSend()) return;
+  memory_.sentToRam();
   statusCopies.confirm();
   RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(statusCopies.storedLamst());
   RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(statusCopies.storedTpsst());
@@ -67,6 +71,7 @@ void Form2::Button25Click() {
   control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
   control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
   engine_->sendRegisterBlock();
+  refreshEditMarks();
 }
 
 }  // namespace dravo

@@ -29,21 +29,28 @@ void Form2::bindCommands() {
   // The nineteen "zapisz" buttons send their spin edit's value, as shown, to its address.
   for (const SpinEditRow& row : SpinEditRows) {
     connect(control<QPushButton>(row.button), &QPushButton::clicked, this, [this, &row] {
-      QueueRegisterWrite(singleWriteAddress(row.registerNumber),
-                         storedByte(row, control<SpinEdit>(row.control)->value()));
+      auto* spin = control<SpinEdit>(row.control);
+      spin->interpretText();  // a value still being typed is finished first, under its rules
+      QueueRegisterWrite(singleWriteAddress(row.registerNumber), storedByte(row, spin->value()));
     });
   }
   connect(control<QListWidget>("FLB"), &QListWidget::itemDoubleClicked, this, &Form2::FLBDblClick);
   connect(control<QLineEdit>("STacho"), &QLineEdit::textChanged, this, &Form2::STachoChange);
 }
 
-void Form2::Button1Click() { engine_->sendRegisterBlock(); }
+void Form2::Button1Click() {
+  if (refuseWholeSend()) return;  // an image never filled would wipe the unit
+  memory_.sentToRam();
+  engine_->sendRegisterBlock();
+}
 
 void Form2::Button2Click() { engine_->readRegisters(); }
 
 void Form2::Button3Click() { close(); }
 
 void Form2::Button4Click() {
+  if (!readyForEepromCopy()) return;
+  memory_.copiedToEeprom();
   const std::uint8_t stavj = stavjForEepromCopy(RegisterBlock_[reg::STAVJ]);
   RegisterBlock_[reg::STAVJ] = stavj;
   control<QLabel>("STAVJ")->setText(QString::fromStdString(BitText(stavj)));
@@ -58,6 +65,7 @@ void Form2::Button5Click() {
 void Form2::Button6Click() { engine_->copyEepromToRam(); }
 
 void Form2::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
+  memory_.sentToRam();
   engine_->queueRegisterWrite(address, value);
 }
 

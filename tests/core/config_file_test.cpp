@@ -62,7 +62,60 @@ TEST_F(ConfigFile, DamagedShortAndMissingFiles) {
   const auto missing = loadConfigFile((dir / "none.cfg").string());
   EXPECT_EQ(missing.status, ConfigLoadStatus::CannotOpen);
   EXPECT_FALSE(missing.reason.empty());
-  EXPECT_EQ(loadConfigFile(dir.string()).status, ConfigLoadStatus::CannotOpen);  // a folder
+  EXPECT_EQ(loadConfigFile(dir.string()).status, ConfigLoadStatus::NotRegular);  // a folder
+}
+
+// A FIFO named like a configuration file would hold a blocking read for ever: it is refused
+// before it is opened, and so is a device.
+TEST_F(ConfigFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+  const auto fifo = (dir / "x.cfg").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(loadConfigFile(fifo).status, ConfigLoadStatus::NotRegular);
+  EXPECT_EQ(loadConfigFile("/dev/null").status, ConfigLoadStatus::NotRegular);
+  RegisterBlock image;
+  EXPECT_NE(saveConfigFile(fifo, image.bytes()), "");  // nor written over
+}
+
+TEST_F(ConfigFile, SavingKeepsPermissionsWritesThroughLinksAndRefusesReadOnlyFiles) {
+  RegisterBlock image;
+  image[5] = 0x55;
+  const auto shared = (dir / "shared.cfg").string();
+  ASSERT_EQ(saveConfigFile(shared, image.bytes()), "");
+  fs::permissions(shared, fs::perms(0664));
+  image[5] = 0x56;
+  ASSERT_EQ(saveConfigFile(shared, image.bytes()), "");
+  EXPECT_EQ(fs::status(shared).permissions(), fs::perms(0664));
+  EXPECT_EQ(loadConfigFile(shared).block[5], 0x56);
+
+  const auto link = (dir / "link.cfg").string();
+  fs::create_symlink("shared.cfg", link);
+  image[5] = 0x57;
+  ASSERT_EQ(saveConfigFile(link, image.bytes()), "");
+  EXPECT_TRUE(fs::is_symlink(link));                 // still a link
+  EXPECT_EQ(loadConfigFile(shared).block[5], 0x57);  // and its target has the new bytes
+
+  fs::permissions(shared, fs::perms(0444));
+  image[5] = 0x58;
+  const std::string refused = saveConfigFile(shared, image.bytes());
+  EXPECT_NE(refused.find("jen pro čtení"), std::string::npos) << refused;  // even for root
+  EXPECT_EQ(loadConfigFile(shared).block[5], 0x57);
+  EXPECT_EQ(fs::status(shared).permissions(), fs::perms(0444));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);  // no leftovers
+}
+
+TEST_F(ConfigFile, TheListTakesAnyCaseAndNamesFromAnOldWindowsPc) {
+  RegisterBlock image;
+  const std::string cp1250 = "\x8Akoda-\xE8ist\xE1.cfg";  // "Škoda-čistá.cfg" in Windows-1250
+  for (const std::string& name : {std::string("b.CFG"), std::string("a.cfg"), cp1250, std::string("c.txt")})
+    ASSERT_EQ(saveConfigFile((dir / name).string(), image.bytes()), "");
+  fs::create_directory(dir / "folder.cfg");
+  const auto files = listConfigFiles(dir.string());
+  ASSERT_EQ(files.size(), 3u);
+  EXPECT_EQ(files[0].shownName, "a.cfg");
+  EXPECT_EQ(files[1].shownName, "b.CFG");
+  EXPECT_EQ(files[2].shownName, "Škoda-čistá.cfg");
+  EXPECT_EQ(files[2].path, (dir / cp1250).string());
+  EXPECT_EQ(loadConfigFile(files[2].path).status, ConfigLoadStatus::Loaded);
 }
 
 TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {

@@ -137,12 +137,18 @@ TEST_F(Engine, BytesArrivingWhileASendWaitsAreDropped) {
   EXPECT_EQ(engine.pendingReply(), PendingReply::SendRegisterWrite);
 }
 
-TEST_F(Engine, RamToEepromWritesBothFramesBackToBack) {
+TEST_F(Engine, RamToEepromWritesBothFramesBackToBackThenReadsWhatBothHold) {
   engine.copyRamToEeprom(0x40);
-  ASSERT_EQ(line.written.size(), 1u);
+  ASSERT_EQ(line.written.size(), 2u);
   EXPECT_EQ(line.written[0], (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03}));
-  EXPECT_TRUE(obeznik.on);  // STAVJ alone is not read back: the unit owns its other bits
+  EXPECT_EQ(line.written[1], kReadRegisters);
   EXPECT_FALSE(zpozdeni.on);
+  answerTwice(registerBlockBytes(4));
+  ASSERT_EQ(listener.unitReads.size(), 1u);
+  EXPECT_TRUE(listener.unitReadsBothMemories[0]);
+  EXPECT_EQ(listener.blocks, 0);                // the image is not replaced
+  EXPECT_TRUE(listener.verifications.empty());  // STAVJ alone: nothing to compare
+  EXPECT_TRUE(obeznik.on);
 }
 
 TEST_F(Engine, AShortCommandWritesAtOnceAndPollingResumes) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/diagnostics/service_record.h"
 #include "core/emulation/emulation_codes.h"
 #include "core/registers/register_block.h"
@@ -72,9 +74,7 @@ TEST(RegisterRules, RamToEepromSetsBit6AndClearsBit7OfStavj) {
 
 TEST(StatusBits, CopiesLoadChooseConfirmAndRevert) {
   StatusCopies copies;
-  copies.loadStored(0x02, 0x01);       // mode R01, TPS rising
-  EXPECT_EQ(copies.editedLamst(), 0);  // loading fills only the stored copies
-  copies.revertBoth();
+  copies.loadStored(0x02, 0x01);  // mode R01, TPS rising
   EXPECT_EQ(copies.editedLamst(), 0x02);
   EXPECT_EQ(copies.editedTpsst(), 0x01);
 
@@ -93,6 +93,35 @@ TEST(StatusBits, CopiesLoadChooseConfirmAndRevert) {
   EXPECT_EQ(copies.storedLamst(), 0x1A);  // bit 3 set by "zapisz"
   EXPECT_EQ(copies.editedLamst(), 0x1A);
   EXPECT_EQ(copies.storedTpsst(), 0x00);
+}
+
+// A block arriving while the page is open: the working copies take its bits, but for the
+// ones the technician chose by hand since.
+TEST(StatusBits, ANewBlockKeepsOnlyTheChoicesMadeByHand) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> clicked;
+    int newLamst, newTpsst;
+    int editedLamst, editedTpsst;
+  };
+  const Case cases[] = {
+      {"no choices", {}, 0xF6, 0x00, 0xF6, 0x00},
+      {"mode chosen", {"R01"}, 0xF6, 0x00, 0xF2, 0x00},
+      {"direction chosen", {"Stoupajici"}, 0xC0, 0x00, 0xC0, 0x01},
+      {"probe and polarity", {"Typ1", "TypNorm"}, 0xF6, 0x80, 0xC6, 0x80},
+  };
+  for (const Case& c : cases) {
+    StatusCopies copies;
+    copies.loadStored(0x00, 0x00);
+    for (const char* b : c.clicked) {
+      copies.choose(*statusRuleFor(b));
+      copies.chosenByHand(*statusRuleFor(b));
+    }
+    copies.loadStored(c.newLamst, c.newTpsst);
+    EXPECT_EQ(copies.editedLamst(), c.editedLamst) << c.what;
+    EXPECT_EQ(copies.editedTpsst(), c.editedTpsst) << c.what;
+    EXPECT_EQ(copies.storedLamst(), c.newLamst) << c.what;
+  }
 }
 
 TEST(StatusBits, RadioRulesAndModes) {

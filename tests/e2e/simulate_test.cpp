@@ -88,5 +88,28 @@ TEST_F(Simulate, AnEmulationTestRunsToItsEndCode) {
   EXPECT_EQ(c<QPushButton>("Button27")->text(), QStringLiteral("Spusť emulace volnoběh"));
 }
 
+// Closing asks only while something would be lost: an edit not sent, then changes in the
+// unit's RAM not yet in its EEPROM; after RAM to EEPROM nothing is asked.
+TEST_F(Simulate, ClosingAsksWhileChangesWouldBeLost) {
+  ASSERT_TRUE(readRegisters());
+  c<QLineEdit>("CasIgnLambdy")->setText("42");
+  w->close();  // answered No
+  ASSERT_EQ(prompter.questions.size(), 1u);
+  EXPECT_TRUE(prompter.questions[0].text.contains(QStringLiteral("Neodeslané změny (1)")));
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return c<QLabel>("EditStatus")->text().contains(QStringLiteral("EEPROM")); }));
+  ASSERT_TRUE(settled());
+  w->close();
+  ASSERT_EQ(prompter.questions.size(), 2u);
+  EXPECT_TRUE(prompter.questions[1].text.contains(QStringLiteral("EEPROM")));
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return c<QLabel>("EditStatus")->text().isEmpty(); }));
+  ASSERT_TRUE(settled());
+  w->close();
+  EXPECT_EQ(prompter.questions.size(), 2u);
+  EXPECT_FALSE(w->isVisible());
+  unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.eeprom()[reg::CasIgnLambdy], 42); });
+}
+
 }  // namespace
 }  // namespace dravo

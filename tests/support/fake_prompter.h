@@ -21,6 +21,14 @@ class FakePrompter : public Prompter {
     return yes;
   }
   void error(const QString& text) override { errors.push_back(text); }
+  int choose(const QString& caption, const QString& text, const QStringList& buttons) override {
+    choices.push_back({caption, text});
+    choiceButtons.push_back(buttons);
+    if (choiceAnswers.empty()) return -1;  // closed
+    const int pressed = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return pressed;
+  }
   QString saveFileName(const FileDialogSpec& spec) override {
     saveDialogs.push_back(spec);
     return take(saveAnswers);
@@ -34,6 +42,9 @@ class FakePrompter : public Prompter {
   std::vector<Shown> messages, questions;
   std::vector<QString> errors;
   std::deque<bool> answers;
+  std::vector<Shown> choices;
+  std::vector<QStringList> choiceButtons;
+  std::deque<int> choiceAnswers;
   std::vector<FileDialogSpec> saveDialogs, openDialogs;
   std::deque<QString> saveAnswers, openAnswers;  // empty text: cancelled
   int beeps = 0;

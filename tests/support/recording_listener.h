@@ -15,6 +15,10 @@ struct RecordingListener : LinkListener {
 
   void liveFrameAccepted(const LiveFrame& f) override { live.emplace_back(f.begin(), f.begin() + 6); }
   void emulationCodeAccepted(const EmulationOutcome& outcome) override { codes.push_back(outcome.code); }
+  void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override {
+    unitReads.emplace_back(block.begin(), block.end());
+    unitReadsBothMemories.push_back(ramEqualsEeprom);
+  }
   void registerBlockAccepted() override { ++blocks; }
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
     diagnostics.emplace_back(b.begin(), b.end());
@@ -29,7 +33,8 @@ struct RecordingListener : LinkListener {
   }
   std::uint32_t mileageForServiceRecord() override { return mileage; }
 
-  std::vector<Bytes> live, diagnostics;
+  std::vector<Bytes> live, diagnostics, unitReads;
+  std::vector<bool> unitReadsBothMemories;
   std::vector<int> codes;
   int blocks = 0;
   std::vector<std::string> failures;

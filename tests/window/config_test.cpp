@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QListWidget>
 
 #include "window_fixture.h"
@@ -17,6 +19,10 @@ class ConfigFiles : public WindowTest {
   void writeFile(const char* name, const Bytes& bytes) {
     std::ofstream(dir / "data" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void restart() {
+    w.reset();
+    start();
   }
   QString title(const QString& name) { return QStringLiteral("Morvin Dravo 2.0   -->  ") + name; }
   void doubleClickListed(const char* name) {
@@ -116,7 +122,7 @@ TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);  // not read again
 }
 
-TEST_F(ConfigFiles, ACancelledListConfirmationKeepsTheTitleButNotTheName) {
+TEST_F(ConfigFiles, ACancelledListConfirmationChangesNothing) {
   writeFile("a.cfg", block());
   w->Button24Click();  // refresh the list by a cancelled save: nothing changes
   prompter.saveAnswers.push_back(data("b.cfg"));
@@ -125,15 +131,43 @@ TEST_F(ConfigFiles, ACancelledListConfirmationKeepsTheTitleButNotTheName) {
   doubleClickListed("a.cfg");  // cancelled
   EXPECT_EQ(w->windowTitle(), before);
   w->Button24Click();
-  EXPECT_EQ(prompter.saveDialogs.back().fileName, data("a.cfg"));
+  EXPECT_EQ(prompter.saveDialogs.back().fileName, data("b.cfg"));  // the name the title shows
 }
 
-TEST_F(ConfigFiles, AConfirmedDoubleClickWithNothingSelectedLoadsNothing) {
-  prompter.openAnswers.push_back(data("whatever.cfg"));
+TEST_F(ConfigFiles, TheFilePickedInTheConfirmationIsTheOneRead) {
+  Bytes a = block(), b = block();
+  a[reg::CasIgnLambdy] = 11;
+  b[reg::CasIgnLambdy] = 22;
+  writeFile("a.cfg", a);
+  writeFile("b.cfg", b);
+  restart();  // the list is read at start
+  prompter.openAnswers.push_back(data("b.cfg"));
+  doubleClickListed("a.cfg");
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 22);
+  EXPECT_EQ(w->windowTitle(), title(data("b.cfg")));
+  c<QListWidget>("FLB")->setCurrentItem(nullptr);
+  prompter.openAnswers.push_back(data("a.cfg"));
+  w->FLBDblClick();  // nothing selected: the dialog's pick
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 11);
+}
+
+TEST_F(ConfigFiles, AFifoOrAWindowsNameInTheDataFolder) {
+  ASSERT_EQ(::mkfifo((dir / "data" / "x.cfg").c_str(), 0644), 0);
+  prompter.openAnswers.push_back(data("x.cfg"));
+  w->Button23Click();  // refused at once, the window goes on
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("není obyčejný soubor")));
+  Bytes b = block();
+  b[reg::CasIgnLambdy] = 33;
+  writeFile("\x8Akoda.cfg", b);  // "Škoda.cfg" from an old Windows PC
+  restart();
+  const auto items = c<QListWidget>("FLB")->findItems(QStringLiteral("Škoda.cfg"), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  c<QListWidget>("FLB")->setCurrentItem(items[0]);
+  prompter.openAnswers.push_back(data("") + QStringLiteral("Škoda.cfg"));
   w->FLBDblClick();
-  EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_TRUE(prompter.errors.empty());
-  EXPECT_EQ(w->registerBlock()[0], 0x01);
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 33);
+  EXPECT_EQ(w->windowTitle(), title(data("") + QStringLiteral("Škoda.cfg")));
 }
 
 TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {

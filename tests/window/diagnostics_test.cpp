@@ -96,7 +96,24 @@ TEST_F(Diagnostics, ServiceRecordWithATypedMileageAsksNothing) {
   EXPECT_TRUE(w->timer("Obeznik").enabled());
 }
 
+// With no mileage read or typed, a record would write 0 km over the unit's: refused.
+TEST_F(Diagnostics, NoRecordWithoutAKnownMileage) {
+  QTest::mouseClick(c("Button34"), Qt::LeftButton);
+  EXPECT_TRUE(prompter.questions.empty());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("tachometru")));
+  EXPECT_EQ(w->focusWidget(), c("STacho"));
+  EXPECT_FALSE(w->timer("ZpozServis").enabled());
+  EXPECT_TRUE(sent().empty());
+  c<QLineEdit>("STacho")->setText("5000");  // typed by the technician
+  QTest::mouseClick(c("Button34"), Qt::LeftButton);
+  EXPECT_TRUE(prompter.questions.empty());
+  EXPECT_EQ(serviceRecord().size(), 7u);
+}
+
 TEST_F(Diagnostics, TheQuestionIsAskedUntilAMileageIsTypedAndAgainAfterARead) {
+  readDiagnostics(diagnosticBlock());
+  sent();
   QTest::mouseClick(c("Button34"), Qt::LeftButton);  // answered No
   ASSERT_EQ(prompter.questions.size(), 1u);
   EXPECT_EQ(prompter.questions[0].caption, "Attention !!!");

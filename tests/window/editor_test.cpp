@@ -53,14 +53,19 @@ TEST_F(Editor, TwoZapiszInsideTheDelayBothGoOut) {
 }
 
 TEST_F(Editor, RamToEepromAndReset) {
+  // Both frames back to back, then what the unit copied is read back.
   w->registerBlock()[reg::STAVJ] = 0x80;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03}));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000000");
+  answerTwice(unitHolding());
+  sent();
   w->registerBlock()[reg::STAVJ] = 0x05;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03, 0x02, 0x04, 0x03}));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000101");
+  answerTwice(unitHolding());
+  sent();
 
   QTest::mouseClick(c("Button5"), Qt::LeftButton);  // answered No
   ASSERT_EQ(prompter.questions.size(), 1u);
@@ -165,8 +170,46 @@ TEST_F(Editor, SpeedsAreStoredNegated) {
 
 TEST_F(Editor, TypedSpinValuesAreClampedAtOnce) {
   typeInto(c("TPSVol"), "300");
+  EXPECT_EQ(c<SpinEdit>("TPSVol")->text(), "255");
+  QTest::keyClick(c("TPSVol"), Qt::Key_Return);  // finished
   EXPECT_EQ(c<SpinEdit>("TPSVol")->value(), 255);
   EXPECT_EQ(w->registerBlock()[reg::TPSVol], 255);  // never the low eight bits, 44
+}
+
+// The pair rule judges a typed number once it is whole: with MIN at 100, typing 150 into MAX
+// gives 150, not 100, 255, 255 digit by digit.
+TEST_F(Editor, ANewMaxPositionCanBeTyped) {
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  c<SpinEdit>("VolDorMax")->setValue(200);
+  c<SpinEdit>("VolDorMin")->setValue(100);
+  struct Case {
+    const char* typed;
+    int finish;  // the key that ends the edit, or 0: "zapisz" is pressed
+    int value;
+  };
+  for (const Case& k : {Case{"150", Qt::Key_Return, 150}, Case{"120", Qt::Key_Tab, 120}, Case{"180", 0, 180},
+                        Case{"50", Qt::Key_Return, 100}}) {
+    const int before = w->registerBlock()[reg::VolDorMax];
+    typeInto(c("VolDorMax"), QString::fromLatin1(k.typed));
+    EXPECT_EQ(w->registerBlock()[reg::VolDorMax], before) << "judged only when finished";
+    if (k.finish)
+      QTest::keyClick(c("VolDorMax"), static_cast<Qt::Key>(k.finish));
+    else
+      QTest::mouseClick(c("Button7"), Qt::LeftButton);
+    EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), k.value) << k.typed;
+    EXPECT_EQ(w->registerBlock()[reg::VolDorMax], k.value) << k.typed;
+  }
+  w->ZpozdeniTimer();
+  const Bytes frames = sent();
+  ASSERT_GE(frames.size(), 5u);
+  EXPECT_EQ(Bytes(frames.begin(), frames.begin() + 5), (Bytes{0x02, 0xB4, 0x44, 180, 0x03}));  // "zapisz"
+  // An emptied edit shows 0 when left.
+  typeInto(c("VolDorMin"), "");
+  QTest::keyClick(c("VolDorMin"), Qt::Key_Backspace);
+  QTest::keyClick(c("VolDorMin"), Qt::Key_Tab);
+  EXPECT_EQ(c<SpinEdit>("VolDorMin")->text(), "0");
+  EXPECT_EQ(w->registerBlock()[reg::VolDorMin], 0);
 }
 
 TEST_F(Editor, EditBoxesJudgeTheirText) {

@@ -33,6 +33,7 @@ class StatusPage : public WindowTest {
     Bytes command = sent();
     w->ZpozdeniTimer();
     Bytes all = sent();
+    if (all.size() < 3) return all;  // refused
     EXPECT_EQ(Bytes(all.end() - 3, all.end()), (Bytes{0x02, 0xFF, 0x03}));
     all.resize(all.size() - 3);
     answerTwice(Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()));
@@ -66,6 +67,7 @@ TEST_F(StatusPage, ModesEnableTheirThresholds) {
 }
 
 TEST_F(StatusPage, ZapiszSetsBit3AndSendsTheBlock) {
+  readBlock(block());  // an image worth sending
   pickTab(3);
   const Bytes frames = zapisz();
   ASSERT_EQ(frames.size(), 3u + 34u);
@@ -76,6 +78,7 @@ TEST_F(StatusPage, ZapiszSetsBit3AndSendsTheBlock) {
 }
 
 TEST_F(StatusPage, ChoicesMakeTheirBitsAndDirectionDrivesTheHighlight) {
+  readBlock(block());
   pickTab(3);
   for (const char* r : {"R11", "Typ5", "TypOpak", "Stoupajici"}) click(r);
   w->TPSRising = false;
@@ -123,7 +126,7 @@ TEST_F(StatusPage, ThresholdTextIsJudged) {
   }
 }
 
-TEST_F(StatusPage, ABlockArrivingWhileShownChangesAllButTheDirection) {
+TEST_F(StatusPage, ABlockArrivingWhileShownKeepsOnlyTheChoicesMade) {
   pickTab(3);
   click("Stoupajici");
   Bytes b = block();
@@ -136,9 +139,9 @@ TEST_F(StatusPage, ABlockArrivingWhileShownChangesAllButTheDirection) {
   EXPECT_TRUE(enabled("Prom32"));
   sent();
   zapisz();
-  EXPECT_EQ(w->registerBlock()[reg::TPSST], 0x01);  // the direction still shown
-  // Bits 1, 2, 4 and 5 from the new block; 0, 6 and 7 as when the page was last shown.
-  EXPECT_EQ(w->registerBlock()[reg::LAMST], 0x3E);
+  EXPECT_EQ(w->registerBlock()[reg::TPSST], 0x01);  // the direction chosen by hand
+  // Every bit from the new block, none stale; bit 3 set by "zapisz".
+  EXPECT_EQ(w->registerBlock()[reg::LAMST], 0xFE);
 }
 
 }  // namespace

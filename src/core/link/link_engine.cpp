@@ -230,6 +230,7 @@ void LinkEngine::acceptBlock() {
   std::array<std::uint8_t, BlockLength> block;
   std::copy_n(answer_.begin(), BlockLength, block.begin());
   if (current_->block == BlockKind::Diagnostics) return listener_.diagnosticBlockAccepted(block);
+  listener_.unitRegistersRead(block, current_->ramEqualsEeprom);
   const bool checked = !sent_.empty();
   lastChecked_ = sent_.size();
   const std::vector<RegisterMismatch> differ = sent_.compare(block);

@@ -57,6 +57,9 @@ class LinkListener {
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.
   virtual void emulationCodeAccepted(const EmulationOutcome& outcome) = 0;
+  // Every register block taken from the unit, before anything is done with it. After EEPROM
+  // to RAM, a factory reset or RAM to EEPROM the unit's two memories hold the same.
+  virtual void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) = 0;
   // The block has been copied over the register image.
   virtual void registerBlockAccepted() = 0;
   virtual void diagnosticBlockAccepted(const DiagnosticBlock& block) = 0;
@@ -125,10 +128,12 @@ class LinkEngine {
     enum class Kind { Write, DelayedWrite, BlockSend, BlockRead, Settle, ServiceRecord } kind;
     std::vector<std::uint8_t> bytes;  // Write, DelayedWrite: the frames
     BlockKind block = BlockKind::Registers;
-    bool showsBlock = true;    // a register read that replaces the image, not only checks it
-    bool send = false;         // changes the unit's registers: read back after the batch
-    bool changesUnit = false;  // Write: the unit rewrites its RAM; read it back when settled
-    int ticks = 0;             // Settle: delay ticks left
+    bool showsBlock = true;        // a register read that replaces the image, not only checks it
+    bool send = false;             // changes the unit's registers: read back after the batch
+    bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled
+    bool copiesToEeprom = false;   // Write: RAM to EEPROM; read back as what both hold
+    bool ramEqualsEeprom = false;  // BlockRead: after a command that made RAM and EEPROM alike
+    int ticks = 0;                 // Settle: delay ticks left
   };
   // Bytes that arrive while the engine is busy with an event (a write can let the port signal
   // them) wait until the outermost event is done: the receive path is never re-entered.
@@ -151,7 +156,7 @@ class LinkEngine {
   void writeJob(const Job& job);
   void delayTick(Job& job);
   void checkSendsNext();
-  static Job blockRead(BlockKind kind, bool showsBlock);
+  static Job blockRead(BlockKind kind, bool showsBlock, bool ramEqualsEeprom = false);
 
   // Exchanges that expect an answer.
   void request(std::uint8_t code, PendingReply awaiting, std::size_t length);

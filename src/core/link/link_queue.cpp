@@ -7,10 +7,11 @@ namespace {
 std::vector<std::uint8_t> commandFrame(std::uint8_t code) { return {STX, code, ETX}; }
 }  // namespace
 
-LinkEngine::Job LinkEngine::blockRead(BlockKind kind, bool showsBlock) {
+LinkEngine::Job LinkEngine::blockRead(BlockKind kind, bool showsBlock, bool ramEqualsEeprom) {
   Job job{Job::Kind::BlockRead, {}};
   job.block = kind;
   job.showsBlock = showsBlock;
+  job.ramEqualsEeprom = ramEqualsEeprom;
   return job;
 }
 
@@ -35,6 +36,7 @@ void LinkEngine::copyRamToEeprom(std::uint8_t stavj) {
   Job job{Job::Kind::Write,
           {STX, WriteRegisterKind, singleWriteAddress(reg::STAVJ), stavj, ETX, STX, CopyRamToEeprom, ETX}};
   job.send = true;
+  job.copiesToEeprom = true;
   enqueue(std::move(job));
 }
 
@@ -119,9 +121,11 @@ void LinkEngine::writeJob(const Job& job) {
   if (job.changesUnit) {
     Job settle{Job::Kind::Settle, {}};
     settle.ticks = UnitSettleTicks;
-    queue_.push_front(blockRead(BlockKind::Registers, true));
+    queue_.push_front(blockRead(BlockKind::Registers, true, true));
     queue_.push_front(std::move(settle));
   }
+  // What was copied is read back: it is what the EEPROM now holds, and it checks the sends.
+  if (job.copiesToEeprom) queue_.push_front(blockRead(BlockKind::Registers, false, true));
   finishJob();
 }
 

@@ -48,6 +48,17 @@ int confirmedLamst(int editedLamst) {
 void StatusCopies::loadStored(int lamst, int tpsst) {
   storedLamst_ = lamst;
   storedTpsst_ = tpsst;
+  editedLamst_ = (lamst & ~chosenLamst_) | (editedLamst_ & chosenLamst_);
+  editedTpsst_ = (tpsst & ~chosenTpsst_) | (editedTpsst_ & chosenTpsst_);
+}
+
+void StatusCopies::chosenByHand(const StatusRadioRule& rule) {
+  (rule.tpsst ? chosenTpsst_ : chosenLamst_) |= rule.setMask | rule.clearMask;
+}
+
+void StatusCopies::revertLamst() {
+  editedLamst_ = storedLamst_;
+  chosenLamst_ = 0;
 }
 
 void StatusCopies::choose(const StatusRadioRule& rule) {
@@ -58,12 +69,14 @@ void StatusCopies::choose(const StatusRadioRule& rule) {
 void StatusCopies::revertBoth() {
   editedLamst_ = storedLamst_;
   editedTpsst_ = storedTpsst_;
+  chosenLamst_ = chosenTpsst_ = 0;
 }
 
 void StatusCopies::confirm() {
   editedLamst_ = confirmedLamst(editedLamst_);
   storedLamst_ = editedLamst_;
   storedTpsst_ = editedTpsst_;
+  chosenLamst_ = chosenTpsst_ = 0;
 }
 
 }  // namespace dravo

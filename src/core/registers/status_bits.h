@@ -37,10 +37,13 @@ int confirmedLamst(int editedLamst);
 // last filled (stored) and what the radio buttons have made of it since (edited).
 class StatusCopies {
  public:
-  void loadStored(int lamst, int tpsst);               // from a block or file; the edited copies stay
-  void choose(const StatusRadioRule& rule);            // a radio button's click rule, on its edited copy
-  void revertLamst() { editedLamst_ = storedLamst_; }  // "powróć"
-  void revertBoth();                                   // the page is entered again
+  // From every block or file: the edited copies take the new bits, but for those the
+  // technician has chosen since, so that "zapisz" never writes stale bits back.
+  void loadStored(int lamst, int tpsst);
+  void choose(const StatusRadioRule& rule);        // a radio button's click rule, on its edited copy
+  void chosenByHand(const StatusRadioRule& rule);  // the technician clicked it: its bits are kept
+  void revertLamst();                              // "powróć"
+  void revertBoth();                               // the page is entered again
   void confirm();  // "zapisz": the edited copies, LAMST with bit 3, become the stored ones
 
   int storedLamst() const { return storedLamst_; }
@@ -50,6 +53,7 @@ class StatusCopies {
 
  private:
   int storedLamst_ = 0, storedTpsst_ = 0, editedLamst_ = 0, editedTpsst_ = 0;
+  int chosenLamst_ = 0, chosenTpsst_ = 0;  // bits the technician chose since the last confirm
 };
 
 }  // namespace dravo

@@ -56,6 +56,23 @@ const Entry kMessages[] = {
     {Msg::OptionSimulate, "Spustí simulovanou jednotku na pseudoterminálu a připojí se k ní."},
     {Msg::OptionPort, "Sériový port místo portu z MORVIN.INI (COM2, ttyUSB0, /dev/...)."},
     {Msg::AppDescription, "Servisní nástroj pro LPG lambda regulátor. Čte MORVIN.INI z pracovního adresáře."},
+    {Msg::FileReadOnly, "soubor je jen pro čtení; přepsat jej nelze"},
+    {Msg::FileNotRegular, "%1 není obyčejný soubor"},
+    {Msg::EditUnsent, "Neodeslané změny: %1"},
+    {Msg::EditUnburned, "Změny v RAM ŘJ nejsou v EEPROM"},
+    {Msg::CloseUnsent, "Neodeslané změny (%1) se ztratí. Přesto ukončit?"},
+    {Msg::CloseUnburned,
+     "Změny odeslané do RAM ŘJ nejsou uloženy do EEPROM; po vypnutí zapalování se ztratí. Přesto ukončit?"},
+    {Msg::CloseCaption, "Ukončit"},
+    {Msg::EepromUnsent, "Obraz má neodeslané změny (%1). Odeslat je do ŘJ, a pak uložit RAM do EEPROM?"},
+    {Msg::EepromSendFirst, "Odeslat a uložit"},
+    {Msg::EepromWithout, "Uložit bez nich"},
+    {Msg::EepromCancel, "Zrušit"},
+    {Msg::SendNeedsImage,
+     "Obraz registrů nebyl načten z ŘJ ani ze souboru. Nejdříve načtěte ŘJ nebo otevřete soubor."},
+    {Msg::ServiceNeedsMileage,
+     "Stav tachometru není znám. Načtěte diagnostiku z ŘJ nebo stav tachometru zadejte."},
+    {Msg::Caution, "Pozor"},
 };
 }  // namespace
 

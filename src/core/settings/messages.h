@@ -50,6 +50,20 @@ enum class Msg {
   OptionSimulate,
   OptionPort,
   AppDescription,
+  FileReadOnly,
+  FileNotRegular,  // %1 file
+  EditUnsent,      // %1 count
+  EditUnburned,
+  CloseUnsent,  // %1 count
+  CloseUnburned,
+  CloseCaption,
+  EepromUnsent,  // %1 count
+  EepromSendFirst,
+  EepromWithout,
+  EepromCancel,
+  SendNeedsImage,
+  ServiceNeedsMileage,
+  Caution,
 };
 
 std::string_view messageText(Msg id);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 
 namespace dravo {
 
@@ -20,6 +22,18 @@ bool QtPrompter::question(const QString& caption, const QString& text) {
 void QtPrompter::error(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, owner_);
   box.exec();
+}
+
+int QtPrompter::choose(const QString& caption, const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner_);
+  std::vector<QAbstractButton*> added;
+  for (int i = 0; i < buttons.size(); ++i)
+    added.push_back(box.addButton(
+        buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  box.exec();
+  for (std::size_t i = 0; i < added.size(); ++i)
+    if (box.clickedButton() == added[i]) return static_cast<int>(i);
+  return -1;
 }
 
 namespace {

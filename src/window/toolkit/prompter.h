@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,6 +25,8 @@ class Prompter {
   virtual bool question(const QString& caption, const QString& text) = 0;
   // An error of the platform: the port, a file that cannot be written.
   virtual void error(const QString& text) = 0;
+  // A question with buttons of its own; the index of the one pressed, or -1 when closed.
+  virtual int choose(const QString& caption, const QString& text, const QStringList& buttons) = 0;
   // The chosen path, or empty when cancelled.
   virtual QString saveFileName(const FileDialogSpec& spec) = 0;
   virtual QString openFileName(const FileDialogSpec& spec) = 0;
@@ -37,6 +40,7 @@ class QtPrompter : public Prompter {
   void message(const QString& caption, const QString& text) override;
   bool question(const QString& caption, const QString& text) override;
   void error(const QString& text) override;
+  int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
   QString saveFileName(const FileDialogSpec& spec) override;
   QString openFileName(const FileDialogSpec& spec) override;
   void beep() override;

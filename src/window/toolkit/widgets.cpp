@@ -72,8 +72,12 @@ void TriangleMarker::paintEvent(QPaintEvent*) {
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
   setRange(0, 255);
   setSingleStep(1);
-  setKeyboardTracking(true);
+  setKeyboardTracking(false);
   setValue(0);
+}
+
+void SpinEdit::fixup(QString& input) const {
+  if (input.trimmed().isEmpty()) input = QStringLiteral("0");
 }
 
 QValidator::State SpinEdit::validate(QString& input, int& pos) const {

@@ -51,7 +51,9 @@ class TriangleMarker : public QWidget {
 };
 
 // A spin edit of 0..255. A typed value can never leave the range: it is clamped at once.
-// Keystrokes that cannot make a number are refused with a beep.
+// Keystrokes that cannot make a number are refused with a beep. Typed text counts when the
+// edit is finished (Enter, the focus leaves, an arrow), so that a number is judged whole
+// and not digit by digit; an emptied edit shows "0" when left.
 class SpinEdit : public QSpinBox {
   Q_OBJECT
  public:
@@ -59,6 +61,7 @@ class SpinEdit : public QSpinBox {
 
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
 };
 
 }  // namespace dravo

@@ -1,0 +1,82 @@
+// Changes the unit does not hold yet: marked on screen and counted in the status line, and
+// asked about before they would be lost. Whole-block sends need an image worth sending.
+#include <QCloseEvent>
+
+#include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
+#include "window/main_window.h"
+
+namespace dravo {
+
+namespace {
+QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
+  return QString::fromStdString(message(id, args));
+}
+
+// The control that shows a register, if one does.
+const char* controlOf(int registerNumber) {
+  if (const SpinEditRow* row = spinEditRowForRegister(registerNumber)) return row->control;
+  for (const EditBoxRow& row : EditBoxRows)
+    if (row.registerNumber == registerNumber) return row.control;
+  static const char* const kProm[4] = {"Prom29", "Prom30", "Prom31", "Prom32"};
+  if (registerNumber >= reg::Prom29 && registerNumber <= reg::Prom32)
+    return kProm[registerNumber - reg::Prom29];
+  return nullptr;
+}
+
+const QString kUnsentFrame = QStringLiteral("border: 2px solid rgb(255, 128, 0);");
+}  // namespace
+
+void Form2::refreshEditMarks() {
+  const std::vector<int> unsent = memory_.unsentRegisters(RegisterBlock_.bytes());
+  for (int n = 2; n <= 32; ++n) {
+    const char* name = controlOf(n);
+    if (!name) continue;
+    QWidget* w = control(name);
+    const bool mark = std::find(unsent.begin(), unsent.end(), n) != unsent.end();
+    if (w->property("unsent").toBool() == mark) continue;
+    w->setProperty("unsent", mark);
+    w->setStyleSheet(mark ? kUnsentFrame : QString());
+  }
+  QStringList parts;
+  if (!unsent.empty()) parts << text(Msg::EditUnsent, {std::to_string(unsent.size())});
+  if (memory_.unburned()) parts << text(Msg::EditUnburned);
+  editStatus_->setText(parts.join(QStringLiteral("  ·  ")));
+}
+
+bool Form2::refuseWholeSend() {
+  if (memory_.mayBeSentWhole()) return false;
+  prompter_->message(text(Msg::Caution), text(Msg::SendNeedsImage));
+  return true;
+}
+
+// Asked only when something would be lost: "Konec" still closes at once otherwise.
+bool Form2::confirmClose() {
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (unsent > 0)
+    return prompter_->question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
+  if (memory_.unburned()) return prompter_->question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
+  return true;
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+  if (!closing_ && !confirmClose()) return event->ignore();
+  FormClose();
+  event->accept();
+}
+
+// RAM to EEPROM copies what the unit's RAM holds: unsent changes would be left out.
+bool Form2::readyForEepromCopy() {
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (unsent == 0) return true;
+  const int pressed =
+      prompter_->choose(text(Msg::Caution), text(Msg::EepromUnsent, {std::to_string(unsent)}),
+                        {text(Msg::EepromSendFirst), text(Msg::EepromWithout), text(Msg::EepromCancel)});
+  if (pressed == 1) return true;
+  if (pressed != 0 || refuseWholeSend()) return false;
+  memory_.sentToRam();
+  engine_->sendRegisterBlock();  // queued: the copy goes after it
+  return true;
+}
+
+}  // namespace dravo
