@@ -1,6 +1,6 @@
 // dravo: the service tool for the LPG lambda-control unit.
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "window/main_window.h"
+#include "window/toolkit/guarded_application.h"
 #include "window/toolkit/prompter.h"
 
 namespace {
@@ -19,18 +20,21 @@ struct Options {
   QString port;
 };
 
-Options parseOptions(const QApplication& app) {
+QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id)); }
+
+// Read with an application object that needs no display: --help and --version answer, and
+// bad options are refused, on a machine without one too.
+Options parseOptions(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromStdString(dravo::message(dravo::Msg::AppDescription)));
+  parser.setApplicationDescription(text(dravo::Msg::AppDescription));
   parser.addHelpOption();
-  const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                    QString::fromStdString(dravo::message(dravo::Msg::OptionSimulate)));
-  const QCommandLineOption port(QStringLiteral("port"),
-                                QString::fromStdString(dravo::message(dravo::Msg::OptionPort)),
-                                QStringLiteral("port"));
+  parser.addVersionOption();
+  const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::Msg::OptionSimulate));
+  const QCommandLineOption port(QStringLiteral("port"), text(dravo::Msg::OptionPort), QStringLiteral("port"));
   parser.addOption(simulate);
   parser.addOption(port);
-  parser.process(app);
+  parser.process(core);
   return {parser.isSet(simulate), parser.value(port)};
 }
 
@@ -51,9 +55,10 @@ std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dravo"));
-  const Options given = parseOptions(app);
+  QCoreApplication::setApplicationName(QStringLiteral("Dravo"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(DRAVO_VERSION));
+  const Options given = parseOptions(argc, argv);
+  dravo::GuardedApplication app(argc, argv);
 
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();

@@ -1,8 +1,7 @@
 // Start-up: settings, captions, port, data folder, title, buffers, polling.
 #include <QDir>
-#include <filesystem>
-#include <system_error>
 
+#include "core/configfiles/config_file.h"
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "window/main_window.h"
@@ -49,14 +48,10 @@ void Form2::showSettingsCaptions() {
 }
 
 void Form2::makeDataFolder() {
-  std::error_code ec;
-  const std::filesystem::path data = std::filesystem::path(options_.workingDirectory) / "data";
-  std::filesystem::create_directory(data, ec);
-  if (!std::filesystem::is_directory(data)) {
-    const std::string reason = ec ? ec.message() : message(Msg::FileInTheWay);
+  const std::string reason = ensureDataFolder(dataFolder().toStdString());
+  if (!reason.empty())
     prompter_->error(QString::fromStdString(
         message(Msg::DataFolderFailed, {QDir::cleanPath(dataFolder()).toStdString(), reason})));
-  }
 }
 
 }  // namespace dravo

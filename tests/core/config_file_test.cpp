@@ -103,6 +103,37 @@ TEST_F(ConfigFile, SavingKeepsPermissionsWritesThroughLinksAndRefusesReadOnlyFil
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);  // no leftovers
 }
 
+// The data folder is checked without throwing: whatever stands there, start-up goes on with a
+// reason to show.
+TEST_F(ConfigFile, TheDataFolderIsCheckedWithoutThrowing) {
+  EXPECT_EQ(ensureDataFolder((dir / "new").string()), "");
+  EXPECT_TRUE(fs::is_directory(dir / "new"));
+  EXPECT_EQ(ensureDataFolder((dir / "new").string()), "");  // there already
+  std::ofstream(dir / "file") << "x";
+  EXPECT_NE(ensureDataFolder((dir / "file").string()), "");
+  fs::create_symlink("loop", dir / "loop");  // a link to itself
+  EXPECT_NE(ensureDataFolder((dir / "loop").string()), "");
+  EXPECT_TRUE(listConfigFiles((dir / "loop").string()).empty());
+  fs::create_directory(dir / "closed");
+  fs::create_symlink("closed", dir / "into-closed");
+  fs::permissions(dir / "closed", fs::perms::owner_read | fs::perms::owner_write);  // no entering
+  // Root enters any folder: tried by an unprivileged child instead.
+  fs::permissions(dir, fs::perms(0755));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    const bool refused = !ensureDataFolder((dir / "into-closed").string()).empty();
+    const bool listed = listConfigFiles((dir / "into-closed").string()).empty();
+    ::_exit(refused && listed ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  fs::permissions(dir / "closed", fs::perms::owner_all);
+}
+
 TEST_F(ConfigFile, TheListTakesAnyCaseAndNamesFromAnOldWindowsPc) {
   RegisterBlock image;
   const std::string cp1250 = "\x8Akoda-\xE8ist\xE1.cfg";  // "Škoda-čistá.cfg" in Windows-1250

@@ -54,6 +54,22 @@ TEST(Settings, Windows1250AndUtf8Text) {
   EXPECT_EQ(u8.ButtonCaptions[2], "Načíst");
 }
 
+// Windows' reader takes one pair of matching quotes off a value; a port named by nothing is
+// the default one.
+TEST(Settings, QuotedAndEmptyValues) {
+  struct Case {
+    const char* line;
+    const char* port;
+  };
+  const Case cases[] = {
+      {"Port=\"COM3\"", "COM3"}, {"Port='ttyUSB0'", "ttyUSB0"}, {"Port=\"\"COM4\"\"", "\"COM4\""},
+      {"Port=\"COM5", "\"COM5"}, {"Port=\"COM6'", "\"COM6'"},   {"Port=", "COM2"},
+      {"Port=\"\"", "COM2"},     {"Port=  COM7  ", "COM7"},     {"Port=\"", "\""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(settingsFromText(std::string("[Komunikace]\n") + c.line + "\n").PortName, c.port) << c.line;
+  EXPECT_EQ(settingsFromText("[Tlacitka]\nTl1=\" Odeslat \"\n").ButtonCaptions[1], " Odeslat ");
+}
+
 TEST(Settings, BinaryOrBrokenFilesGiveDefaults) {
   std::string junk;
   for (int i = 0; i < 5000; ++i) junk += static_cast<char>((i * 7919) & 0xFF);

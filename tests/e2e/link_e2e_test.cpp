@@ -120,6 +120,31 @@ TEST(SerialPortAdapter, APortThatWillNotOpenNamesTheDeviceAndTheRealCause) {
   std::filesystem::remove_all(std::filesystem::path(notSerial).parent_path());
 }
 
+// The options are read before the window's application object is made: --help and
+// --version answer on a machine without a display.
+TEST(Program, HelpAndVersionWithoutADisplay) {
+  struct Case {
+    const char* option;
+    const char* says;
+    int exitCode;
+  };
+  for (const Case& c :
+       {Case{"--help", "--simulate", 0}, Case{"--version", "0.1", 0}, Case{"--bogus", "bogus", 1}}) {
+    QProcess dravo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    dravo.setProcessEnvironment(env);
+    dravo.start(QStringLiteral(DRAVO_PATH), {QString::fromLatin1(c.option)});
+    ASSERT_TRUE(dravo.waitForFinished(30000)) << c.option;
+    EXPECT_EQ(dravo.exitStatus(), QProcess::NormalExit) << c.option;
+    EXPECT_EQ(dravo.exitCode(), c.exitCode) << c.option;
+    const QString out = QString::fromLocal8Bit(dravo.readAllStandardOutput() + dravo.readAllStandardError());
+    EXPECT_TRUE(out.contains(QString::fromLatin1(c.says))) << c.option << ": " << out.toStdString();
+  }
+}
+
 // Root opens any device: the port is opened by an unprivileged child instead, as a user who
 // is not yet in the dialout group would.
 TEST(SerialPortAdapter, MissingRightsGiveTheDialoutMend) {

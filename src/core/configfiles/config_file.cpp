@@ -116,6 +116,16 @@ std::string saveConfigFile(const std::string& path, std::span<const std::uint8_t
   return failure;
 }
 
+std::string ensureDataFolder(const std::string& folder) {
+  if (::mkdir(folder.c_str(), 0777) == 0) return {};
+  const int made = errno;
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return reasonOf(errno == ENOENT ? made : errno);
+  if (!S_ISDIR(st.st_mode)) return message(Msg::FileInTheWay);
+  if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return reasonOf(errno);
+  return {};
+}
+
 std::vector<ListedConfigFile> listConfigFiles(const std::string& folder) {
   std::vector<ListedConfigFile> files;
   DIR* dir = ::opendir(folder.c_str());

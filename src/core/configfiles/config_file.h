@@ -32,6 +32,10 @@ std::string saveConfigFile(const std::string& path, std::span<const std::uint8_t
 // The *.cfg files of a folder (any case of the ending), by name without case. Names are the
 // bytes on disk; a name that is not UTF-8 (copied from an old Windows PC) is shown as
 // Windows-1250.
+// Makes FOLDER when it is not there. Gives the reason it cannot be used as the folder of
+// configuration files (a file in the way, a link that loops, no rights), or empty. Never throws.
+std::string ensureDataFolder(const std::string& folder);
+
 struct ListedConfigFile {
   std::string path;       // the bytes, for opening
   std::string shownName;  // UTF-8, for the list

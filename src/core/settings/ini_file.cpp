@@ -59,9 +59,13 @@ std::optional<std::string> IniFile::find(std::string_view section, std::string_v
   return it->second;
 }
 
+// One pair of matching quotes around a value is taken off, as Windows' own reader does.
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 const std::string& fallback) const {
-  return find(section, key).value_or(fallback);
+  std::string value = find(section, key).value_or(fallback);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    value = value.substr(1, value.size() - 2);
+  return value;
 }
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int fallback) const {

@@ -14,7 +14,8 @@ class IniFile {
   IniFile() = default;
   static IniFile parse(std::string_view utf8Text);
 
-  // A present key gives its value, an empty one included; a missing key gives the default.
+  // A present key gives its value, an empty one included, without one pair of surrounding
+  // quotes; a missing key gives the default.
   std::string readString(std::string_view section, std::string_view key, const std::string& fallback) const;
   // A value that is not a whole number gives the default.
   int readInteger(std::string_view section, std::string_view key, int fallback) const;

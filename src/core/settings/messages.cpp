@@ -73,6 +73,8 @@ const Entry kMessages[] = {
     {Msg::ServiceNeedsMileage,
      "Stav tachometru není znám. Načtěte diagnostiku z ŘJ nebo stav tachometru zadejte."},
     {Msg::Caution, "Pozor"},
+    {Msg::EscapedException, "Neočekávaná chyba: %1\nProgram pracuje dál."},
+    {Msg::UnknownException, "neznámá výjimka"},
 };
 }  // namespace
 

@@ -64,6 +64,8 @@ enum class Msg {
   SendNeedsImage,
   ServiceNeedsMileage,
   Caution,
+  EscapedException,  // %1 what
+  UnknownException,
 };
 
 std::string_view messageText(Msg id);

@@ -28,6 +28,7 @@ Settings fromIni(const IniFile& ini) {
     s.ButtonCaptions[static_cast<std::size_t>(n)] =
         ini.readString("Tlacitka", "Tl" + std::to_string(n), kButtonDefaults[static_cast<std::size_t>(n)]);
   s.PortName = ini.readString("Komunikace", "Port", kDefaultPort);
+  if (s.PortName.empty()) s.PortName = kDefaultPort;  // "Port=" names no port: as if missing
   s.pollInterval = ini.readInteger("Komunikace", "Obeznik", DefaultPollInterval);
   return s;
 }
