@@ -14,6 +14,7 @@
 
 #include "sim/pty_server.h"
 #include "support/qt_link.h"
+#include "support/stall_meter.h"
 #include "support/wait.h"
 
 namespace {
@@ -22,27 +23,6 @@ struct Options {
   double seconds = 5;
   double mixedSeconds = 30;
   std::vector<int> intervals{1, 5, 8, 9, 10, 20, 250};
-};
-
-// The longest time the event loop went without turning: a 2 ms timer's latest tick.
-class StallMeter {
- public:
-  StallMeter() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      if (last_ > 0) longestNs_ = std::max(longestNs_, now - last_ - 2'000'000);
-      last_ = now;
-    });
-    clock_.start();
-    timer_.start(2);
-  }
-  double longestMs() const { return static_cast<double>(longestNs_) / 1e6; }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0, longestNs_ = 0;
 };
 
 void runFor(double seconds) {
@@ -84,7 +64,7 @@ void mixedRun(double seconds) {
   });
   link.obeznik.enable();
   user.start(1000);
-  StallMeter stall;
+  dravo::testing::StallMeter stall;
   QElapsedTimer clock;
   clock.start();
   runFor(seconds);

@@ -114,6 +114,7 @@ std::vector<std::uint8_t> SimulatedUnit::receive(const std::vector<std::uint8_t>
     }
     auto answer = handleFrame(frame);
     if (!answer.empty()) {
+      if (onAnswer_) onAnswer_(answer);
       applyFaults(answer);
       out.insert(out.end(), answer.begin(), answer.end());
     }

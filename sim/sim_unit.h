@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -44,6 +45,8 @@ class SimulatedUnit {
   std::uint32_t mileage() const { return mileage_; }
   bool emulationRunning() const { return emulationStep_ >= 0; }
   AnswerKind lastAnswerKind() const { return lastAnswer_; }
+  // Sees every answer as the unit meant it, before the faults: what a test compares with.
+  void onAnswer(std::function<void(const std::vector<std::uint8_t>&)> f) { onAnswer_ = std::move(f); }
 
  private:
   std::vector<std::uint8_t> handleFrame(const std::vector<std::uint8_t>& frame);
@@ -84,6 +87,7 @@ class SimulatedUnit {
   double timeCarry_ = 0;
 
   AnswerKind lastAnswer_ = AnswerKind::None;
+  std::function<void(const std::vector<std::uint8_t>&)> onAnswer_;
   int blocksDamaged_ = 0;
   double busyUntilMs_ = 0;
 };

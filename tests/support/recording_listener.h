@@ -13,7 +13,10 @@ namespace dravo::testing {
 struct RecordingListener : LinkListener {
   using Bytes = std::vector<std::uint8_t>;
 
-  void liveFrameAccepted(const LiveFrame& f) override { live.emplace_back(f.begin(), f.begin() + 6); }
+  void liveFrameAccepted(const LiveFrame& f) override {
+    live.emplace_back(f.begin(), f.begin() + 6);
+    if (onLive) onLive(live.back());
+  }
   void emulationCodeAccepted(const EmulationOutcome& outcome) override { codes.push_back(outcome.code); }
   void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override {
     unitReads.emplace_back(block.begin(), block.end());
@@ -41,6 +44,7 @@ struct RecordingListener : LinkListener {
   std::vector<std::vector<RegisterMismatch>> verifications;
   std::vector<std::pair<BlockKind, ReadFailure>> readFailures;
   std::function<void(const std::string&)> onFailure;
+  std::function<void(const Bytes&)> onLive;
   std::uint32_t mileage = 0;
 };
 

@@ -72,7 +72,14 @@ ConfigLoadResult loadConfigFile(const std::string& path) {
   ::close(fd);
   if (!regular) return {ConfigLoadStatus::NotRegular, {}, {}};
   if (!read) return {ConfigLoadStatus::CannotOpen, {}, reasonOf(err)};
-  if (got == BlockLength && result.block[0] == SOH && result.block[BlockLength - 1] == ETX)
+  return judgeConfigBytes(std::span(result.block).first(got));
+}
+
+ConfigLoadResult judgeConfigBytes(std::span<const std::uint8_t> bytes) {
+  ConfigLoadResult result{ConfigLoadStatus::Damaged, {}, {}};
+  if (bytes.size() < BlockLength) return result;
+  std::copy_n(bytes.begin(), BlockLength, result.block.begin());
+  if (result.block[0] == SOH && result.block[BlockLength - 1] == ETX)
     result.status = ConfigLoadStatus::Loaded;
   return result;
 }

@@ -22,6 +22,8 @@ struct ConfigLoadResult {
 // A file shorter than 34 bytes is damaged. Anything but a regular file (a FIFO, a device) is
 // refused before it is opened: reading it could wait for ever.
 ConfigLoadResult loadConfigFile(const std::string& path);
+// The same judgement of bytes already read (as many as the file holds, or its first 34).
+ConfigLoadResult judgeConfigBytes(std::span<const std::uint8_t> bytes);
 
 // Writes a temporary file beside the target, flushes it and renames it over the target, so a
 // failure never destroys the previous file. A read-only target is refused; the target keeps

@@ -1,0 +1,95 @@
+// The link under faults: the real serial adapter polls the simulated unit, paced at 9600
+// baud, that drops, cuts short and damages 10 % of its answers each, while the technician's
+// requests come every second. Prints frames accepted and rejected, wrong values shown (what
+// was shown against what the unit sent), times polling stopped, and the longest stall.
+//   fault_soak [EXCHANGES]   (default 10000)
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+#include "sim/pty_server.h"
+#include "support/qt_link.h"
+#include "support/stall_meter.h"
+
+namespace {
+
+using Frame = std::vector<std::uint8_t>;
+
+// The live frames the unit meant to send, in order, as the simulator's thread gives them.
+struct SentFrames {
+  std::mutex mutex;
+  std::deque<Frame> frames;
+  void add(const Frame& f) {
+    if (f.size() != dravo::LiveFrameLength) return;
+    std::lock_guard lock(mutex);
+    frames.push_back(f);
+  }
+  // Whether SHOWN is the next frame sent, or one after it; the ones before are passed over.
+  bool take(const Frame& shown) {
+    std::lock_guard lock(mutex);
+    while (!frames.empty()) {
+      const bool same = frames.front() == shown;
+      frames.pop_front();
+      if (same) return true;
+    }
+    return false;
+  }
+};
+
+struct Tally {
+  long wrong = 0, stops = 0, requests = 0;
+  std::uint64_t lastPolls = 0;
+  int quietChecks = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const long exchanges = argc > 1 ? std::max(100L, std::atol(argv[1])) : 10000;
+  dravo::sim::PtyServer unit({.drop = 0.1, .shortFrame = 0.1, .corrupt = 0.1, .seed = 7},
+                             {.lineSpeed = true});
+  SentFrames sent;
+  unit.withUnit([&](dravo::sim::SimulatedUnit& u) { u.onAnswer([&](const Frame& f) { sent.add(f); }); });
+  const std::string device = unit.openPseudoTerminal();
+  unit.start();
+  dravo::testing::QtLink link(device, 10);
+  Tally t;
+  link.listener.onLive = [&](const Frame& f) { t.wrong += sent.take(f) ? 0 : 1; };
+  QTimer user, watch;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    link.engine.readRegisters();
+    link.engine.queueRegisterWrite(dravo::singleWriteAddress(dravo::reg::VolDorMax), 120);
+    link.engine.readDiagnostics();
+    t.requests += 3;
+  });
+  // Polling has stopped when no poll went out for two seconds while nothing else was asked.
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const bool quiet = link.engine.pollsSent() == t.lastPolls && link.engine.idle();
+    t.quietChecks = quiet ? t.quietChecks + 1 : 0;
+    if (t.quietChecks == 4) ++t.stops;
+    t.lastPolls = link.engine.pollsSent();
+    if (static_cast<long>(link.engine.pollsSent()) + t.requests >= exchanges) app.quit();
+  });
+  dravo::testing::StallMeter stall;
+  link.obeznik.enable();
+  user.start(1000);
+  watch.start(500);
+  app.exec();
+  const long polls = static_cast<long>(link.engine.pollsSent()),
+             shown = static_cast<long>(link.listener.live.size());
+  std::printf("exchanges           %ld (%ld polls, %ld requests), 10 %% dropped, short, damaged each\n",
+              polls + t.requests, polls, t.requests);
+  std::printf("frames accepted     %ld\n", shown);
+  std::printf("frames rejected     %ld\n", polls - shown);
+  std::printf("wrong values shown  %ld\n", t.wrong);
+  std::printf("polling stopped     %ld times\n", t.stops);
+  std::printf("blocks taken        %d registers, %zu diagnostics; %zu reads given up\n", link.listener.blocks,
+              link.listener.diagnostics.size(), link.listener.readFailures.size());
+  std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
+  unit.stop();
+  return t.wrong == 0 && t.stops == 0 ? 0 : 1;
+}
