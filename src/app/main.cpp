@@ -45,7 +45,7 @@ std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
   std::string error;
   device = unit->openPseudoTerminal(&error);
   if (device.empty()) {
-    std::fprintf(stderr, "dravo: cannot open a pseudo-terminal for the simulated unit: %s\n", error.c_str());
+    std::fprintf(stderr, "dravo: %s\n", dravo::message(dravo::Msg::SimulatorFailed, {error}).c_str());
     return nullptr;
   }
   unit->start();

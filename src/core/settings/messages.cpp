@@ -75,6 +75,7 @@ const Entry kMessages[] = {
     {Msg::Caution, "Pozor"},
     {Msg::EscapedException, "Neočekávaná chyba: %1\nProgram pracuje dál."},
     {Msg::UnknownException, "neznámá výjimka"},
+    {Msg::SimulatorFailed, "pro simulovanou jednotku nelze otevřít pseudoterminál: %1"},
 };
 }  // namespace
 

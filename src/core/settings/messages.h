@@ -66,6 +66,7 @@ enum class Msg {
   Caution,
   EscapedException,  // %1 what
   UnknownException,
+  SimulatorFailed,  // %1 reason
 };
 
 std::string_view messageText(Msg id);
