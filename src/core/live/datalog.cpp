@@ -1,0 +1,166 @@
+#include "core/live/datalog.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace dravo {
+
+namespace {
+const char* const kRegions[LoadRegionCount] = {"Vol", "Maly", "Velky", "Max"};
+
+std::string volts(int reading) {
+  std::string v = voltageText(reading);
+  return v.substr(0, v.size() - 2);  // without " V"
+}
+
+std::optional<long long> number(std::string_view s, long long lo, long long hi) {
+  long long v = 0;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc{} || ptr != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string_view> split(std::string_view line, char sep) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find(sep, start);
+    parts.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::optional<std::array<std::uint8_t, BlockLength>> imageFromHex(std::string_view hex) {
+  if (hex.size() != 2 * BlockLength) return std::nullopt;
+  std::array<std::uint8_t, BlockLength> image{};
+  for (std::size_t i = 0; i < BlockLength; ++i) {
+    unsigned v = 0;
+    const auto [ptr, ec] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, v, 16);
+    if (ec != std::errc{} || ptr != hex.data() + 2 * i + 2) return std::nullopt;
+    image[i] = static_cast<std::uint8_t>(v);
+  }
+  return image;
+}
+}  // namespace
+
+const char* regionName(LoadRegion region) { return kRegions[static_cast<int>(region)]; }
+
+std::string datalogHeaderText(const DatalogHeader& h) {
+  std::string text = "# Dravo " + h.version + "; port " + h.port;
+  if (h.image) {
+    text += "; image ";
+    char hex[3];
+    for (std::uint8_t b : *h.image) {
+      std::snprintf(hex, sizeof hex, "%02X", b);
+      text += hex;
+    }
+  }
+  return text + "\n" + std::string(DatalogColumns) + "\n";
+}
+
+std::string datalogRowLine(const DatalogRow& r) {
+  return std::to_string(r.ms) + "," + r.time + "," + std::to_string(r.tps) + "," + std::to_string(r.lambda) +
+         "," + std::to_string(r.position) + "," + volts(r.lambda) + "," + volts(r.tps) + "," +
+         regionName(r.region) + "," + (r.emulationCode >= 0 ? std::to_string(r.emulationCode) : "") + "\n";
+}
+
+std::string datalogMarkLine(const DatalogMark& m) {
+  return "# mark " + std::to_string(m.number) + " at " + std::to_string(m.ms) + " ms\n";
+}
+
+namespace {
+// One data line, or the reason it is not one. PREVIOUS is the time of the row before.
+std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& row) {
+  const auto f = split(line, ',');
+  if (f.size() != 9) return "9 columns expected";
+  const auto ms = number(f[0], previous, 1LL << 53);
+  const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);
+  if (!ms) return "time in ms missing or going back";
+  if (f[1].size() < 19 || f[1][10] != 'T') return "wall-clock time not ISO 8601";
+  if (!tps || !lambda || !position) return "a reading outside 0..255";
+  if (f[5] != volts(static_cast<int>(*lambda)) || f[6] != volts(static_cast<int>(*tps)))
+    return "volts that do not match their readings";
+  int region = -1;
+  for (int i = 0; i < LoadRegionCount; ++i)
+    if (f[7] == kRegions[i]) region = i;
+  if (region < 0) return "no such load region";
+  const auto code = f[8].empty() ? std::optional<long long>(-1) : number(f[8], 0, 127);
+  if (!code) return "emulation code outside 0..127";
+  row = {*ms,
+         std::string(f[1]),
+         static_cast<int>(*tps),
+         static_cast<int>(*lambda),
+         static_cast<int>(*position),
+         static_cast<LoadRegion>(region),
+         static_cast<int>(*code)};
+  return {};
+}
+
+// A comment line: the first one is the header; marks are numbered.
+std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
+  if (line.rfind("# mark ", 0) == 0) {
+    const auto w = split(line.substr(7), ' ');
+    const auto n = w.size() == 4 ? number(w[0], 1, 1 << 30) : std::nullopt;
+    const auto ms = w.size() == 4 ? number(w[2], 0, 1LL << 53) : std::nullopt;
+    if (!n || !ms || w[1] != "at" || w[3] != "ms") return "a mark that cannot be read";
+    out.marks.push_back({static_cast<int>(*n), *ms});
+  } else if (first && line.rfind("# Dravo ", 0) == 0) {
+    for (std::string_view part : split(line.substr(2), ';')) {
+      while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+      if (part.rfind("Dravo ", 0) == 0) out.header.version = std::string(part.substr(6));
+      if (part.rfind("port ", 0) == 0) out.header.port = std::string(part.substr(5));
+      if (part.rfind("image ", 0) == 0 && !(out.header.image = imageFromHex(part.substr(6))))
+        return "a register image that cannot be read";
+    }
+  }
+  return {};
+}
+}  // namespace
+
+DatalogRead readDatalog(std::string_view text) {
+  DatalogRead out;
+  bool columnsSeen = false;
+  std::int64_t previous = 0;
+  int lineNumber = 0;
+  for (std::string_view line : split(text, '\n')) {
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string problem;
+    if (line.empty()) continue;
+    if (line.front() == '#') {
+      problem = parseComment(line, lineNumber == 1, out);
+    } else if (!columnsSeen) {
+      columnsSeen = line == DatalogColumns;
+      if (!columnsSeen) problem = "the column line is missing";
+    } else {
+      DatalogRow row;
+      problem = parseRow(line, previous, row);
+      if (problem.empty()) previous = row.ms, out.rows.push_back(std::move(row));
+    }
+    if (!problem.empty()) {
+      out.badLine = lineNumber;
+      out.problem = problem;
+      return out;
+    }
+  }
+  return out;
+}
+
+bool DatalogWriter::add(std::string_view line, std::int64_t nowMs) {
+  if (failed_) return false;
+  pending_ += line;
+  if (nowMs - lastFlush_ >= FlushEveryMs || pending_.size() >= (1 << 16)) {
+    lastFlush_ = nowMs;
+    return flush();
+  }
+  return true;
+}
+
+bool DatalogWriter::flush() {
+  if (failed_) return false;
+  if (!pending_.empty() && !sink_(pending_)) failed_ = true;
+  pending_.clear();
+  return !failed_;
+}
+
+}  // namespace dravo

@@ -1,0 +1,77 @@
+// A recording of a drive: one CSV line per accepted live frame, marks the technician sets,
+// and a first line that says which tool, port and register image it was made with.
+//
+//   # Dravo 0.1; port /dev/ttyUSB0; image 01050A...03
+//   ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation
+//   0,2026-12-15T23:21:10.123,20,31,75,0.62,0.40,Vol,
+//   # mark 1 at 5230 ms
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/live/live_readout.h"
+
+namespace dravo {
+
+inline constexpr std::string_view DatalogColumns =
+    "ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation";
+
+struct DatalogHeader {
+  std::string version, port;
+  std::optional<std::array<std::uint8_t, BlockLength>> image;
+};
+
+struct DatalogRow {
+  std::int64_t ms = 0;  // since the recording began
+  std::string time;     // wall clock, ISO 8601
+  int tps = 0, lambda = 0, position = 0;
+  LoadRegion region = LoadRegion::Idle;
+  int emulationCode = -1;  // -1: no test ran
+};
+
+struct DatalogMark {
+  int number = 0;
+  std::int64_t ms = 0;
+};
+
+const char* regionName(LoadRegion region);                   // Vol, Maly, Velky, Max
+std::string datalogHeaderText(const DatalogHeader& header);  // the first line and the columns
+std::string datalogRowLine(const DatalogRow& row);
+std::string datalogMarkLine(const DatalogMark& mark);
+
+// A recording read back up to its first bad line.
+struct DatalogRead {
+  DatalogHeader header;
+  std::vector<DatalogRow> rows;
+  std::vector<DatalogMark> marks;
+  int badLine = 0;      // 1-based; 0 when every line was read
+  std::string problem;  // what is wrong with it
+};
+DatalogRead readDatalog(std::string_view text);
+
+// Keeps lines and hands them to the sink at least once a second. A sink that fails (disk
+// full, folder gone) stops the writer; what it took before stays written.
+class DatalogWriter {
+ public:
+  using Sink = std::function<bool(std::string_view)>;
+  static constexpr std::int64_t FlushEveryMs = 1000;
+
+  DatalogWriter(Sink sink, std::int64_t nowMs) : sink_(std::move(sink)), lastFlush_(nowMs) {}
+  bool add(std::string_view line, std::int64_t nowMs);  // false once the sink has failed
+  bool flush();
+  bool failed() const { return failed_; }
+
+ private:
+  Sink sink_;
+  std::string pending_;
+  std::int64_t lastFlush_;
+  bool failed_ = false;
+};
+
+}  // namespace dravo

@@ -1,0 +1,90 @@
+#include "core/live/datalog.h"
+
+#include <gtest/gtest.h>
+
+namespace dravo {
+namespace {
+
+DatalogRow row(std::int64_t ms, int tps, int lambda, int position, LoadRegion region = LoadRegion::Idle,
+               int code = -1) {
+  return {ms, "2026-12-15T23:21:10.123", tps, lambda, position, region, code};
+}
+
+TEST(Datalog, RoundTripWithHeaderRowsAndMarks) {
+  DatalogHeader header{"0.1", "/dev/ttyUSB0", std::array<std::uint8_t, BlockLength>{}};
+  (*header.image)[0] = SOH;
+  (*header.image)[21] = 0xAB;
+  (*header.image)[33] = ETX;
+  std::string text = datalogHeaderText(header);
+  text += datalogRowLine(row(0, 20, 31, 75));
+  text += datalogMarkLine({1, 120});
+  text += datalogRowLine(row(120, 255, 0, 128, LoadRegion::Maximum, 7));
+  EXPECT_EQ(text.substr(text.find('\n') + 1, text.find('\n', text.find('\n') + 1) - text.find('\n') - 1),
+            DatalogColumns);
+  EXPECT_NE(text.find("0,2026-12-15T23:21:10.123,20,31,75,0.62,0.40,Vol,\n"), std::string::npos);
+
+  const DatalogRead back = readDatalog(text);
+  EXPECT_EQ(back.badLine, 0) << back.problem;
+  EXPECT_EQ(back.header.version, "0.1");
+  EXPECT_EQ(back.header.port, "/dev/ttyUSB0");
+  ASSERT_TRUE(back.header.image);
+  EXPECT_EQ((*back.header.image)[21], 0xAB);
+  ASSERT_EQ(back.rows.size(), 2u);
+  EXPECT_EQ(back.rows[1].tps, 255);
+  EXPECT_EQ(back.rows[1].position, 128);
+  EXPECT_EQ(back.rows[1].region, LoadRegion::Maximum);
+  EXPECT_EQ(back.rows[1].emulationCode, 7);
+  EXPECT_EQ(back.rows[0].emulationCode, -1);
+  ASSERT_EQ(back.marks.size(), 1u);
+  EXPECT_EQ(back.marks[0].number, 1);
+  EXPECT_EQ(back.marks[0].ms, 120);
+}
+
+// A damaged recording is read up to its first bad line, which is named.
+TEST(Datalog, ReadUpToTheFirstBadLine) {
+  const std::string head = "# Dravo 0.1; port COM2\n" + std::string(DatalogColumns) + "\n";
+  const std::string good = datalogRowLine(row(10, 20, 31, 75));
+  struct Case {
+    std::string text;
+    int badLine;
+    std::size_t rows;
+  };
+  const Case cases[] = {
+      {head + good + good, 0, 2},
+      {head + good + "11,2026-12-15T23:21:10.200,20,31\n" + good, 4, 1},            // columns missing
+      {head + good + "5,2026-12-15T23:21:10.200,20,31,75,0.62,0.40,Vol,\n", 4, 1},  // time goes back
+      {head + good + "20,2026-12-15T23:21:10.200,300,31,75,0.62,6.00,Vol,\n", 4, 1},
+      {head + good + "20,2026-12-15T23:21:10.200,20,31,75,0.99,0.40,Vol,\n", 4, 1},  // volts
+      {head + good + "20,2026-12-15T23:21:10.200,20,31,75,0.62,0.40,Nowhere,\n", 4, 1},
+      {head + good + "20,2026-12-15T23:21:10.200,20,31,75,0.62,0.40,Vol,200\n", 4, 1},
+      {head + good + "# mark one at x ms\n", 4, 1},
+      {"ms,time\n" + good, 1, 0},                // no column line
+      {head + good + good.substr(0, 12), 4, 1},  // cut off mid-line by a full disk
+      {head + good + "\r\n" + good, 0, 2},
+  };
+  for (const Case& c : cases) {
+    const DatalogRead r = readDatalog(c.text);
+    EXPECT_EQ(r.badLine, c.badLine) << c.text;
+    EXPECT_EQ(r.rows.size(), c.rows) << c.text;
+    EXPECT_EQ(r.problem.empty(), c.badLine == 0) << c.text;
+  }
+}
+
+TEST(Datalog, TheWriterFlushesEverySecondAndStopsWhenTheSinkFails) {
+  std::string disk;
+  bool full = false;
+  DatalogWriter writer([&](std::string_view s) { return full ? false : (disk += s, true); }, 0);
+  EXPECT_TRUE(writer.add("a\n", 100));
+  EXPECT_TRUE(disk.empty());  // kept
+  EXPECT_TRUE(writer.add("b\n", 1000));
+  EXPECT_EQ(disk, "a\nb\n");  // a second on: written
+  EXPECT_TRUE(writer.add("c\n", 1500));
+  full = true;
+  EXPECT_FALSE(writer.flush());
+  EXPECT_TRUE(writer.failed());
+  EXPECT_FALSE(writer.add("d\n", 5000));
+  EXPECT_EQ(disk, "a\nb\n");  // what was written stays
+}
+
+}  // namespace
+}  // namespace dravo
