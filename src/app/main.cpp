@@ -2,6 +2,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -17,7 +19,7 @@ namespace {
 
 struct Options {
   bool simulate = false;
-  QString port;
+  QString port, log;
 };
 
 QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id)); }
@@ -32,10 +34,12 @@ Options parseOptions(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::Msg::OptionSimulate));
   const QCommandLineOption port(QStringLiteral("port"), text(dravo::Msg::OptionPort), QStringLiteral("port"));
+  const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), QStringLiteral("file"));
   parser.addOption(simulate);
   parser.addOption(port);
+  parser.addOption(log);
   parser.process(core);
-  return {parser.isSet(simulate), parser.value(port)};
+  return {parser.isSet(simulate), parser.value(port), parser.value(log)};
 }
 
 // The simulated unit on a pseudo-terminal of its own; null with a message when none opens.
@@ -52,6 +56,20 @@ std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
   return unit;
 }
 
+volatile std::sig_atomic_t terminationAsked = 0;
+
+// SIGTERM and SIGINT close the window as the technician would, so a recording is complete.
+void quitOnTermination(QCoreApplication& app) {
+  auto ask = [](int) { terminationAsked = 1; };
+  std::signal(SIGTERM, ask);
+  std::signal(SIGINT, ask);
+  auto* watch = new QTimer(&app);
+  QObject::connect(watch, &QTimer::timeout, &app, [] {
+    if (terminationAsked) QApplication::closeAllWindows(), QCoreApplication::quit();
+  });
+  watch->start(100);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +83,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<dravo::sim::PtyServer> unit;
   if (given.simulate && !(unit = startSimulatedUnit(options.portOverride))) return 1;
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
+  options.logFile = given.log.toStdString();
+  quitOnTermination(app);
 
   dravo::QtSerialLine port;
   dravo::QtPrompter prompter;

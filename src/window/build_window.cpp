@@ -95,7 +95,9 @@ struct MenuItem {
 const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1Click},
                                 {"Aktualni", "Atkual", Qt::Key_A, &Form2::AktualniClick},
                                 {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick},
-                                {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick}};
+                                {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick},
+                                {"Record", "Record", Qt::Key_R, &Form2::RecordClick},
+                                {"Mark", "Mark", Qt::Key_M, &Form2::MarkClick}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -155,6 +157,9 @@ void Form2::addStatusLine() {
   connectionStatus_ = new QLabel(statusBar_);
   connectionStatus_->setObjectName(QStringLiteral("ConnectionStatus"));
   connectionStatus_->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
+  recordStatus_ = new QLabel(statusBar_);
+  recordStatus_->setObjectName(QStringLiteral("RecordStatus"));
+  statusBar_->addPermanentWidget(recordStatus_);
   editStatus_ = new QLabel(statusBar_);
   editStatus_->setObjectName(QStringLiteral("EditStatus"));
   statusBar_->addPermanentWidget(editStatus_);

@@ -110,6 +110,7 @@ void Form2::refreshConnectionStatus() {
       break;
   }
   connectionStatus_->setText(status);
+  recordStatus_->setText(recordingStatus());
   const bool stale = connection_.liveValuesStale(now, interval, pollingRuns());
   for (const char* name : kLiveControls) control(name)->setEnabled(!stale);
   refreshEditMarks();

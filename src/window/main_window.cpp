@@ -27,6 +27,7 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
   TNacDiag.onTick([this] { TNacDiagTimer(); });
   Reconnect.onTick([this] { ReconnectTimer(); });
   StatusRefresh.onTick([this] { refreshConnectionStatus(); });
+  RecordFlush.onTick([this] { RecordFlushTimer(); });
   clock_.start();
   port_->onBytesArrived([this] { CP1RxChar(); });
   port_->onFailure([this](const std::string& reason) { engine_->lineFailed(reason); });
@@ -42,6 +43,7 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
 }
 
 Form2::~Form2() {
+  if (recordWriter_) recordWriter_->flush();  // a recording keeps every frame taken
   port_->onBytesArrived({});
   port_->onFailure({});
 }
@@ -50,9 +52,9 @@ void Form2::missingControl(const char* name) { qFatal("Form2 has no control %s",
 
 QtTimer& Form2::timer(std::string_view name) {
   const std::pair<std::string_view, QtTimer*> timers[] = {
-      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni},          {"ZpozServis", &ZpozServis},
-      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag},          {"ReplyTimeout", &ReplyTimeout},
-      {"Reconnect", &Reconnect},   {"StatusRefresh", &StatusRefresh}};
+      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni},           {"ZpozServis", &ZpozServis},
+      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag},           {"ReplyTimeout", &ReplyTimeout},
+      {"Reconnect", &Reconnect},   {"StatusRefresh", &StatusRefresh}, {"RecordFlush", &RecordFlush}};
   for (const auto& [n, t] : timers)
     if (n == name) return *t;
   qFatal("Form2 has no timer %s", std::string(name).c_str());
@@ -104,6 +106,7 @@ void Form2::FormClose() {
   ReplyTimeout.disable();
   Reconnect.disable();
   StatusRefresh.disable();
+  stopRecording();
   if (port_->isOpen()) {
     port_->close();   // DTR low, then close
     AktualniClick();  // the port's after-close event

@@ -15,12 +15,14 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "core/diagnostics/service_record.h"
 #include "core/link/connection_monitor.h"
 #include "core/link/link_engine.h"
+#include "core/live/datalog.h"
 #include "core/live/live_readout.h"
 #include "core/registers/register_block.h"
 #include "core/registers/status_bits.h"
@@ -40,6 +42,7 @@ struct WindowOptions {
   std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
   std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
   std::string userSettingsFile;  // the user's own choices; QSettings "Dravo" when empty
+  std::string logFile;           // record from the start into this datalog (dravo --log)
 };
 
 // True for the Ctrl keys of the window's hidden menu.
@@ -68,6 +71,14 @@ class Form2 : public QWidget, public LinkListener {
   void ReconnectTimer();
   void refreshConnectionStatus();  // also every 250 ms
   const std::string& deviceInUse() const { return deviceInUse_; }
+
+  // Recording a drive (Ctrl+R) and its marks (Ctrl+M).
+  void RecordClick();
+  void MarkClick();
+  void RecordFlushTimer();
+  bool startRecording(const std::string& path);
+  void stopRecording();
+  bool recording() const { return recordFile_ != nullptr; }
 
   // Link events.
   void ObeznikTimer() { engine_->ObeznikTimer(); }
@@ -148,6 +159,7 @@ class Form2 : public QWidget, public LinkListener {
   void liveFrameAccepted(const LiveFrame& frame) override;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override;
+  void liveFrameTaken(const LiveFrame& frame, bool emulationRunning) override;
   void registerBlockAccepted() override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override;
@@ -174,6 +186,10 @@ class Form2 : public QWidget, public LinkListener {
   bool pollingRuns() const;
   bool statusLineClicked(QObject* watched, QEvent* event);
   void showEmulationStopped();
+  std::string defaultLogPath() const;
+  void closeRecording();
+  void recordingFailed();
+  QString recordingStatus() const;
   void refreshEditMarks();
   bool refuseWholeSend();
   bool confirmClose();
@@ -210,12 +226,22 @@ class Form2 : public QWidget, public LinkListener {
   QtTimer ReplyTimeout{ReplyTimeoutMs};
   QtTimer Reconnect{1000};
   QtTimer StatusRefresh{250};
+  QtTimer RecordFlush{1000};
   std::unique_ptr<LinkEngine> engine_;
 
   QTabWidget* PageControl1 = nullptr;
   QStatusBar* statusBar_ = nullptr;
   QLabel* connectionStatus_ = nullptr;
   QLabel* editStatus_ = nullptr;
+  QLabel* recordStatus_ = nullptr;
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> recordFile_;
+  std::unique_ptr<DatalogWriter> recordWriter_;
+  std::string recordPath_;
+  std::int64_t recordStartMs_ = 0;
+  int recordMarks_ = 0;
   UnitMemory memory_;
   PortDialog* portDialog_ = nullptr;
   ConnectionMonitor connection_;

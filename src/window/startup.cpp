@@ -34,6 +34,7 @@ void Form2::FormCreate() {
   TPSRising = true;
   HighlightLoadRegion();
   Mileage = 0;
+  if (!options_.logFile.empty()) startRecording(options_.logFile);
 }
 
 // The status page's threshold names and the six command buttons' captions.

@@ -29,6 +29,7 @@ class WindowTest : public ::testing::Test {
   std::int64_t now = 0;             // the window's clock, in milliseconds
   std::vector<PortIdentity> ports;  // the machine's serial ports, as the window lists them
   std::string portOverride;         // as dravo --port gives it
+  std::string logFile;              // as dravo --log gives it
 
   WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
@@ -46,6 +47,7 @@ class WindowTest : public ::testing::Test {
     WindowOptions options;
     options.workingDirectory = dir.string();
     options.portOverride = portOverride;
+    options.logFile = logFile;
     options.today = [this] { return today; };
     options.clock = [this] { return now; };
     options.listPorts = [this] { return ports; };

@@ -174,6 +174,7 @@ void LinkEngine::answerComplete() {
 void LinkEngine::takeLiveFrame(bool whole) {
   if (whole && acceptLiveFrame(answer_, answer_.size())) {
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
+    listener_.liveFrameTaken(liveFrame_, emulationRunning_);
     if (emulationRunning_) {
       takeEmulationCode(liveFrame_[4]);
     } else {

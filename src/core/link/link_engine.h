@@ -53,6 +53,8 @@ enum class ReadFailure { NoAnswer, NoAgreement };
 class LinkListener {
  public:
   virtual ~LinkListener() = default;
+  // Every accepted live frame, before it is shown or taken by an emulation test: for a datalog.
+  virtual void liveFrameTaken(const LiveFrame& /*frame*/, bool /*emulationRunning*/) {}
   virtual void liveFrameAccepted(const LiveFrame& frame) = 0;
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.

@@ -76,6 +76,12 @@ const Entry kMessages[] = {
     {Msg::EscapedException, "Neočekávaná chyba: %1\nProgram pracuje dál."},
     {Msg::UnknownException, "neznámá výjimka"},
     {Msg::SimulatorFailed, "pro simulovanou jednotku nelze otevřít pseudoterminál: %1"},
+    {Msg::RecordStarted, "Záznam do %1 běží."},
+    {Msg::RecordStopped, "Záznam uložen do %1."},
+    {Msg::RecordFailed, "Do záznamu %1 nelze psát: %2. Záznam se zastavil; co bylo zapsáno, zůstává."},
+    {Msg::RecordStatus, "● Záznam %1"},
+    {Msg::RecordMark, "Značka %1"},
+    {Msg::OptionLog, "Zaznamenává živé hodnoty od startu do souboru CSV."},
 };
 }  // namespace
 

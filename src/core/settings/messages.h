@@ -67,6 +67,12 @@ enum class Msg {
   EscapedException,  // %1 what
   UnknownException,
   SimulatorFailed,  // %1 reason
+  RecordStarted,    // %1 file
+  RecordStopped,    // %1 file
+  RecordFailed,     // %1 file, %2 reason
+  RecordStatus,     // %1 minutes:seconds
+  RecordMark,       // %1 number
+  OptionLog,
 };
 
 std::string_view messageText(Msg id);

@@ -1,0 +1,51 @@
+// dravo --simulate --log FILE: the program records a drive from its start, and the file it
+// leaves is read back whole.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <fstream>
+#include <sstream>
+
+#include "core/live/datalog.h"
+#include "support/folders.h"
+#include "support/wait.h"
+
+namespace dravo {
+namespace {
+
+TEST(RecordingProgram, SimulateWithALogGivesAFileTheReaderTakesBack) {
+  const std::string dir = testing::freshFolder("dravo-log");
+  const std::string log = dir + "/drive.csv";
+  std::ofstream(dir + "/MORVIN.INI") << "[Komunikace]\nObeznik=100\n";  // no box about a missing one
+  QProcess dravo;
+  dravo.setWorkingDirectory(QString::fromStdString(dir));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir));  // settings of its own
+  dravo.setProcessEnvironment(env);
+  dravo.start(QStringLiteral(DRAVO_PATH),
+              {QStringLiteral("--simulate"), QStringLiteral("--log"), QString::fromStdString(log)});
+  ASSERT_TRUE(dravo.waitForStarted(10000));
+  auto rows = [&] {
+    std::ifstream in(log);
+    std::stringstream s;
+    s << in.rdbuf();
+    return readDatalog(s.str()).rows.size();
+  };
+  ASSERT_TRUE(testing::waitUntil([&] { return rows() >= 8; }, 30000));  // flushed every second
+  dravo.terminate();  // closed as the technician would: the last frames are written too
+  ASSERT_TRUE(dravo.waitForFinished(10000));
+  EXPECT_EQ(dravo.exitStatus(), QProcess::NormalExit);
+  std::ifstream in(log);
+  std::stringstream s;
+  s << in.rdbuf();
+  const DatalogRead r = readDatalog(s.str());
+  EXPECT_EQ(r.badLine, 0) << r.problem;
+  EXPECT_GE(r.rows.size(), 8u);
+  EXPECT_NE(r.header.port.find("/dev/pts/"), std::string::npos);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace dravo
