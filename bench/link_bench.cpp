@@ -82,6 +82,27 @@ void mixedRun(double seconds) {
   unit.stop();
 }
 
+// What taking a block costs: "Načíst z ŘJ" to the block on screen, two agreeing reads, timed
+// with polling off, against a unit that answers 20 ms late.
+void blockReadRun() {
+  dravo::sim::PtyServer unit({}, {.lineSpeed = true, .replyDelayMs = 20});
+  const std::string device = unit.openPseudoTerminal();
+  unit.start();
+  dravo::testing::QtLink link(device, 0);
+  constexpr int reads = 20;
+  QElapsedTimer clock;
+  clock.start();
+  for (int i = 1; i <= reads; ++i) {
+    link.engine.readRegisters();
+    dravo::testing::waitUntil([&] { return link.listener.blocks == i; }, 5000);
+  }
+  std::printf(
+      "register read       %.1f ms from the click to the block shown (two agreeing reads, "
+      "--reply-delay 20, average of %d)\n",
+      static_cast<double>(clock.elapsed()) / reads, reads);
+  unit.stop();
+}
+
 Options parse(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -112,5 +133,6 @@ int main(int argc, char** argv) {
   std::printf("poll interval  frames/s  frames lost  polls sent   (%.0f s each, 9600 baud)\n", o.seconds);
   for (int ms : o.intervals) pollingRun(ms, o.seconds);
   if (o.mixedSeconds > 0) mixedRun(o.mixedSeconds);
+  blockReadRun();
   return 0;
 }
