@@ -45,6 +45,20 @@ struct Tally {
   int quietChecks = 0;
 };
 
+void report(const dravo::testing::QtLink& link, const Tally& t, const dravo::testing::StallMeter& stall) {
+  const long polls = static_cast<long>(link.engine.pollsSent()),
+             shown = static_cast<long>(link.listener.live.size());
+  std::printf("exchanges           %ld (%ld polls, %ld requests), 10 %% dropped, short, damaged each\n",
+              polls + t.requests, polls, t.requests);
+  std::printf("frames accepted     %ld\n", shown);
+  std::printf("frames rejected     %ld\n", polls - shown);
+  std::printf("wrong values shown  %ld\n", t.wrong);
+  std::printf("polling stopped     %ld times\n", t.stops);
+  std::printf("blocks taken        %d registers, %zu diagnostics; %zu reads given up\n", link.listener.blocks,
+              link.listener.diagnostics.size(), link.listener.readFailures.size());
+  std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,17 +93,7 @@ int main(int argc, char** argv) {
   user.start(1000);
   watch.start(500);
   app.exec();
-  const long polls = static_cast<long>(link.engine.pollsSent()),
-             shown = static_cast<long>(link.listener.live.size());
-  std::printf("exchanges           %ld (%ld polls, %ld requests), 10 %% dropped, short, damaged each\n",
-              polls + t.requests, polls, t.requests);
-  std::printf("frames accepted     %ld\n", shown);
-  std::printf("frames rejected     %ld\n", polls - shown);
-  std::printf("wrong values shown  %ld\n", t.wrong);
-  std::printf("polling stopped     %ld times\n", t.stops);
-  std::printf("blocks taken        %d registers, %zu diagnostics; %zu reads given up\n", link.listener.blocks,
-              link.listener.diagnostics.size(), link.listener.readFailures.size());
-  std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
+  report(link, t, stall);
   unit.stop();
   return t.wrong == 0 && t.stops == 0 ? 0 : 1;
 }
