@@ -26,20 +26,18 @@ TEST(RecordingProgram, SimulateWithALogGivesAFileTheReaderTakesBack) {
   dravo.start(QStringLiteral(DRAVO_PATH),
               {QStringLiteral("--simulate"), QStringLiteral("--log"), QString::fromStdString(log)});
   ASSERT_TRUE(dravo.waitForStarted(10000));
-  auto rows = [&] {
+  auto readBack = [&] {
     std::ifstream in(log);
     std::stringstream s;
     s << in.rdbuf();
-    return readDatalog(s.str()).rows.size();
+    return readDatalog(s.str());
   };
-  ASSERT_TRUE(testing::waitUntil([&] { return rows() >= 8; }, 30000));  // flushed every second
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return readBack().rows.size() >= 8; }, 30000));  // flushed every second
   dravo.terminate();  // closed as the technician would: the last frames are written too
   ASSERT_TRUE(dravo.waitForFinished(10000));
   EXPECT_EQ(dravo.exitStatus(), QProcess::NormalExit);
-  std::ifstream in(log);
-  std::stringstream s;
-  s << in.rdbuf();
-  const DatalogRead r = readDatalog(s.str());
+  const DatalogRead r = readBack();
   EXPECT_EQ(r.badLine, 0) << r.problem;
   EXPECT_GE(r.rows.size(), 8u);
   EXPECT_NE(r.header.port.find("/dev/pts/"), std::string::npos);
