@@ -18,8 +18,8 @@
 namespace {
 
 struct Options {
-  bool simulate = false;
-  QString port, log;
+  bool simulate = false, chart = false;
+  QString port, log, play;
 };
 
 QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id)); }
@@ -35,11 +35,12 @@ Options parseOptions(int argc, char** argv) {
   const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::Msg::OptionSimulate));
   const QCommandLineOption port(QStringLiteral("port"), text(dravo::Msg::OptionPort), QStringLiteral("port"));
   const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), QStringLiteral("file"));
-  parser.addOption(simulate);
-  parser.addOption(port);
-  parser.addOption(log);
+  const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::Msg::OptionChart));
+  const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), QStringLiteral("file"));
+  for (const auto* o : {&simulate, &port, &log, &chart, &play}) parser.addOption(*o);
   parser.process(core);
-  return {parser.isSet(simulate), parser.value(port), parser.value(log)};
+  return {parser.isSet(simulate), parser.isSet(chart), parser.value(port), parser.value(log),
+          parser.value(play)};
 }
 
 // The simulated unit on a pseudo-terminal of its own; null with a message when none opens.
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
   dravo::Form2 window(options, port, prompter);
   prompter.setOwner(&window);
   window.show();
+  if (given.chart || !given.play.isEmpty()) window.ChartClick();
+  if (!given.play.isEmpty()) window.startPlayback(given.play.toStdString());
   const int rc = app.exec();
   if (unit) unit->stop();
   return rc;

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
+#include "core/settings/messages.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
 
@@ -97,7 +98,8 @@ const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1
                                 {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick},
                                 {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick},
                                 {"Record", "Record", Qt::Key_R, &Form2::RecordClick},
-                                {"Mark", "Mark", Qt::Key_M, &Form2::MarkClick}};
+                                {"Mark", "Mark", Qt::Key_M, &Form2::MarkClick},
+                                {"Chart", "Graf", Qt::Key_G, &Form2::ChartClick}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -164,6 +166,11 @@ void Form2::addStatusLine() {
   editStatus_->setObjectName(QStringLiteral("EditStatus"));
   statusBar_->addPermanentWidget(editStatus_);
   statusBar_->addPermanentWidget(connectionStatus_);
+  auto* chart = new QPushButton(QString::fromStdString(message(Msg::ChartButton)), statusBar_);
+  chart->setObjectName(QStringLiteral("ChartButton"));
+  chart->setFlat(true);
+  connect(chart, &QPushButton::clicked, this, &Form2::ChartClick);
+  statusBar_->addPermanentWidget(chart);
 }
 
 void Form2::setWindowFonts() {

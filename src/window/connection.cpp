@@ -91,7 +91,9 @@ void Form2::linkFailed(const std::string& reason) {
   refreshConnectionStatus();
 }
 
-bool Form2::pollingRuns() const { return !engine_->emulationRunning() && Obeznik.interval() > 0; }
+bool Form2::pollingRuns() const {
+  return !playback_ && !engine_->emulationRunning() && Obeznik.interval() > 0;
+}
 
 void Form2::refreshConnectionStatus() {
   const std::int64_t now = nowMs();
@@ -109,7 +111,7 @@ void Form2::refreshConnectionStatus() {
       status = text(Msg::StatusCannotOpen, {deviceInUse_, connection_.openFailure()});
       break;
   }
-  connectionStatus_->setText(status);
+  connectionStatus_->setText(playback_ ? playbackStatus() : status);
   recordStatus_->setText(recordingStatus());
   const bool stale = connection_.liveValuesStale(now, interval, pollingRuns());
   for (const char* name : kLiveControls) control(name)->setEnabled(!stale);

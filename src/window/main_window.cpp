@@ -28,6 +28,7 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
   Reconnect.onTick([this] { ReconnectTimer(); });
   StatusRefresh.onTick([this] { refreshConnectionStatus(); });
   RecordFlush.onTick([this] { RecordFlushTimer(); });
+  PlaybackTick.onTick([this] { PlaybackTimer(); });
   clock_.start();
   port_->onBytesArrived([this] { CP1RxChar(); });
   port_->onFailure([this](const std::string& reason) { engine_->lineFailed(reason); });
@@ -43,6 +44,7 @@ Form2::Form2(WindowOptions options, SerialPort& port, Prompter& prompter)
 }
 
 Form2::~Form2() {
+  delete chartWindow_;                        // while the window it asks is still whole
   if (recordWriter_) recordWriter_->flush();  // a recording keeps every frame taken
   port_->onBytesArrived({});
   port_->onFailure({});
@@ -52,9 +54,10 @@ void Form2::missingControl(const char* name) { qFatal("Form2 has no control %s",
 
 QtTimer& Form2::timer(std::string_view name) {
   const std::pair<std::string_view, QtTimer*> timers[] = {
-      {"Obeznik", &Obeznik},       {"Zpozdeni", &Zpozdeni},           {"ZpozServis", &ZpozServis},
-      {"NacteniKon", &NacteniKon}, {"TNacDiag", &TNacDiag},           {"ReplyTimeout", &ReplyTimeout},
-      {"Reconnect", &Reconnect},   {"StatusRefresh", &StatusRefresh}, {"RecordFlush", &RecordFlush}};
+      {"Obeznik", &Obeznik},          {"Zpozdeni", &Zpozdeni},           {"ZpozServis", &ZpozServis},
+      {"NacteniKon", &NacteniKon},    {"TNacDiag", &TNacDiag},           {"ReplyTimeout", &ReplyTimeout},
+      {"Reconnect", &Reconnect},      {"StatusRefresh", &StatusRefresh}, {"RecordFlush", &RecordFlush},
+      {"PlaybackTick", &PlaybackTick}};
   for (const auto& [n, t] : timers)
     if (n == name) return *t;
   qFatal("Form2 has no timer %s", std::string(name).c_str());
@@ -106,7 +109,9 @@ void Form2::FormClose() {
   ReplyTimeout.disable();
   Reconnect.disable();
   StatusRefresh.disable();
+  PlaybackTick.disable();
   stopRecording();
+  if (chartWindow_) chartWindow_->close();  // it remembers its place
   if (port_->isOpen()) {
     port_->close();   // DTR low, then close
     AktualniClick();  // the port's after-close event
@@ -129,7 +134,9 @@ ServiceDate Form2::todaysDate() const {
 
 void Form2::liveFrameAccepted(const LiveFrame& frame) {
   connection_.liveFrameAccepted(nowMs());
+  if (playback_) return;  // a recording is on the screen
   ShowLiveValues(frame);
+  addChartSample(nowMs(), Live, selectLoadRegion(RegisterBlock_, Live.tps, TPSRising));
 }
 
 void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulationResult(outcome); }

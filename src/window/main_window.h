@@ -22,14 +22,17 @@
 #include "core/diagnostics/service_record.h"
 #include "core/link/connection_monitor.h"
 #include "core/link/link_engine.h"
+#include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 #include "core/live/live_readout.h"
+#include "core/live/playback.h"
 #include "core/registers/register_block.h"
 #include "core/registers/status_bits.h"
 #include "core/registers/unit_memory.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
 #include "qt/qt_timer.h"
+#include "window/chart_host.h"
 #include "window/toolkit/prompter.h"
 #include "window/toolkit/widgets.h"
 
@@ -41,8 +44,9 @@ struct WindowOptions {
   std::function<ServiceDate()> today;   // the PC's date; the local date when null
   std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
   std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
-  std::string userSettingsFile;  // the user's own choices; QSettings "Dravo" when empty
-  std::string logFile;           // record from the start into this datalog (dravo --log)
+  std::string userSettingsFile;         // the user's own choices; QSettings "Dravo" when empty
+  std::string logFile;                  // record from the start into this datalog (dravo --log)
+  ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
 };
 
 // True for the Ctrl keys of the window's hidden menu.
@@ -50,7 +54,7 @@ bool isHiddenMenuKey(const QKeyEvent& key);
 
 class PortDialog;
 
-class Form2 : public QWidget, public LinkListener {
+class Form2 : public QWidget, public LinkListener, public ChartHost {
   Q_OBJECT
  public:
   // The program makes the port and the dialogs; tests give fakes.
@@ -73,15 +77,31 @@ class Form2 : public QWidget, public LinkListener {
   const std::string& deviceInUse() const { return deviceInUse_; }
 
   // Recording a drive (Ctrl+R) and its marks (Ctrl+M).
-  void RecordClick();
-  void MarkClick();
+  void RecordClick() override;
+  void MarkClick() override;
   void RecordFlushTimer();
   bool startRecording(const std::string& path);
   void stopRecording();
-  bool recording() const { return recordFile_ != nullptr; }
+  bool recording() const override { return recordFile_ != nullptr; }
+
+  // The chart window (Ctrl+G, or the status line) and playing a recording back through it.
+  void ChartClick();
+  QWidget* chartWindow() const { return chartWindow_; }
+  const ChartHistory& chartHistory() const override { return chartHistory_; }
+  ChartThresholds chartThresholds() const override;
+  bool startPlayback(const std::string& path);
+  PlaybackState playbackState() const override;
+  void PlaybackOpenClick() override;
+  void PlaybackPlayClick() override;
+  void PlaybackSpeedChange(int speed) override;
+  void PlaybackSeek(std::int64_t recordingMs) override;
+  void PlaybackLeaveClick() override;
+  void PlaybackTimer();
 
   // Link events.
-  void ObeznikTimer() { engine_->ObeznikTimer(); }
+  void ObeznikTimer() {
+    if (!playback_) engine_->ObeznikTimer();  // a recording on the screen: the unit is not asked
+  }
   void ZpozdeniTimer() { engine_->ZpozdeniTimer(); }
   void ZpozServisTimer() { engine_->ZpozServisTimer(); }
   void ReplyTimeoutTimer() { engine_->ReplyTimeoutTimer(); }
@@ -179,7 +199,7 @@ class Form2 : public QWidget, public LinkListener {
   void showSettingsCaptions();
   std::int64_t nowMs() const;
   std::vector<PortIdentity> listPorts() const;
-  std::unique_ptr<QSettings> userSettings() const;
+  std::unique_ptr<QSettings> userSettings() const override;
   std::string startPort() const;
   bool openPort(const std::string& device, bool reportFailure);
   void choosePort(const std::string& device);
@@ -190,6 +210,9 @@ class Form2 : public QWidget, public LinkListener {
   void closeRecording();
   void recordingFailed();
   QString recordingStatus() const;
+  void addChartSample(std::int64_t ms, const LiveReadings& readings, LoadRegion region);
+  void showPlaybackRows(std::size_t first, std::size_t last);
+  QString playbackStatus() const;
   void refreshEditMarks();
   bool refuseWholeSend();
   bool confirmClose();
@@ -227,6 +250,7 @@ class Form2 : public QWidget, public LinkListener {
   QtTimer Reconnect{1000};
   QtTimer StatusRefresh{250};
   QtTimer RecordFlush{1000};
+  QtTimer PlaybackTick{20};
   std::unique_ptr<LinkEngine> engine_;
 
   QTabWidget* PageControl1 = nullptr;
@@ -242,6 +266,12 @@ class Form2 : public QWidget, public LinkListener {
   std::string recordPath_;
   std::int64_t recordStartMs_ = 0;
   int recordMarks_ = 0;
+  ChartHistory chartHistory_;  // kept from the start, so the chart opens with the recent past
+  QWidget* chartWindow_ = nullptr;
+  std::unique_ptr<PlaybackClock> playback_;
+  std::vector<DatalogMark> playbackMarks_;
+  std::size_t nextPlaybackMark_ = 0;
+  QString playbackName_;
   UnitMemory memory_;
   PortDialog* portDialog_ = nullptr;
   ConnectionMonitor connection_;

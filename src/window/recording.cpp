@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/live/datalog.h"
+#include "core/live/playback.h"
 #include "core/settings/messages.h"
 #include "window/main_window.h"
 
@@ -103,6 +104,7 @@ void Form2::liveFrameTaken(const LiveFrame& frame, bool emulationRunning) {
 void Form2::MarkClick() {
   if (!recordWriter_) return;
   const DatalogMark mark{++recordMarks_, nowMs() - recordStartMs_};
+  chartHistory_.addMark({mark.number, nowMs()});
   if (!recordWriter_->add(datalogMarkLine(mark), nowMs()) || !recordWriter_->flush())
     return recordingFailed();
   showNotice(text(Msg::RecordMark, {std::to_string(mark.number)}), 3000);
@@ -114,11 +116,7 @@ void Form2::RecordFlushTimer() {
 
 QString Form2::recordingStatus() const {
   if (!recordFile_) return {};
-  const std::int64_t s = (nowMs() - recordStartMs_) / 1000;
-  char clock[32];
-  std::snprintf(clock, sizeof clock, "%02lld:%02lld", static_cast<long long>(s / 60),
-                static_cast<long long>(s % 60));
-  return text(Msg::RecordStatus, {clock});
+  return text(Msg::RecordStatus, {clockText(nowMs() - recordStartMs_)});
 }
 
 }  // namespace dravo

@@ -30,7 +30,8 @@ TEST(ChartHistory, AColumnKeepsItsLowestAndHighestInOrder) {
   const int lambdas[] = {30, 45, 10, 31, 20, 20};
   for (int i = 0; i < 6; ++i) h.add(sample(i * 10, lambdas[i]));
   // Two columns of 30 ms: {30, 45, 10} and {31, 20, 20}.
-  const auto points = h.trace(ChartTrace::Lambda, 0, 60, 2);
+  const auto traces = h.traces(0, 60, 2);
+  const auto& points = traces[int(ChartTrace::Lambda)];
   ASSERT_EQ(points.size(), 4u);
   EXPECT_EQ(points[0].ms, 10);
   EXPECT_DOUBLE_EQ(points[0].value, 0.90);  // 45 before 10
@@ -39,8 +40,9 @@ TEST(ChartHistory, AColumnKeepsItsLowestAndHighestInOrder) {
   EXPECT_EQ(points[2].ms, 30);
   EXPECT_EQ(points[3].ms, 40);
   // More columns than samples: every sample once.
-  EXPECT_EQ(h.trace(ChartTrace::Position, 0, 60, 1000).size(), 6u);
-  EXPECT_TRUE(h.trace(ChartTrace::Tps, 100, 200, 10).empty());
+  EXPECT_EQ(traces[int(ChartTrace::Position)].size(), 2u);  // 50 throughout: one point a column
+  EXPECT_EQ(h.traces(0, 60, 1000)[int(ChartTrace::Lambda)].size(), 6u);
+  EXPECT_TRUE(h.traces(100, 200, 10)[int(ChartTrace::Tps)].empty());
 }
 
 TEST(ChartHistory, RegionsAreRunsThatMeetEachOther) {

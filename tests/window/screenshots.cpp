@@ -10,8 +10,32 @@
 #include "core/configfiles/config_file.h"
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
+#include "support/chart_factory.h"
 #include "window/main_window.h"
 #include "window/toolkit/prompter.h"
+
+void grabPages(dravo::Form2& window, const QString& out) {
+  auto* pages = window.control<QTabWidget>("PageControl1");
+  const char* names[] = {"settings", "readout", "files", "status", "diagnostics"};
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QTest::qWait(i == 1 ? 1500 : 300);
+    window.grab().save(out + QStringLiteral("/page%1-%2.png").arg(i + 1).arg(QLatin1String(names[i])));
+  }
+}
+
+// The chart window after half a minute of a drive with a mark set in it.
+void grabChart(dravo::Form2& window, const QString& out) {
+  window.ChartClick();
+  window.startRecording(QDir::temp().filePath(QStringLiteral("dravo-screenshot.csv")).toStdString());
+  QTest::qWait(14000);
+  window.MarkClick();
+  QTest::qWait(14000);
+  window.stopRecording();
+  window.chartWindow()->resize(1000, 560);
+  QTest::qWait(300);
+  window.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
+}
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -25,6 +49,7 @@ int main(int argc, char** argv) {
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
   options.portOverride = unit.openPseudoTerminal();
+  options.chartFactory = dravo::test::makeChartWindow;
   unit.start();
   // A few saved vehicles in the file list.
   QDir().mkpath(QStringLiteral("data"));
@@ -41,13 +66,8 @@ int main(int argc, char** argv) {
   QTest::qWait(1500);
   window.Button28Click();
   QTest::qWait(800);
-  auto* pages = window.control<QTabWidget>("PageControl1");
-  const char* names[] = {"settings", "readout", "files", "status", "diagnostics"};
-  for (int i = 0; i < pages->count(); ++i) {
-    pages->setCurrentIndex(i);
-    QTest::qWait(i == 1 ? 1500 : 300);
-    window.grab().save(out + QStringLiteral("/page%1-%2.png").arg(i + 1).arg(QLatin1String(names[i])));
-  }
+  grabPages(window, out);
+  grabChart(window, out);
   window.close();
   unit.stop();
   return 0;

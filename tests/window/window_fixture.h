@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "support/chart_factory.h"
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
 #include "support/folders.h"
@@ -52,6 +53,7 @@ class WindowTest : public ::testing::Test {
     options.clock = [this] { return now; };
     options.listPorts = [this] { return ports; };
     options.userSettingsFile = (dir / "user-settings.ini").string();
+    options.chartFactory = dravo::test::makeChartWindow;
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
   }

@@ -4,14 +4,23 @@
 
 namespace dravo {
 
-double traceValue(const ChartSample& sample, ChartTrace trace) {
-  switch (trace) {
-    case ChartTrace::Lambda: return sample.lambda * 0.02;
-    case ChartTrace::Tps: return sample.tps * 0.02;
-    case ChartTrace::Position: return sample.position;
-  }
-  return 0;
+ChartSample chartSample(std::int64_t ms, const LiveReadings& r, LoadRegion region) {
+  return {ms, static_cast<std::uint8_t>(r.lambda), static_cast<std::uint8_t>(r.tps),
+          static_cast<std::uint8_t>(r.position), region};
 }
+
+ChartThresholds chartThresholds(const RegisterBlock& image) {
+  constexpr double volt = 0.02;
+  return {image[reg::HraNapLambda] * volt,
+          {image[reg::TPSVol] * volt, image[reg::TPSMaly] * volt, image[reg::TPSVelky] * volt}};
+}
+
+namespace {
+std::uint8_t reading(const ChartSample& s, int trace) {
+  return trace == 0 ? s.lambda : trace == 1 ? s.tps : s.position;
+}
+double shown(std::uint8_t value, int trace) { return trace == 2 ? value : value * 0.02; }
+}  // namespace
 
 void ChartHistory::add(const ChartSample& sample) {
   if (!samples_.empty() && sample.ms < samples_.back().ms) clear();
@@ -50,28 +59,30 @@ const ChartSample* ChartHistory::at(std::int64_t ms) const {
   return after == samples_.begin() ? nullptr : &*std::prev(after);
 }
 
-std::vector<ChartPoint> ChartHistory::trace(ChartTrace which, std::int64_t fromMs, std::int64_t toMs,
-                                            int columns) const {
-  std::vector<ChartPoint> points;
-  if (columns <= 0 || toMs <= fromMs) return points;
+ChartHistory::Traces ChartHistory::traces(std::int64_t fromMs, std::int64_t toMs, int columns) const {
+  Traces out;
+  if (columns <= 0 || toMs <= fromMs) return out;
   const double msPerColumn = double(toMs - fromMs) / columns;
   auto it = firstAtOrAfter(fromMs);
   while (it != samples_.end() && it->ms <= toMs) {
-    // One column: its first sample, then its lowest and highest in the order they came.
+    // One column, one pass for the three traces.
     const auto column = static_cast<std::int64_t>((it->ms - fromMs) / msPerColumn);
     const auto columnEnd = fromMs + static_cast<std::int64_t>((column + 1) * msPerColumn);
-    auto low = it, high = it;
+    std::array<const ChartSample*, ChartTraceCount> low{&*it, &*it, &*it}, high = low;
     auto next = std::next(it);  // at least one sample a column, whatever the rounding
-    for (; next != samples_.end() && next->ms <= toMs && next->ms < columnEnd; ++next) {
-      if (traceValue(*next, which) < traceValue(*low, which)) low = next;
-      if (traceValue(*next, which) > traceValue(*high, which)) high = next;
+    for (; next != samples_.end() && next->ms <= toMs && next->ms < columnEnd; ++next)
+      for (int t = 0; t < ChartTraceCount; ++t) {
+        if (reading(*next, t) < reading(*low[t], t)) low[t] = &*next;
+        if (reading(*next, t) > reading(*high[t], t)) high[t] = &*next;
+      }
+    for (int t = 0; t < ChartTraceCount; ++t) {
+      if (low[t]->ms > high[t]->ms) std::swap(low[t], high[t]);
+      out[t].push_back({double(low[t]->ms), shown(reading(*low[t], t), t)});
+      if (high[t] != low[t]) out[t].push_back({double(high[t]->ms), shown(reading(*high[t], t), t)});
     }
-    if (low->ms > high->ms) std::swap(low, high);
-    points.push_back({double(low->ms), traceValue(*low, which)});
-    if (high != low) points.push_back({double(high->ms), traceValue(*high, which)});
     it = next;
   }
-  return points;
+  return out;
 }
 
 std::vector<RegionSpan> ChartHistory::regions(std::int64_t fromMs, std::int64_t toMs) const {

@@ -3,6 +3,7 @@
 // the same for ten seconds as for ten minutes).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -17,8 +18,18 @@ struct ChartSample {
   LoadRegion region = LoadRegion::Idle;
 };
 
+// A live reading as the chart keeps it.
+ChartSample chartSample(std::int64_t ms, const LiveReadings& readings, LoadRegion region);
+
+// The thresholds the readout page marks, in volts.
+struct ChartThresholds {
+  double lambdaV = 0;
+  double tpsV[3] = {0, 0, 0};  // Vol, Maly, Velky
+};
+ChartThresholds chartThresholds(const RegisterBlock& image);
+
 enum class ChartTrace { Lambda, Tps, Position };
-double traceValue(const ChartSample& sample, ChartTrace trace);  // volts, or the position
+inline constexpr int ChartTraceCount = 3;
 
 struct ChartPoint {
   double ms, value;
@@ -48,8 +59,10 @@ class ChartHistory {
 
   // The last sample at or before ms; null when there is none.
   const ChartSample* at(std::int64_t ms) const;
-  // The trace between two times as at most two points (min, max) per column.
-  std::vector<ChartPoint> trace(ChartTrace which, std::int64_t fromMs, std::int64_t toMs, int columns) const;
+  // The three traces between two times, in volts and steps, each as at most two points (its
+  // lowest and highest, in the order they came) per column; indexed by ChartTrace.
+  using Traces = std::array<std::vector<ChartPoint>, ChartTraceCount>;
+  Traces traces(std::int64_t fromMs, std::int64_t toMs, int columns) const;
   // The regions between two times, each run of equal region once.
   std::vector<RegionSpan> regions(std::int64_t fromMs, std::int64_t toMs) const;
 

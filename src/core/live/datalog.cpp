@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/settings/messages.h"
+
 namespace dravo {
 
 namespace {
@@ -72,20 +74,20 @@ namespace {
 // One data line, or the reason it is not one. PREVIOUS is the time of the row before.
 std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& row) {
   const auto f = split(line, ',');
-  if (f.size() != 9) return "9 columns expected";
+  if (f.size() != 9) return message(Msg::LogColumnCount);
   const auto ms = number(f[0], previous, 1LL << 53);
   const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);
-  if (!ms) return "time in ms missing or going back";
-  if (f[1].size() < 19 || f[1][10] != 'T') return "wall-clock time not ISO 8601";
-  if (!tps || !lambda || !position) return "a reading outside 0..255";
+  if (!ms) return message(Msg::LogTimeBack);
+  if (f[1].size() < 19 || f[1][10] != 'T') return message(Msg::LogWallClock);
+  if (!tps || !lambda || !position) return message(Msg::LogReading);
   if (f[5] != volts(static_cast<int>(*lambda)) || f[6] != volts(static_cast<int>(*tps)))
-    return "volts that do not match their readings";
+    return message(Msg::LogVolts);
   int region = -1;
   for (int i = 0; i < LoadRegionCount; ++i)
     if (f[7] == kRegions[i]) region = i;
-  if (region < 0) return "no such load region";
+  if (region < 0) return message(Msg::LogRegion);
   const auto code = f[8].empty() ? std::optional<long long>(-1) : number(f[8], 0, 127);
-  if (!code) return "emulation code outside 0..127";
+  if (!code) return message(Msg::LogEmulationCode);
   row = {*ms,
          std::string(f[1]),
          static_cast<int>(*tps),
@@ -102,7 +104,7 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
     const auto w = split(line.substr(7), ' ');
     const auto n = w.size() == 4 ? number(w[0], 1, 1 << 30) : std::nullopt;
     const auto ms = w.size() == 4 ? number(w[2], 0, 1LL << 53) : std::nullopt;
-    if (!n || !ms || w[1] != "at" || w[3] != "ms") return "a mark that cannot be read";
+    if (!n || !ms || w[1] != "at" || w[3] != "ms") return message(Msg::LogMark);
     out.marks.push_back({static_cast<int>(*n), *ms});
   } else if (first && line.rfind("# Dravo ", 0) == 0) {
     for (std::string_view part : split(line.substr(2), ';')) {
@@ -110,7 +112,7 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
       if (part.rfind("Dravo ", 0) == 0) out.header.version = std::string(part.substr(6));
       if (part.rfind("port ", 0) == 0) out.header.port = std::string(part.substr(5));
       if (part.rfind("image ", 0) == 0 && !(out.header.image = imageFromHex(part.substr(6))))
-        return "a register image that cannot be read";
+        return message(Msg::LogImage);
     }
   }
   return {};
@@ -131,7 +133,7 @@ DatalogRead readDatalog(std::string_view text) {
       problem = parseComment(line, lineNumber == 1, out);
     } else if (!columnsSeen) {
       columnsSeen = line == DatalogColumns;
-      if (!columnsSeen) problem = "the column line is missing";
+      if (!columnsSeen) problem = message(Msg::LogNoColumns);
     } else {
       DatalogRow row;
       problem = parseRow(line, previous, row);

@@ -36,6 +36,9 @@ std::uint32_t gaugeFill(int reading, int threshold);
 LoadRegion selectLoadRegion(int tps, bool tpsRising, int tpsVol, int tpsMaly, int tpsVelky);
 LoadRegion selectLoadRegion(const RegisterBlock& image, int tps, bool tpsRising);
 
+// The region's caption on the readout page.
+const char* loadRegionCaption(LoadRegion region);
+
 // Registers of a region's position limits (DorMax, DorMin).
 int regionDorMax(LoadRegion region);
 int regionDorMin(LoadRegion region);

@@ -1,8 +1,32 @@
 #include "core/live/playback.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dravo {
+
+std::string clockText(std::int64_t ms) {
+  const std::int64_t s = std::max<std::int64_t>(0, ms) / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(s / 60),
+                static_cast<long long>(s % 60));
+  return text;
+}
+
+LiveFrame liveFrameOf(const DatalogRow& row) {
+  LiveFrame frame{};
+  frame[0] = STX;
+  frame[1] = static_cast<std::uint8_t>(row.tps);
+  frame[2] = static_cast<std::uint8_t>(row.lambda);
+  frame[3] = static_cast<std::uint8_t>(row.position);
+  frame[4] = static_cast<std::uint8_t>(row.emulationCode < 0 ? 0 : row.emulationCode);
+  frame[5] = ETX;
+  return frame;
+}
+
+ChartSample chartSampleOf(const DatalogRow& row) {
+  return chartSample(row.ms, {row.tps, row.lambda, row.position, 0}, row.region);
+}
 
 PlaybackClock::PlaybackClock(std::vector<DatalogRow> rows) : rows_(std::move(rows)) {
   // A log edited by hand may have its lines out of order; seeking needs them in order.

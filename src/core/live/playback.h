@@ -3,11 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/link/frames.h"
+#include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 
 namespace dravo {
+
+// A time as minutes and seconds, "mm:ss" (minutes go on past 99).
+std::string clockText(std::int64_t ms);
+
+// A recorded row as the unit's live frame, and as the chart keeps it.
+LiveFrame liveFrameOf(const DatalogRow& row);
+ChartSample chartSampleOf(const DatalogRow& row);
 
 class PlaybackClock {
  public:

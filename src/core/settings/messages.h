@@ -73,6 +73,46 @@ enum class Msg {
   RecordStatus,     // %1 minutes:seconds
   RecordMark,       // %1 number
   OptionLog,
+  OptionChart,
+  OptionPlay,
+  ChartTitle,
+  ChartButton,
+  ChartCannotLoad,  // %1 reason
+  ChartLambdaAxis,
+  ChartTpsAxis,
+  ChartPositionAxis,
+  ChartTimeAxis,
+  ChartThreshold,
+  ChartSpan,
+  ChartPause,
+  ChartResume,
+  ChartRecord,
+  ChartStopRecord,
+  ChartMark,
+  ChartOpenLog,
+  ChartPlay,
+  ChartPlayPause,
+  ChartLeavePlayback,
+  ChartCursor,  // %1 seconds, %2 lambda, %3 TPS, %4 position, %5 region
+  PlaybackOpenTitle,
+  PlaybackFilter,
+  PlaybackCannotRead,  // %1 file, %2 reason
+  PlaybackDamaged,     // %1 file, %2 line, %3 what
+  PlaybackEmpty,       // %1 file
+  PlaybackStatus,      // %1 file, %2 speed, %3 position, %4 length, %5 playing or paused
+  PlaybackPlaying,
+  PlaybackPaused,
+  // What is wrong with a line of a recording.
+  LogColumnCount,
+  LogTimeBack,
+  LogWallClock,
+  LogReading,
+  LogVolts,
+  LogRegion,
+  LogEmulationCode,
+  LogMark,
+  LogImage,
+  LogNoColumns,
 };
 
 std::string_view messageText(Msg id);

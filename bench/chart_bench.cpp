@@ -1,0 +1,129 @@
+// The chart window fed live frames at the line's limit, as a technician leaves it open on a
+// ten-minute span: CPU per frame with the chart's refreshes and painting included, and the
+// memory the chart and ten minutes of data add.
+//   chart_bench [SECONDS]   (default 60; run under xvfb-run or with QT_QPA_PLATFORM=offscreen)
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "chart/chart_window.h"
+#include "support/folders.h"
+
+namespace {
+
+double processCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double residentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+// The window's side: the history, the thresholds and the settings; nothing else is asked.
+class BenchHost : public dravo::ChartHost {
+ public:
+  explicit BenchHost(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+  dravo::ChartHistory history;
+  const dravo::ChartHistory& chartHistory() const override { return history; }
+  dravo::ChartThresholds chartThresholds() const override { return {0.5, {1.2, 2.4, 3.8}}; }
+  std::unique_ptr<QSettings> userSettings() const override {
+    auto s = std::make_unique<QSettings>(QString::fromStdString(settingsFile_), QSettings::IniFormat);
+    s->setValue(QStringLiteral("chart/spanMs"), 600'000);  // the widest span
+    return s;
+  }
+  bool recording() const override { return false; }
+  void RecordClick() override {}
+  void MarkClick() override {}
+  dravo::PlaybackState playbackState() const override { return {}; }
+  void PlaybackOpenClick() override {}
+  void PlaybackPlayClick() override {}
+  void PlaybackSpeedChange(int) override {}
+  void PlaybackSeek(std::int64_t) override {}
+  void PlaybackLeaveClick() override {}
+
+ private:
+  std::string settingsFile_;
+};
+
+// A drive: the throttle sweeps through the regions, the probe swings, the motor follows.
+dravo::ChartSample frameAt(std::int64_t ms) {
+  const double t = ms / 1000.0;
+  const int tps = static_cast<int>(127 + 120 * std::sin(t / 7));
+  const auto region = tps < 60    ? dravo::LoadRegion::Idle
+                      : tps < 120 ? dravo::LoadRegion::SmallLoad
+                      : tps < 190 ? dravo::LoadRegion::LargeLoad
+                                  : dravo::LoadRegion::Maximum;
+  return {ms, static_cast<std::uint8_t>(25 + 20 * std::sin(t * 6)), static_cast<std::uint8_t>(tps),
+          static_cast<std::uint8_t>(120 + 40 * std::sin(t * 6 - 1)), region};
+}
+
+struct Run {
+  int frames = 0;
+  double cpuSeconds = 0, wallSeconds = 0;
+  double msPerFrame() const { return cpuSeconds * 1000 / frames; }
+};
+
+// 100 frames a second on the wall clock, as the unit gives them, for a number of seconds.
+Run feed(QApplication& app, dravo::ChartHistory& history, int seconds) {
+  Run run;
+  std::int64_t next = history.lastMs() + 10;
+  const std::int64_t start = next;
+  QElapsedTimer wall;
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    for (const std::int64_t due = start + wall.elapsed(); next <= due; next += 10, ++run.frames)
+      history.add(frameAt(next));
+    if (wall.elapsed() >= seconds * 1000) app.quit();
+  });
+  const double cpuBefore = processCpuSeconds();
+  wall.start();
+  tick.start(10);
+  app.exec();
+  run.cpuSeconds = processCpuSeconds() - cpuBefore;
+  run.wallSeconds = wall.elapsed() / 1000.0;
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+  const auto folder = dravo::testing::freshFolder("dravo-chart-bench");
+  const double baseMb = residentMb();
+
+  BenchHost host(folder + "/settings.ini");
+  for (std::int64_t ms = 0; ms < dravo::ChartHistory::KeepMs; ms += 10) host.history.add(frameAt(ms));
+  dravo::ChartWindow window(host, nullptr);
+  window.resize(1000, 560);
+  const Run hidden = feed(app, host.history, std::max(1, seconds / 6));  // the feed alone, nothing drawn
+  window.show();
+  const Run shown = feed(app, host.history, seconds);
+  const double fullMb = residentMb();
+
+  std::printf("chart window 1000x560, 10-minute span, %d frames in %.1f s (%.1f frames/s)\n", shown.frames,
+              shown.wallSeconds, shown.frames / shown.wallSeconds);
+  std::printf("CPU per frame, whole program: %.3f ms with the chart shown, %.3f ms with it hidden\n",
+              shown.msPerFrame(), hidden.msPerFrame());
+  std::printf("CPU per frame the chart adds, refreshes and painting included: %.3f ms (target < 0.5 ms)\n",
+              shown.msPerFrame() - hidden.msPerFrame());
+  std::printf(
+      "memory: %.1f MB before the chart, %.1f MB with it and 10 minutes of data (%zu samples): "
+      "%.1f MB added (target < 20 MB)\n",
+      baseMb, fullMb, host.history.size(), fullMb - baseMb);
+  return 0;
+}

@@ -1,0 +1,174 @@
+#include "chart/chart_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/live/playback.h"
+#include "core/settings/messages.h"
+
+namespace dravo {
+
+namespace {
+QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
+  return QString::fromStdString(message(id, args));
+}
+const char* const kSpanNames[] = {"10 s", "30 s", "2 min", "10 min"};
+const QString kGeometryKey = QStringLiteral("chart/geometry"), kSpanKey = QStringLiteral("chart/spanMs");
+}  // namespace
+
+ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
+  setObjectName(QStringLiteral("ChartWindow"));
+  setWindowTitle(text(Msg::ChartTitle));
+  plot_ = new ChartView(this);
+  plot_->onCursor([this](std::optional<std::int64_t> ms) { showCursor(ms); });
+  cursor_ = new QLabel(this);
+  cursor_->setObjectName(QStringLiteral("ChartCursor"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(buildToolbar());
+  layout->addWidget(plot_, 1);
+  layout->addWidget(buildRegionLegend());
+  layout->addWidget(cursor_);
+  layout->addWidget(buildPlaybackBar());
+  resize(960, 540);
+  const auto settings = host_.userSettings();
+  restoreGeometry(settings->value(kGeometryKey).toByteArray());
+  const auto span = settings->value(kSpanKey, qlonglong{SpansMs[1]}).toLongLong();
+  for (int i = 0; i < span_->count(); ++i)
+    if (span_->itemData(i).toLongLong() == span) span_->setCurrentIndex(i);
+  connect(&refreshTimer_, &QTimer::timeout, this, &ChartWindow::refresh);
+  refreshTimer_.start(RefreshMs);
+}
+
+QPushButton* ChartWindow::button(const char* name, const QString& caption, void (ChartWindow::*onClick)()) {
+  auto* b = new QPushButton(caption, this);
+  b->setObjectName(QString::fromLatin1(name));
+  connect(b, &QPushButton::clicked, this, onClick);
+  return b;
+}
+
+QWidget* ChartWindow::buildToolbar() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  record_ = button("RecordButton", text(Msg::ChartRecord), &ChartWindow::RecordButtonClick);
+  row->addWidget(record_);
+  row->addWidget(button("MarkButton", text(Msg::ChartMark), &ChartWindow::MarkButtonClick));
+  row->addSpacing(24);
+  row->addWidget(new QLabel(text(Msg::ChartSpan), bar));
+  span_ = new QComboBox(bar);
+  span_->setObjectName(QStringLiteral("SpanBox"));
+  for (int i = 0; i < 4; ++i) span_->addItem(QString::fromLatin1(kSpanNames[i]), qlonglong{SpansMs[i]});
+  connect(span_, &QComboBox::currentIndexChanged, this, &ChartWindow::SpanChange);
+  row->addWidget(span_);
+  pause_ = button("PauseButton", text(Msg::ChartPause), &ChartWindow::PauseClick);
+  row->addWidget(pause_);
+  row->addStretch(1);
+  row->addWidget(button("OpenLogButton", text(Msg::ChartOpenLog), &ChartWindow::OpenLogClick));
+  return bar;
+}
+
+QWidget* ChartWindow::buildRegionLegend() {
+  auto* legend = new QWidget(this);
+  auto* row = new QHBoxLayout(legend);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < LoadRegionCount; ++i) {
+    const auto region = static_cast<LoadRegion>(i);
+    auto* swatch = new QLabel(QString::fromUtf8(loadRegionCaption(region)), legend);
+    swatch->setStyleSheet(QStringLiteral("background:%1; padding:2px 8px;").arg(regionColour(region).name()));
+    row->addWidget(swatch);
+  }
+  row->addStretch(1);
+  return legend;
+}
+
+QWidget* ChartWindow::buildPlaybackBar() {
+  playbackBar_ = new QWidget(this);
+  playbackBar_->setObjectName(QStringLiteral("PlaybackBar"));
+  auto* row = new QHBoxLayout(playbackBar_);
+  row->setContentsMargins(0, 0, 0, 0);
+  play_ = button("PlayButton", text(Msg::ChartPlay), &ChartWindow::PlayClick);
+  row->addWidget(play_);
+  speed_ = new QComboBox(playbackBar_);
+  speed_->setObjectName(QStringLiteral("SpeedBox"));
+  for (int s : PlaybackClock::Speeds) speed_->addItem(QStringLiteral("%1×").arg(s), s);
+  connect(speed_, &QComboBox::currentIndexChanged, this,
+          [this] { host_.PlaybackSpeedChange(speed_->currentData().toInt()); });
+  row->addWidget(speed_);
+  seek_ = new QSlider(Qt::Horizontal, playbackBar_);
+  seek_->setObjectName(QStringLiteral("SeekSlider"));
+  seek_->setTracking(false);  // one seek when the handle is let go
+  connect(seek_, &QSlider::valueChanged, this, [this](int ms) { host_.PlaybackSeek(ms); });
+  row->addWidget(seek_, 1);
+  playbackTime_ = new QLabel(playbackBar_);
+  playbackTime_->setObjectName(QStringLiteral("PlaybackTime"));
+  row->addWidget(playbackTime_);
+  row->addWidget(
+      button("LeavePlaybackButton", text(Msg::ChartLeavePlayback), &ChartWindow::LeavePlaybackClick));
+  playbackBar_->hide();
+  return playbackBar_;
+}
+
+std::int64_t ChartWindow::spanMs() const { return span_->currentData().toLongLong(); }
+
+void ChartWindow::refresh() {
+  record_->setText(text(host_.recording() ? Msg::ChartStopRecord : Msg::ChartRecord));
+  refreshPlaybackBar(host_.playbackState());
+  const ChartHistory& history = host_.chartHistory();
+  if (paused_ || !isVisible() || history.version() == drawnVersion_) return;
+  plot_->draw(history, host_.chartThresholds(), spanMs());
+  drawnVersion_ = history.version();
+}
+
+void ChartWindow::refreshPlaybackBar(const PlaybackState& state) {
+  playbackBar_->setVisible(state.active);
+  if (!state.active) return;
+  play_->setText(text(state.playing ? Msg::ChartPlayPause : Msg::ChartPlay));
+  const QSignalBlocker quietSpeed(speed_), quietSeek(seek_);
+  speed_->setCurrentIndex(speed_->findData(state.speed));
+  seek_->setRange(static_cast<int>(state.startMs), static_cast<int>(state.lengthMs));
+  if (!seek_->isSliderDown()) seek_->setValue(static_cast<int>(state.positionMs));
+  playbackTime_->setText(
+      QString::fromStdString(clockText(state.positionMs) + " / " + clockText(state.lengthMs)));
+}
+
+void ChartWindow::PauseClick() {
+  paused_ = !paused_;
+  pause_->setText(text(paused_ ? Msg::ChartResume : Msg::ChartPause));
+  refresh();
+}
+
+void ChartWindow::SpanChange() {
+  drawnVersion_ = ~0ull;
+  remember();
+  refresh();
+}
+
+void ChartWindow::showCursor(std::optional<std::int64_t> ms) {
+  const ChartSample* s = ms ? host_.chartHistory().at(*ms) : nullptr;
+  if (!s) return cursor_->clear();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", *ms / 1000.0);
+  cursor_->setText(text(Msg::ChartCursor, {seconds, voltageText(s->lambda), voltageText(s->tps),
+                                           std::to_string(s->position), loadRegionCaption(s->region)}));
+}
+
+void ChartWindow::remember() const {
+  const auto settings = host_.userSettings();
+  settings->setValue(kGeometryKey, saveGeometry());
+  settings->setValue(kSpanKey, qlonglong{spanMs()});
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  drawnVersion_ = ~0ull;
+  refresh();
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+  remember();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace dravo

@@ -1,0 +1,79 @@
+// The chart window: the plot, the time span, pause, the cursor's readout, recording and
+// marks, and playing a recording back. It reads the window's history on its own refresh.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include "chart/chart_view.h"
+#include "window/chart_host.h"
+
+namespace dravo {
+
+class ChartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int RefreshMs = 100;  // ten pictures a second: smooth to the eye, cheap
+  static constexpr std::int64_t SpansMs[] = {10'000, 30'000, 120'000, 600'000};
+
+  ChartWindow(ChartHost& host, QWidget* parent);
+  void refresh();  // also on its timer
+  std::int64_t spanMs() const;
+  ChartView* plot() const { return plot_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* buildToolbar();
+  QWidget* buildPlaybackBar();
+  QWidget* buildRegionLegend();
+  QPushButton* button(const char* name, const QString& text, void (ChartWindow::*onClick)());
+  void PauseClick();
+  void RecordButtonClick() {
+    host_.RecordClick();
+    refresh();
+  }
+  void MarkButtonClick() {
+    host_.MarkClick();
+    refresh();
+  }
+  void OpenLogClick() {
+    host_.PlaybackOpenClick();
+    refresh();
+  }
+  void PlayClick() {
+    host_.PlaybackPlayClick();
+    refresh();
+  }
+  void LeavePlaybackClick() {
+    host_.PlaybackLeaveClick();
+    refresh();
+  }
+  void SpanChange();
+  void showCursor(std::optional<std::int64_t> ms);
+  void refreshPlaybackBar(const PlaybackState& state);
+  void remember() const;
+
+  ChartHost& host_;
+  ChartView* plot_ = nullptr;
+  QTimer refreshTimer_;
+  std::uint64_t drawnVersion_ = ~0ull;
+  bool paused_ = false;
+  QComboBox* span_ = nullptr;
+  QPushButton* pause_ = nullptr;
+  QPushButton* record_ = nullptr;
+  QLabel* cursor_ = nullptr;
+  QWidget* playbackBar_ = nullptr;
+  QPushButton* play_ = nullptr;
+  QComboBox* speed_ = nullptr;
+  QSlider* seek_ = nullptr;
+  QLabel* playbackTime_ = nullptr;
+};
+
+}  // namespace dravo

@@ -1,0 +1,49 @@
+// The chart window comes from a module loaded when it is first opened, so that start-up does
+// not pay for the charts library. The window and the chart meet only through ChartHost: the
+// chart reads the history and the thresholds on its own refresh and asks for the rest.
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "core/live/chart_history.h"
+
+class QWidget;
+
+namespace dravo {
+
+struct PlaybackState {
+  bool active = false, playing = false;
+  int speed = 1;
+  std::int64_t positionMs = 0, startMs = 0, lengthMs = 0;
+};
+
+class ChartHost {
+ public:
+  virtual const ChartHistory& chartHistory() const = 0;
+  virtual ChartThresholds chartThresholds() const = 0;
+  virtual std::unique_ptr<QSettings> userSettings() const = 0;  // the window's place, the span
+
+  virtual bool recording() const = 0;
+  virtual void RecordClick() = 0;
+  virtual void MarkClick() = 0;
+
+  virtual PlaybackState playbackState() const = 0;
+  virtual void PlaybackOpenClick() = 0;  // asks for a recording and plays it
+  virtual void PlaybackPlayClick() = 0;  // play or pause
+  virtual void PlaybackSpeedChange(int speed) = 0;
+  virtual void PlaybackSeek(std::int64_t recordingMs) = 0;
+  virtual void PlaybackLeaveClick() = 0;  // back to the unit: polling resumes
+
+ protected:
+  ~ChartHost() = default;
+};
+
+// The module's one entry: the chart window (object name ChartWindow), a top-level window
+// owned by parent.
+using ChartFactory = QWidget* (*)(ChartHost& host, QWidget* parent);
+inline constexpr const char* ChartFactorySymbol = "dravoMakeChartWindow";
+
+}  // namespace dravo

@@ -1,0 +1,141 @@
+// The chart window driven through its object names: opening it, what it draws from, the
+// record and mark buttons, the span it remembers, and playing a recording back.
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <fstream>
+
+#include "chart/chart_window.h"
+#include "core/live/datalog.h"
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+class Chart : public WindowTest {
+ protected:
+  void SetUp() override {
+    start();
+    sent();
+  }
+  ChartWindow* open() {
+    QApplication::setActiveWindow(w.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_G, Qt::ControlModifier);
+    auto* chart = qobject_cast<ChartWindow*>(w->chartWindow());
+    EXPECT_NE(chart, nullptr);
+    return chart;
+  }
+  template <typename T = QWidget>
+  T* in(ChartWindow* chart, const char* name) {
+    T* found = chart->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // A recording of 30 s: a frame every 100 ms with the lambda rising, and a mark at 12 s.
+  fs::path writeLog(const std::string& tail = {}) {
+    std::string text = datalogHeaderText({"0.1", "/dev/ttyUSB0", std::nullopt});
+    for (int i = 0; i <= 300; ++i) {
+      text += datalogRowLine({i * 100, "2026-12-15T10:00:00.000", 20, i % 60, 75, LoadRegion::Idle, -1});
+      if (i == 120) text += datalogMarkLine({1, 12'000});
+    }
+    const fs::path path = dir / "drive.csv";
+    std::ofstream(path, std::ios::binary) << text << tail;
+    return path;
+  }
+};
+
+TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
+  now = 1000;
+  live(20, 31, 75);  // before the chart was ever opened
+  now = 1100;
+  live(60, 40, 80);
+  ChartWindow* chart = open();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_FALSE(chart->isModal());
+  EXPECT_EQ(chart->objectName(), QStringLiteral("ChartWindow"));
+  EXPECT_EQ(w->chartHistory().size(), 2u);
+  ASSERT_NE(w->chartHistory().at(1050), nullptr);
+  EXPECT_EQ(w->chartHistory().at(1050)->lambda, 31);
+  QTest::mouseClick(c("ChartButton"), Qt::LeftButton);  // the status line's button: the same window
+  EXPECT_EQ(w->chartWindow(), chart);
+  EXPECT_DOUBLE_EQ(w->chartThresholds().lambdaV, 0.0);
+}
+
+TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
+  ChartWindow* chart = open();
+  QTest::mouseClick(in<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
+  ASSERT_TRUE(w->recording());
+  EXPECT_EQ(in<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("■ Zastavit záznam"));
+  now = 2000;
+  live(20, 31, 75);
+  QTest::mouseClick(in<QPushButton>(chart, "MarkButton"), Qt::LeftButton);
+  ASSERT_EQ(w->chartHistory().marks().size(), 1u);
+  EXPECT_EQ(w->chartHistory().marks()[0].ms, 2000);
+  QTest::mouseClick(in<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
+  EXPECT_FALSE(w->recording());
+  EXPECT_EQ(in<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
+}
+
+TEST_F(Chart, SpanAndPlaceAreRememberedForTheNextWindow) {
+  ChartWindow* chart = open();
+  in<QComboBox>(chart, "SpanBox")->setCurrentIndex(3);
+  EXPECT_EQ(chart->spanMs(), 600'000);
+  chart->move(40, 50);
+  chart->close();
+  w.reset();
+  start();
+  chart = open();
+  EXPECT_EQ(chart->spanMs(), 600'000);
+}
+
+TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
+  ChartWindow* chart = open();
+  prompter.openAnswers.push_back(QString::fromStdString(writeLog().string()));
+  QTest::mouseClick(in<QPushButton>(chart, "OpenLogButton"), Qt::LeftButton);
+  ASSERT_TRUE(w->playbackState().active);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(
+      c<QLabel>("ConnectionStatus")->text().startsWith(QStringLiteral("Přehrává se záznam drive.csv (1×")));
+  EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("0"));  // the first row at once
+  w->ObeznikTimer();
+  EXPECT_TRUE(sent().empty());  // the unit is not asked meanwhile
+
+  in<QComboBox>(chart, "SpeedBox")->setCurrentIndex(2);  // 16x
+  now += 1000;                                           // 16 s of the recording
+  w->PlaybackTimer();
+  EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("40"));  // row 160: 160 % 60
+  EXPECT_EQ(w->chartHistory().marks().size(), 1u);
+
+  in<QSlider>(chart, "SeekSlider")->setValue(5000);  // back to 5 s: the mark is not yet drawn
+  EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("50"));
+  EXPECT_TRUE(w->chartHistory().marks().empty());
+  EXPECT_EQ(w->chartHistory().lastMs(), 5000);
+
+  QTest::mouseClick(in<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
+  EXPECT_FALSE(w->playbackState().playing);
+  QTest::mouseClick(in<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
+  EXPECT_FALSE(w->playbackState().active);
+  w->ObeznikTimer();
+  EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x0F, 0x03}));  // polling again
+}
+
+TEST_F(Chart, ADamagedRecordingPlaysUpToItsFirstBadLine) {
+  const fs::path log = writeLog("123,oops\n");
+  ASSERT_TRUE(w->startPlayback(log.string()));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("na řádku 305 (řádek nemá 9 sloupců)")))
+      << prompter.messages[0].text.toStdString();
+  EXPECT_EQ(w->playbackState().lengthMs, 30'000);
+
+  prompter.messages.clear();
+  std::ofstream(dir / "empty.csv") << "nothing here\n";
+  EXPECT_FALSE(w->startPlayback((dir / "empty.csv").string()));
+  EXPECT_EQ(prompter.messages.size(), 2u);  // damaged at line 1, and nothing to play
+  EXPECT_FALSE(w->startPlayback((dir / "missing.csv").string()));
+  EXPECT_EQ(prompter.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dravo::testing
