@@ -99,7 +99,8 @@ const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1
                                 {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick},
                                 {"Record", "Record", Qt::Key_R, &Form2::RecordClick},
                                 {"Mark", "Mark", Qt::Key_M, &Form2::MarkClick},
-                                {"Chart", "Graf", Qt::Key_G, &Form2::ChartClick}};
+                                {"Chart", "Graf", Qt::Key_G, &Form2::ChartClick},
+                                {"Compare", "Porovnat", Qt::Key_D, &Form2::CompareClick}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {

@@ -9,8 +9,17 @@
 
 namespace dravo {
 
+// Beside "praca na gazie", where the page has room.
+void Form2::addReportButton() {
+  auto* report = new QPushButton(QString::fromStdString(message(Msg::ReportButton)), control("TabSheet6"));
+  report->setObjectName(QStringLiteral("ReportButton"));
+  report->setGeometry(424, 72, 190, 30);
+  connect(report, &QPushButton::clicked, this, &Form2::ReportButtonClick);
+}
+
 void Form2::ShowDiagnosticBlock(const DiagnosticBlock& block) {
   const DiagnosticTexts d = decodeDiagnosticBlock(block);
+  diagnostics_ = d;
   auto set = [this](const char* name, const std::string& text) {
     control<QLineEdit>(name)->setText(QString::fromStdString(text));
   };

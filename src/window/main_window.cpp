@@ -143,6 +143,7 @@ void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulati
 
 void Form2::unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) {
   connection_.unitAnswered(nowMs());
+  keepBackup(block);  // before anything can change what the unit held
   memory_.unitRead(block, ramEqualsEeprom);
   refreshEditMarks();
 }

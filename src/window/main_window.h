@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/diagnostics/diagnostic_block.h"
 #include "core/diagnostics/service_record.h"
 #include "core/link/connection_monitor.h"
 #include "core/link/link_engine.h"
@@ -27,6 +28,7 @@
 #include "core/live/live_readout.h"
 #include "core/live/playback.h"
 #include "core/registers/register_block.h"
+#include "core/registers/register_text.h"
 #include "core/registers/status_bits.h"
 #include "core/registers/unit_memory.h"
 #include "core/settings/port_choice.h"
@@ -44,6 +46,7 @@ struct WindowOptions {
   std::function<ServiceDate()> today;   // the PC's date; the local date when null
   std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
   std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
+  std::function<bool(const QString&)> openDocument;      // the desktop's viewer when null
   std::string userSettingsFile;         // the user's own choices; QSettings "Dravo" when empty
   std::string logFile;                  // record from the start into this datalog (dravo --log)
   ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
@@ -97,6 +100,12 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   void PlaybackSeek(std::int64_t recordingMs) override;
   void PlaybackLeaveClick() override;
   void PlaybackTimer();
+
+  // Register images: restore points, compare (Ctrl+D), the service report.
+  void CompareClick();
+  void ReportButtonClick();
+  bool writeServiceReport(const std::string& path);
+  QWidget* compareDialog() const { return compareDialog_; }
 
   // Link events.
   void ObeznikTimer() {
@@ -210,6 +219,9 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   void closeRecording();
   void recordingFailed();
   QString recordingStatus() const;
+  void addReportButton();
+  void keepBackup(std::span<const std::uint8_t, BlockLength> block);
+  void applyImage(const RegisterImage& image);
   void addChartSample(std::int64_t ms, const LiveReadings& readings, LoadRegion region);
   void showPlaybackRows(std::size_t first, std::size_t last);
   QString playbackStatus() const;
@@ -268,6 +280,8 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   int recordMarks_ = 0;
   ChartHistory chartHistory_;  // kept from the start, so the chart opens with the recent past
   QWidget* chartWindow_ = nullptr;
+  QWidget* compareDialog_ = nullptr;
+  std::optional<DiagnosticTexts> diagnostics_;  // the last diagnostic block read
   std::unique_ptr<PlaybackClock> playback_;
   std::vector<DatalogMark> playbackMarks_;
   std::size_t nextPlaybackMark_ = 0;

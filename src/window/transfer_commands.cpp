@@ -25,6 +25,7 @@ void Form2::bindCommands() {
   };
   for (const auto& b : bindings)
     connect(control<QPushButton>(b.button), &QPushButton::clicked, this, b.handler);
+  addReportButton();
 
   // The nineteen "zapisz" buttons send their spin edit's value, as shown, to its address.
   for (const SpinEditRow& row : SpinEditRows) {

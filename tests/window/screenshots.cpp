@@ -11,6 +11,7 @@
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "support/chart_factory.h"
+#include "window/compare_dialog.h"
 #include "window/main_window.h"
 #include "window/toolkit/prompter.h"
 
@@ -22,6 +23,22 @@ void grabPages(dravo::Form2& window, const QString& out) {
     QTest::qWait(i == 1 ? 1500 : 300);
     window.grab().save(out + QStringLiteral("/page%1-%2.png").arg(i + 1).arg(QLatin1String(names[i])));
   }
+}
+
+// The compare dialog against a base file, and the service report (render its page with
+// pdftoppm -png -r 70 -singlefile service-report.pdf service-report).
+void grabImages(dravo::Form2& window, const QString& out) {
+  dravo::RegisterBlock base = window.registerBlock();
+  base[dravo::reg::HraNapLambda] = 30;
+  base[dravo::reg::VolDorMax] = base[dravo::reg::VolDorMax] + 12;
+  dravo::saveConfigFile("data/zaklad.cfg", base.bytes());
+  window.CompareClick();
+  auto* dialog = static_cast<dravo::CompareDialog*>(window.compareDialog());
+  dialog->chooseFile(0, QStringLiteral("data/zaklad.cfg"));
+  QTest::qWait(300);
+  dialog->grab().save(out + QStringLiteral("/compare.png"));
+  dialog->close();
+  window.writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
 }
 
 // The chart window after half a minute of a drive with a mark set in it.
@@ -67,6 +84,7 @@ int main(int argc, char** argv) {
   window.Button28Click();
   QTest::qWait(800);
   grabPages(window, out);
+  grabImages(window, out);
   grabChart(window, out);
   window.close();
   unit.stop();

@@ -27,10 +27,11 @@ class WindowTest : public ::testing::Test {
   FakePrompter prompter;
   std::unique_ptr<Form2> w;
   ServiceDate today{2026, 12, 15};
-  std::int64_t now = 0;             // the window's clock, in milliseconds
-  std::vector<PortIdentity> ports;  // the machine's serial ports, as the window lists them
-  std::string portOverride;         // as dravo --port gives it
-  std::string logFile;              // as dravo --log gives it
+  std::int64_t now = 0;                  // the window's clock, in milliseconds
+  std::vector<PortIdentity> ports;       // the machine's serial ports, as the window lists them
+  std::string portOverride;              // as dravo --port gives it
+  std::string logFile;                   // as dravo --log gives it
+  std::vector<QString> openedDocuments;  // what went to the desktop's viewer
 
   WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
@@ -54,6 +55,7 @@ class WindowTest : public ::testing::Test {
     options.listPorts = [this] { return ports; };
     options.userSettingsFile = (dir / "user-settings.ini").string();
     options.chartFactory = dravo::test::makeChartWindow;
+    options.openDocument = [this](const QString& path) { return openedDocuments.push_back(path), true; };
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
   }

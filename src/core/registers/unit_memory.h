@@ -34,6 +34,7 @@ class UnitMemory {
   // Changes that reached RAM but not EEPROM: gone when the ignition is switched off.
   bool unburned() const;
   bool ramKnown() const { return ram_.has_value(); }
+  const std::optional<Block>& ram() const { return ram_; }  // the block last read
 
  private:
   static Block copy(std::span<const std::uint8_t, BlockLength> b);

@@ -113,6 +113,49 @@ enum class Msg {
   LogMark,
   LogImage,
   LogNoColumns,
+  // The readable form of the register image.
+  TextHeader,
+  TextStartMarker,
+  TextEndMarker,
+  TextFields,
+  TextUnknownRegister,  // %1 number
+  TextName,             // %1 number, %2 its name, %3 the name given
+  TextTwice,            // %1 number
+  TextRawByte,          // %1 text
+  TextMarker,           // %1 number
+  TextBits,             // %1 text
+  TextRange,            // %1 text
+  TextNothing,
+  BackupFailed,  // %1 folder, %2 reason
+  CompareTitle,
+  CompareScreen,
+  CompareUnit,
+  CompareFile,
+  CompareNoUnitImage,
+  CompareColumnNumber,
+  CompareColumnName,
+  CompareColumnLeft,
+  CompareColumnRight,
+  CompareDiffering,  // %1 count
+  CompareCopy,
+  CompareCopied,  // %1 count
+  CompareExport,
+  CompareImport,
+  CompareFileFilter,
+  TextFileFilter,
+  TextCannotWrite,  // %1 file, %2 reason
+  TextCannotRead,   // %1 file, %2 reason
+  TextBadLine,      // %1 file, %2 line, %3 problem
+  TextImported,     // %1 file
+  ReportButton,
+  ReportNeedsDiagnostics,
+  ReportTitle,
+  ReportDate,
+  ReportDiagnostics,
+  ReportErrors,
+  ReportRegisters,
+  ReportSaved,       // %1 file
+  ReportCannotSave,  // %1 file
 };
 
 std::string_view messageText(Msg id);

@@ -1,0 +1,64 @@
+#include "core/configfiles/backups.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/configfiles/config_file.h"
+
+namespace dravo {
+
+namespace fs = std::filesystem;
+
+namespace {
+// A backup's own name: 19 characters of time, maybe a count, and ".cfg".
+bool isBackupName(const std::string& name) {
+  return name.size() >= 23 && name.compare(name.size() - 4, 4, ".cfg") == 0 && name[4] == '-' &&
+         name[10] == '_';
+}
+
+// Names sort by time; the count of a second backup within one second sorts after it.
+bool older(const std::string& a, const std::string& b) {
+  const auto key = [](const std::string& n) { return std::make_pair(n.substr(0, 19), n.size()); };
+  return key(a) != key(b) ? key(a) < key(b) : a < b;
+}
+}  // namespace
+
+std::vector<std::string> BackupFolder::backups() const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec))
+    if (entry.is_regular_file(ec) && isBackupName(entry.path().filename().string()))
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end(), older);
+  return names;
+}
+
+BackupFolder::Outcome BackupFolder::keep(std::span<const std::uint8_t, BlockLength> image,
+                                         const std::string& stamp) {
+  std::error_code ec;
+  fs::create_directories(fs::path(folder_).parent_path(), ec);  // data/ itself may be missing
+  if (std::string why = ensureDataFolder(folder_); !why.empty()) return {Result::Failed, {}, why};
+  std::vector<std::string> names = backups();
+  if (!names.empty()) {
+    const ConfigLoadResult newest = loadConfigFile(folder_ + "/" + names.back());
+    if (newest.status == ConfigLoadStatus::Loaded &&
+        std::equal(image.begin(), image.end(), newest.block.begin()))
+      return {Result::SameAsNewest, {}, {}};
+  }
+  std::string name = stamp + ".cfg";
+  for (int n = 2; fs::exists(folder_ + "/" + name); ++n) name = stamp + "_" + std::to_string(n) + ".cfg";
+  const std::string path = folder_ + "/" + name;
+  if (std::string why = saveConfigFile(path, image); !why.empty()) return {Result::Failed, {}, why};
+  names.push_back(name);
+  removeOldest(std::move(names));
+  return {Result::Kept, path, {}};
+}
+
+void BackupFolder::removeOldest(std::vector<std::string> names) const {
+  std::sort(names.begin(), names.end(), older);
+  std::error_code ec;
+  for (std::size_t i = 0; i + MaxBackups < names.size(); ++i) fs::remove(folder_ + "/" + names[i], ec);
+}
+
+}  // namespace dravo

@@ -1,0 +1,40 @@
+// The service report for the customer's service book: what the diagnostics page shows, and
+// the settings as their readable rows. The PDF is drawn from this model, line for line.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/diagnostics/diagnostic_block.h"
+#include "core/diagnostics/service_record.h"
+#include "core/registers/register_text.h"
+
+namespace dravo {
+
+struct ReportLine {
+  std::string label, value;
+};
+
+struct ServiceReport {
+  std::string title;
+  ReportLine date;
+  std::string unitHeading;
+  std::vector<ReportLine> unit;  // version, model, year, running times, mileage, services
+  std::string errorsHeading;
+  std::array<std::string, 3> errorColumns;  // region, rich, lean: the page's captions
+  std::array<std::array<std::string, 3>, 4> errors;
+  std::string registersHeading;
+  std::vector<RegisterRow> registers;
+};
+
+ServiceReport serviceReport(const DiagnosticTexts& diagnostics, std::uint32_t mileage, ServiceDate today,
+                            std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names);
+
+// The report as plain text: what the PDF says, in its order.
+std::string serviceReportText(const ServiceReport& report);
+
+// data/servisni-zprava_YYYY-MM-DD.pdf
+std::string serviceReportFileName(ServiceDate today);
+
+}  // namespace dravo

@@ -1,0 +1,53 @@
+// Two register images side by side (Ctrl+D): each from the screen, the unit's last read
+// block or a *.cfg file; the differing rows marked; chosen registers of the left image copied
+// into the screen's image; the left image saved as text, and text read into the screen's image.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+
+#include "core/registers/register_text.h"
+#include "window/toolkit/prompter.h"
+
+namespace dravo {
+
+// What the dialog reads from the window and gives back to it.
+struct CompareSources {
+  std::function<RegisterImage()> screen;
+  std::function<std::optional<RegisterImage>()> unit;  // the block last read from the unit
+  std::function<void(const RegisterImage&)> applyToScreen;
+  RegisterNames names;
+  QString folder;  // where the file dialogs open
+};
+
+class CompareDialog : public QDialog {
+  Q_OBJECT
+ public:
+  CompareDialog(CompareSources sources, Prompter& prompter, QWidget* parent);
+  void refresh();  // both images read again from their sources
+  std::optional<RegisterImage> image(int side) const { return images_[side]; }
+  void chooseFile(int side, const QString& path);  // as if "soubor…" had been chosen
+
+ private:
+  QComboBox* sourceBox(int side, const char* name);
+  void sourceChanged(int side);
+  void fillTable();
+  void CompareCopyClick();
+  void ExportTextClick();
+  void ImportTextClick();
+
+  CompareSources sources_;
+  Prompter& prompter_;
+  QComboBox* source_[2] = {};
+  QLabel* fileName_[2] = {};
+  QString filePath_[2];
+  std::optional<RegisterImage> images_[2];
+  QTableWidget* table_ = nullptr;
+  QLabel* summary_ = nullptr;
+};
+
+}  // namespace dravo
