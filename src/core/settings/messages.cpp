@@ -163,6 +163,39 @@ const Entry kMessages[] = {
     {Msg::ReportRegisters, "Nastavení jednotky (obraz registrů)"},
     {Msg::ReportSaved, "Servisní zpráva uložena do %1."},
     {Msg::ReportCannotSave, "Servisní zprávu %1 nelze uložit."},
+    {Msg::CliHelp,
+     "dravo-cli: řídicí jednotka LPG bez okna.\n\n"
+     "Použití: dravo-cli PŘÍKAZ [VOLBY]   (dravo-cli PŘÍKAZ --help: volby příkazu)\n\n"
+     "Příkazy:\n%1\n"
+     "Port: --port, jinak MORVIN.INI v pracovní složce, jinak COM2 (/dev/ttyS1).\n"
+     "Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala, 2 chybné použití\n"
+     "nebo soubor, 3 port nelze otevřít.\n"},
+    {Msg::CliHelpPorts, "sériové porty počítače s popisem a USB identifikací"},
+    {Msg::CliHelpRead, "načte blok registrů (dvě shodná čtení) do *.cfg, bez -o jako text"},
+    {Msg::CliHelpWrite, "odešle obraz ze *.cfg a zkontroluje ho čtením; --eeprom pak RAM do EEPROM"},
+    {Msg::CliHelpDiag, "diagnostický blok jako na stránce diagnostiky; --json pro stroje"},
+    {Msg::CliHelpLive, "živé hodnoty, řádek na rámec; --csv ve sloupcích záznamu jízdy"},
+    {Msg::CliHelpShow, "obraz registrů ze *.cfg jako text"},
+    {Msg::CliHelpDiff, "porovná dva *.cfg a vypíše registry, které se liší"},
+    {Msg::CliHelpReset, "tovární RESET ŘJ; bez --yes odmítnut"},
+    {Msg::CliHelpClearErrors, "smaže počty chyb v ŘJ a zkontroluje je čtením diagnostiky"},
+    {Msg::CliUsageLine, "Použití: dravo-cli %1"},
+    {Msg::CliUnknownCommand, "neznámý příkaz „%1“ (dravo-cli --help vypíše příkazy)"},
+    {Msg::CliUnknownOption, "%1: neznámá volba „%2“"},
+    {Msg::CliMissingValue, "volba %1 potřebuje hodnotu"},
+    {Msg::CliFileCount, "%1 potřebuje souborů: %2"},
+    {Msg::CliBadSeconds, "--seconds „%1“ není celé číslo 1 až 86400"},
+    {Msg::CliRegisterBlock, "čtení registrů"},
+    {Msg::CliDiagnosticBlock, "čtení diagnostiky"},
+    {Msg::CliNoAnswer, "ŘJ neodpověděla na %1"},
+    {Msg::CliNoAgreement, "dvě čtení se neshodla (%1): spojení je rušené"},
+    {Msg::CliStuck, "ŘJ nedokončila výměnu včas"},
+    {Msg::CliDamagedFile, "%1: poškozený konfigurační soubor (má 34 bajtů, první 0x01, poslední 0x03)"},
+    {Msg::CliVerifyFailed, "ŘJ nedrží všechny odeslané hodnoty (%1)"},
+    {Msg::CliResetNeedsYes, "tovární RESET přepíše nastavení ŘJ; potvrďte ho volbou --yes"},
+    {Msg::CliNoFrames, "ŘJ neposlala žádné živé hodnoty"},
+    {Msg::CliErrorsLeft, "počty chyb po smazání nejsou nulové"},
+    {Msg::CliNoPorts, "počítač nemá žádný sériový port"},
 };
 }  // namespace
 

@@ -156,6 +156,34 @@ enum class Msg {
   ReportRegisters,
   ReportSaved,       // %1 file
   ReportCannotSave,  // %1 file
+  // dravo-cli
+  CliHelp,
+  CliHelpPorts,
+  CliHelpRead,
+  CliHelpWrite,
+  CliHelpDiag,
+  CliHelpLive,
+  CliHelpShow,
+  CliHelpDiff,
+  CliHelpReset,
+  CliHelpClearErrors,
+  CliUsageLine,       // %1 usage
+  CliUnknownCommand,  // %1 command
+  CliUnknownOption,   // %1 command, %2 option
+  CliMissingValue,    // %1 option
+  CliFileCount,       // %1 command, %2 count
+  CliBadSeconds,      // %1 text
+  CliRegisterBlock,
+  CliDiagnosticBlock,
+  CliNoAnswer,     // %1 what
+  CliNoAgreement,  // %1 what
+  CliStuck,
+  CliDamagedFile,   // %1 file
+  CliVerifyFailed,  // %1 count
+  CliResetNeedsYes,
+  CliNoFrames,
+  CliErrorsLeft,
+  CliNoPorts,
 };
 
 std::string_view messageText(Msg id);

@@ -1,0 +1,54 @@
+#include "cli/cli_link.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "core/settings/messages.h"
+
+namespace dravo::cli {
+
+CliLink::CliLink() : engine_(line_, {obeznik_, zpozdeni_, zpozServis_, replyTimeout_}, image_, *this) {
+  obeznik_.onTick([this] { engine_.ObeznikTimer(); });
+  zpozdeni_.onTick([this] { engine_.ZpozdeniTimer(); });
+  zpozServis_.onTick([this] { engine_.ZpozServisTimer(); });
+  replyTimeout_.onTick([this] { engine_.ReplyTimeoutTimer(); });
+  line_.onBytesArrived([this] { engine_.CP1RxChar(); });
+  line_.onFailure([this](const std::string& reason) { engine_.lineFailed(reason); });
+}
+
+SerialPort::OpenResult CliLink::open(const std::string& device, int pollIntervalMs) {
+  obeznik_.setInterval(pollIntervalMs);  // 0: the unit is only asked what a command needs
+  const SerialPort::OpenResult opened = line_.open(device);
+  if (opened.ok) engine_.lineRestored();
+  return opened;
+}
+
+bool CliLink::waitFor(const std::function<bool()>& done, std::int64_t guardMs) {
+  QTimer wake;  // the loop looks at DONE at least this often
+  wake.start(20);
+  QElapsedTimer guard;
+  guard.start();
+  while (!done() && failure_.empty()) {
+    if (guard.elapsed() > guardMs) failure_ = message(Msg::CliStuck);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return failure_.empty();
+}
+
+void CliLink::liveFrameAccepted(const LiveFrame& frame) {
+  if (onLiveFrame) onLiveFrame(frame);
+}
+
+void CliLink::unitRegistersRead(std::span<const std::uint8_t, BlockLength>, bool ramEqualsEeprom) {
+  if (ramEqualsEeprom) eepromRead = true;
+}
+
+void CliLink::blockReadFailed(BlockKind kind, ReadFailure why) {
+  const Msg what = why == ReadFailure::NoAgreement ? Msg::CliNoAgreement : Msg::CliNoAnswer;
+  failure_ = message(
+      what, {message(kind == BlockKind::Registers ? Msg::CliRegisterBlock : Msg::CliDiagnosticBlock)});
+}
+
+}  // namespace dravo::cli

@@ -1,0 +1,45 @@
+// The commands of dravo-cli. Each takes its parsed options and gives the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dravo::cli {
+
+enum Exit { Done = 0, UnitFailed = 1, BadUsage = 2, PortFailed = 3 };
+
+struct Options {
+  std::string command;
+  std::vector<std::string> files;
+  std::string port, output;
+  bool eeprom = false, json = false, csv = false, yes = false, help = false;
+  int seconds = 5;
+};
+
+// The options a command takes, and what it does.
+struct CommandSpec {
+  const char* name;
+  const char* usage;  // the line after "dravo-cli"
+  int files;          // how many file arguments
+  std::vector<std::string> options;
+  int (*run)(const Options&);
+};
+const std::vector<CommandSpec>& commands();
+
+// The device: --port, else MORVIN.INI in the working folder, else the default, as the window.
+std::string portFor(const Options& options);
+
+int ports(const Options& options);
+int read(const Options& options);
+int write(const Options& options);
+int diag(const Options& options);
+int live(const Options& options);
+int show(const Options& options);
+int diff(const Options& options);
+int reset(const Options& options);
+int clearErrors(const Options& options);
+
+// One line to standard error: "dravo-cli: " and the text.
+int fail(int code, const std::string& text);
+
+}  // namespace dravo::cli

@@ -1,0 +1,103 @@
+// Commands that show what the unit says: the diagnostic block and the live values.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/cli_files.h"
+#include "cli/cli_link.h"
+#include "cli/commands.h"
+#include "core/live/datalog.h"
+#include "core/registers/bits.h"
+#include "core/settings/messages.h"
+#include "core/settings/settings.h"
+
+namespace dravo::cli {
+
+int openLink(CliLink& link, const Options& options, int pollIntervalMs);
+int unitFailed(const Options& options, CliLink& link);
+
+namespace {
+QJsonObject diagnosticJson(const DiagnosticTexts& d) {
+  const char* regions[4] = {"idle", "smallLoad", "largeLoad", "maximum"};
+  QJsonObject errors;
+  for (std::size_t i = 0; i < 4; ++i)
+    errors[QLatin1String(regions[i])] = QJsonObject{{"rich", std::stoi(d.errorCounters[2 * i])},
+                                                    {"lean", std::stoi(d.errorCounters[2 * i + 1])}};
+  auto s = [](const std::string& text) { return QString::fromStdString(text); };
+  return {
+      {"version", s(d.VJednotky)},        {"model", s(d.CSerie)},           {"productionYear", s(d.RVyroby)},
+      {"totalRunningTime", s(d.PCelkem)}, {"lpgRunningTime", s(d.PLPG)},    {"mileage", qint64{d.mileage}},
+      {"lastService", s(d.Servis)},       {"serviceNumber", s(d.CServisu)}, {"errors", errors}};
+}
+
+void printDiagnostics(const DiagnosticTexts& d) {
+  const std::pair<const char*, std::string> lines[] = {
+      {"versia", d.VJednotky},        {"model", d.CSerie},          {"rok produkcji", d.RVyroby},
+      {"praca całkovita", d.PCelkem}, {"praca na gazie", d.PLPG},   {"przebieg", std::to_string(d.mileage)},
+      {"ostatni servis", d.Servis},   {"numer servisu", d.CServisu}};
+  for (const auto& [label, value] : lines) std::printf("%s: %s\n", label, value.c_str());
+  const char* regions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne obciążenie"};
+  for (std::size_t i = 0; i < 4; ++i)
+    std::printf("błendy %s: bogata %s, uboga %s\n", regions[i], d.errorCounters[2 * i].c_str(),
+                d.errorCounters[2 * i + 1].c_str());
+}
+
+std::string nowIso() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }
+}  // namespace
+
+int diag(const Options& options) {
+  CliLink link;
+  if (const int code = openLink(link, options, 0)) return code;
+  link.engine().readDiagnostics();
+  if (!link.waitFor([&] { return link.diagnostics.has_value(); })) return unitFailed(options, link);
+  const DiagnosticTexts d = decodeDiagnosticBlock(*link.diagnostics);
+  if (options.json)
+    std::printf("%s", QJsonDocument(diagnosticJson(d)).toJson(QJsonDocument::Indented).constData());
+  else
+    printDiagnostics(d);
+  return Done;
+}
+
+// The register block first (the load region needs its thresholds), then a line per frame.
+int live(const Options& options) {
+  const int interval = loadSettings(std::filesystem::current_path().string()).settings.pollInterval;
+  CliLink link;
+  if (const int code = openLink(link, options, interval > 0 ? interval : 250)) return code;
+  link.engine().readRegisters();
+  if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  const bool rising = TestBit(link.image()[reg::TPSST], 0);
+  QElapsedTimer clock;
+  int frames = 0;
+  link.onLiveFrame = [&](const LiveFrame& frame) {
+    const LiveReadings r = decodeLiveFrame(frame);
+    const DatalogRow row{clock.elapsed(),
+                         nowIso(),
+                         r.tps,
+                         r.lambda,
+                         r.position,
+                         selectLoadRegion(link.image(), r.tps, rising),
+                         -1};
+    const std::string line = options.csv
+                                 ? datalogRowLine(row)
+                                 : std::to_string(row.ms) + "\tlambda " + voltageText(r.lambda) + "\tTPS " +
+                                       voltageText(r.tps) + "\tpoloha " + std::to_string(r.position) + "\t" +
+                                       regionName(row.region) + "\n";
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+    ++frames;
+  };
+  if (options.csv) {
+    std::fputs(datalogHeaderText({DRAVO_VERSION, portFor(options), imageOf(link.image())}).c_str(), stdout);
+  }
+  clock.start();
+  const std::int64_t ms = options.seconds * 1000LL;
+  if (!link.waitFor([&] { return clock.elapsed() >= ms; }, ms + CliLink::GuardMs))
+    return unitFailed(options, link);
+  return frames > 0 ? Done : fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
+}
+
+}  // namespace dravo::cli

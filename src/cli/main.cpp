@@ -1,0 +1,114 @@
+// dravo-cli: the unit without the window, on the same core and serial adapter.
+//   dravo-cli COMMAND [OPTIONS]; dravo-cli --help lists the commands.
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/commands.h"
+#include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
+
+namespace dravo::cli {
+
+const std::vector<CommandSpec>& commands() {
+  static const std::vector<CommandSpec> all = {
+      {"ports", "ports", 0, {}, &ports},
+      {"read", "read [--port P] [-o FILE.cfg]", 0, {"--port", "-o"}, &read},
+      {"write", "write FILE.cfg [--port P] [--eeprom]", 1, {"--port", "--eeprom"}, &write},
+      {"diag", "diag [--port P] [--json]", 0, {"--port", "--json"}, &diag},
+      {"live", "live [--port P] [--seconds N] [--csv]", 0, {"--port", "--seconds", "--csv"}, &live},
+      {"show", "show FILE.cfg", 1, {}, &show},
+      {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
+      {"reset", "reset [--port P] --yes", 0, {"--port", "--yes"}, &reset},
+      {"clear-errors", "clear-errors [--port P]", 0, {"--port"}, &clearErrors},
+  };
+  return all;
+}
+
+namespace {
+const Msg kHelps[] = {Msg::CliHelpPorts, Msg::CliHelpRead,  Msg::CliHelpWrite,
+                      Msg::CliHelpDiag,  Msg::CliHelpLive,  Msg::CliHelpShow,
+                      Msg::CliHelpDiff,  Msg::CliHelpReset, Msg::CliHelpClearErrors};
+
+int printHelp(const CommandSpec* only) {
+  std::string list;
+  for (std::size_t i = 0; i < commands().size(); ++i) {
+    const CommandSpec& c = commands()[i];
+    if (only && only != &c) continue;
+    list += "  dravo-cli " + std::string(c.usage) + "\n      " + message(kHelps[i]) + "\n";
+  }
+  std::fputs(only ? list.c_str() : message(Msg::CliHelp, {list}).c_str(), stdout);
+  return Done;
+}
+
+// An option with a value takes the next argument, or the part after "=".
+bool takeValue(const std::string& arg, const std::string& name, int& i, int argc, char** argv,
+               std::string& value) {
+  if (arg.rfind(name + "=", 0) == 0) return value = arg.substr(name.size() + 1), true;
+  if (arg != name) return false;
+  if (i + 1 >= argc) throw std::runtime_error(message(Msg::CliMissingValue, {name}));
+  value = argv[++i];
+  return true;
+}
+
+void takeOption(const CommandSpec& spec, const std::string& arg, int& i, int argc, char** argv, Options& o) {
+  const std::string name = arg.substr(0, arg.find('='));
+  const bool allowed = std::find(spec.options.begin(), spec.options.end(), name) != spec.options.end();
+  std::string seconds;
+  if (!allowed) throw std::runtime_error(message(Msg::CliUnknownOption, {spec.name, arg}));
+  if (takeValue(arg, "--port", i, argc, argv, o.port) || takeValue(arg, "-o", i, argc, argv, o.output))
+    return;
+  if (takeValue(arg, "--seconds", i, argc, argv, seconds)) {
+    const auto n = parseWholeNumber(seconds);
+    if (!n || *n < 1 || *n > 86400) throw std::runtime_error(message(Msg::CliBadSeconds, {seconds}));
+    o.seconds = static_cast<int>(*n);
+    return;
+  }
+  o.eeprom |= arg == "--eeprom";
+  o.json |= arg == "--json";
+  o.csv |= arg == "--csv";
+  o.yes |= arg == "--yes";
+}
+
+Options parse(const CommandSpec& spec, int argc, char** argv) {
+  Options o;
+  o.command = spec.name;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h")
+      o.help = true;
+    else if (arg.size() > 1 && arg[0] == '-')
+      takeOption(spec, arg, i, argc, argv, o);
+    else
+      o.files.push_back(arg);
+  }
+  if (!o.help && static_cast<int>(o.files.size()) != spec.files)
+    throw std::runtime_error(message(Msg::CliFileCount, {spec.name, std::to_string(spec.files)}) + "\n" +
+                             message(Msg::CliUsageLine, {spec.usage}));
+  return o;
+}
+}  // namespace
+
+int run(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "--help";
+  if (command == "--help" || command == "-h" || command == "help") return printHelp(nullptr);
+  if (command == "--version") return std::printf("dravo-cli %s\n", DRAVO_VERSION), Done;
+  for (const CommandSpec& spec : commands()) {
+    if (command != spec.name) continue;
+    try {
+      const Options options = parse(spec, argc, argv);
+      return options.help ? printHelp(&spec) : spec.run(options);
+    } catch (const std::runtime_error& e) {
+      return fail(BadUsage, e.what());
+    }
+  }
+  return fail(BadUsage, message(Msg::CliUnknownCommand, {command}));
+}
+
+}  // namespace dravo::cli
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);  // the serial port's events need an application object
+  QCoreApplication::setApplicationName(QStringLiteral("dravo-cli"));
+  return dravo::cli::run(argc, argv);
+}

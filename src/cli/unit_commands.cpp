@@ -1,0 +1,92 @@
+// Commands that talk to the unit: read, write, reset, clear-errors.
+#include <cstdio>
+
+#include "cli/cli_files.h"
+#include "cli/cli_link.h"
+#include "cli/commands.h"
+#include "core/registers/register_names.h"
+#include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
+
+namespace dravo::cli {
+
+// The port opened, or the exit code with the failure told.
+int openLink(CliLink& link, const Options& options, int pollIntervalMs = 0) {
+  const std::string device = portFor(options);
+  const SerialPort::OpenResult opened = link.open(device, pollIntervalMs);
+  return opened.ok ? Done : fail(PortFailed, opened.message);
+}
+
+int unitFailed(const Options& options, CliLink& link) {
+  return fail(UnitFailed, portFor(options) + ": " + link.failure());
+}
+
+RegisterImage imageOf(const RegisterBlock& block) {
+  RegisterImage image{};
+  std::copy(block.bytes().begin(), block.bytes().end(), image.begin());
+  return image;
+}
+
+int read(const Options& options) {
+  CliLink link;
+  if (const int code = openLink(link, options)) return code;
+  link.engine().readRegisters();
+  if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  if (options.output.empty()) {
+    std::fputs(registerText(imageOf(link.image()), registerNames()).c_str(), stdout);
+    return Done;
+  }
+  if (std::string why = saveConfigFile(options.output, link.image().bytes()); !why.empty())
+    return fail(BadUsage, options.output + ": " + why);
+  return Done;
+}
+
+// Each register the unit holds otherwise, as the window names it.
+int verificationFailed(const std::vector<RegisterMismatch>& differ) {
+  const RegisterNames names = registerNames();
+  for (const RegisterMismatch& d : differ)
+    std::fputs(message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, names),
+                                              std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
+                                              std::to_string(shownRegisterValue(d.registerNumber, d.held))})
+                   .c_str(),
+               stderr);
+  return fail(UnitFailed, message(Msg::CliVerifyFailed, {std::to_string(differ.size())}));
+}
+
+int write(const Options& options) {
+  const auto image = loadImage(options.files[0]);
+  if (!image) return BadUsage;
+  CliLink link;
+  if (const int code = openLink(link, options)) return code;
+  link.image().assign(*image);
+  link.engine().sendRegisterBlock();
+  if (!link.waitFor([&] { return link.verified.has_value(); })) return unitFailed(options, link);
+  if (!link.verified->empty()) return verificationFailed(*link.verified);
+  if (!options.eeprom) return Done;
+  const std::uint8_t stavj = stavjForEepromCopy(link.image()[reg::STAVJ]);
+  link.image()[reg::STAVJ] = stavj;
+  link.engine().copyRamToEeprom(stavj);
+  return link.waitFor([&] { return link.eepromRead; }) ? Done : unitFailed(options, link);
+}
+
+int reset(const Options& options) {
+  if (!options.yes) return fail(BadUsage, message(Msg::CliResetNeedsYes));
+  CliLink link;
+  if (const int code = openLink(link, options)) return code;
+  link.engine().factoryReset();  // read back once the unit has settled
+  return link.waitFor([&] { return link.registersRead; }) ? Done : unitFailed(options, link);
+}
+
+// Cleared, then read back: every counter must be 0.
+int clearErrors(const Options& options) {
+  CliLink link;
+  if (const int code = openLink(link, options)) return code;
+  link.engine().clearErrors();
+  link.engine().readDiagnostics();
+  if (!link.waitFor([&] { return link.diagnostics.has_value(); })) return unitFailed(options, link);
+  for (const std::string& count : decodeDiagnosticBlock(*link.diagnostics).errorCounters)
+    if (count != "0") return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliErrorsLeft));
+  return Done;
+}
+
+}  // namespace dravo::cli

@@ -1,0 +1,181 @@
+// dravo-cli against the simulated unit on a pseudo-terminal: every command's output, files
+// and exit code, and bad usage and bad files as a table.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/configfiles/config_file.h"
+#include "core/live/datalog.h"
+#include "core/registers/register_text.h"
+#include "core/settings/settings.h"
+#include "sim/pty_server.h"
+#include "support/folders.h"
+
+namespace dravo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+class Cli : public ::testing::Test {
+ protected:
+  fs::path dir = testing::freshFolder("dravo-cli");
+  sim::PtyServer unit{{}, {.lineSpeed = true}};
+  std::string device;
+
+  void SetUp() override {
+    device = unit.openPseudoTerminal();
+    ASSERT_FALSE(device.empty());
+    unit.start();
+  }
+  ~Cli() override {
+    unit.stop();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  Result run(QStringList args) {
+    QProcess cli;
+    cli.setWorkingDirectory(QString::fromStdString(dir.string()));
+    cli.start(QStringLiteral(DRAVO_CLI_PATH), args);
+    Result r;
+    if (!cli.waitForFinished(60000)) return r;
+    r.code = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    r.out = cli.readAllStandardOutput().toStdString();
+    r.err = cli.readAllStandardError().toStdString();
+    return r;
+  }
+  QString port() { return QStringLiteral("--port=") + QString::fromStdString(device); }
+  QString path(const char* name) { return QString::fromStdString((dir / name).string()); }
+  RegisterImage unitRam() {
+    RegisterImage ram{};
+    unit.withUnit([&](sim::SimulatedUnit& u) { std::copy(u.ram().begin(), u.ram().end(), ram.begin()); });
+    ram[0] = 0x01;  // the block's markers, as the unit sends them
+    ram[BlockLength - 1] = 0x03;
+    return ram;
+  }
+};
+
+TEST_F(Cli, ReadWritesTheUnitsBlockOrPrintsItsReadableForm) {
+  const Result toFile = run({QStringLiteral("read"), port(), QStringLiteral("-o"), path("unit.cfg")});
+  ASSERT_EQ(toFile.code, 0) << toFile.err;
+  EXPECT_EQ(loadConfigFile((dir / "unit.cfg").string()).block, unitRam());
+  const Result toText = run({QStringLiteral("read"), port()});
+  ASSERT_EQ(toText.code, 0) << toText.err;
+  const RegisterTextRead back =
+      readRegisterText(toText.out, RegisterImage{}, defaultSettings().RegisterNames);
+  ASSERT_TRUE(back.image) << back.problem;
+  EXPECT_EQ(*back.image, unitRam());
+  EXPECT_EQ(run({QStringLiteral("show"), path("unit.cfg")}).out, toText.out);
+}
+
+TEST_F(Cli, WriteSendsVerifiesAndCopiesToEeprom) {
+  RegisterImage image = unitRam();
+  image[reg::HraNapLambda] = 33;
+  ASSERT_EQ(saveConfigFile((dir / "tuned.cfg").string(), image), "");
+  const Result written =
+      run({QStringLiteral("write"), path("tuned.cfg"), port(), QStringLiteral("--eeprom")});
+  ASSERT_EQ(written.code, 0) << written.err;
+  EXPECT_EQ(unitRam()[reg::HraNapLambda], 33);
+  unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.eeprom()[reg::HraNapLambda], 33); });
+}
+
+TEST_F(Cli, DiagnosticsAsTextAndAsJson) {
+  const Result text = run({QStringLiteral("diag"), port()});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("przebieg: "), std::string::npos) << text.out;
+  const Result json = run({QStringLiteral("diag"), port(), QStringLiteral("--json")});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+  EXPECT_EQ(o[QStringLiteral("errors")][QStringLiteral("idle")][QStringLiteral("rich")].toInt(), 3);
+  EXPECT_TRUE(o[QStringLiteral("mileage")].isDouble());
+  EXPECT_FALSE(o[QStringLiteral("version")].toString().isEmpty());
+}
+
+TEST_F(Cli, LiveAsCsvIsADatalog) {
+  const Result live = run({QStringLiteral("live"), port(), QStringLiteral("--seconds"), QStringLiteral("1"),
+                           QStringLiteral("--csv")});
+  ASSERT_EQ(live.code, 0) << live.err;
+  const DatalogRead log = readDatalog(live.out);
+  EXPECT_EQ(log.badLine, 0) << log.problem;
+  EXPECT_GE(log.rows.size(), 1u);
+  ASSERT_TRUE(log.header.image);
+  EXPECT_EQ(*log.header.image, unitRam());
+}
+
+TEST_F(Cli, DiffNamesTheRegistersThatDiffer) {
+  RegisterImage a = unitRam(), b = a;
+  b[reg::HraNapLambda] = 40;
+  ASSERT_EQ(saveConfigFile((dir / "a.cfg").string(), a), "");
+  ASSERT_EQ(saveConfigFile((dir / "b.cfg").string(), b), "");
+  const Result d = run({QStringLiteral("diff"), path("a.cfg"), path("b.cfg")});
+  EXPECT_EQ(d.code, 0);
+  EXPECT_EQ(d.out, "6\tgranica lambdy\t" + std::to_string(a[reg::HraNapLambda]) + "\t40\n");
+}
+
+TEST_F(Cli, ResetAndClearErrorsAreDoneAndChecked) {
+  EXPECT_EQ(run({QStringLiteral("reset"), port()}).code, 2);  // not without --yes
+  const Result reset = run({QStringLiteral("reset"), port(), QStringLiteral("--yes")});
+  EXPECT_EQ(reset.code, 0) << reset.err;
+  const Result cleared = run({QStringLiteral("clear-errors"), port()});
+  EXPECT_EQ(cleared.code, 0) << cleared.err;
+  const QJsonObject o =
+      QJsonDocument::fromJson(
+          QByteArray::fromStdString(run({QStringLiteral("diag"), port(), QStringLiteral("--json")}).out))
+          .object();
+  EXPECT_EQ(o[QStringLiteral("errors")][QStringLiteral("maximum")][QStringLiteral("lean")].toInt(), 0);
+}
+
+TEST_F(Cli, AUnitThatDoesNotAnswerAndAPortThatCannotOpen) {
+  unit.setMuted(true);
+  const Result silent = run({QStringLiteral("read"), port()});
+  EXPECT_EQ(silent.code, 1);
+  EXPECT_NE(silent.err.find(device), std::string::npos) << silent.err;
+  const Result missing = run({QStringLiteral("diag"), QStringLiteral("--port"), path("no-such-port")});
+  EXPECT_EQ(missing.code, 3);
+  EXPECT_NE(missing.err.find("no-such-port"), std::string::npos) << missing.err;
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+}
+
+TEST_F(Cli, BadUsageAndBadFiles) {
+  std::ofstream(dir / "short.cfg") << "too short";
+  fs::create_directory(dir / "folder.cfg");
+  ::mkfifo((dir / "fifo.cfg").c_str(), 0600);
+  const std::vector<QStringList> cases = {
+      {QStringLiteral("frob")},
+      {QStringLiteral("read"), QStringLiteral("--bogus")},
+      {QStringLiteral("read"), QStringLiteral("--port")},
+      {QStringLiteral("live"), QStringLiteral("--seconds"), QStringLiteral("soon")},
+      {QStringLiteral("write")},
+      {QStringLiteral("diff"), path("short.cfg")},
+      {QStringLiteral("show"), path("short.cfg")},
+      {QStringLiteral("show"), path("missing.cfg")},
+      {QStringLiteral("show"), path("folder.cfg")},
+      {QStringLiteral("show"), path("fifo.cfg")},
+      {QStringLiteral("write"), path("short.cfg"), port()},
+      {QStringLiteral("read"), port(), QStringLiteral("-o"), path("no-folder/unit.cfg")},
+  };
+  for (const QStringList& args : cases) {
+    const Result r = run(args);
+    EXPECT_EQ(r.code, 2) << args.join(' ').toStdString() << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind("dravo-cli: ", 0), 0u) << r.err;
+  }
+  EXPECT_EQ(unitRam()[0], 0x01);  // nothing was sent
+  const Result help = run({QStringLiteral("--help")});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("clear-errors"), std::string::npos);
+  EXPECT_EQ(run({QStringLiteral("ports")}).code, 0);
+}
+
+}  // namespace
+}  // namespace dravo
