@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(DRAVO_VERSION));
   const Options given = parseOptions(argc, argv);
   dravo::GuardedApplication app(argc, argv);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/dravo.png")));
 
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
