@@ -10,6 +10,7 @@
 #include "cli/cli_files.h"
 #include "cli/cli_link.h"
 #include "cli/commands.h"
+#include "core/diagnostics/service_report.h"
 #include "core/live/datalog.h"
 #include "core/registers/bits.h"
 #include "core/settings/messages.h"
@@ -35,15 +36,10 @@ QJsonObject diagnosticJson(const DiagnosticTexts& d) {
 }
 
 void printDiagnostics(const DiagnosticTexts& d) {
-  const std::pair<const char*, std::string> lines[] = {
-      {"versia", d.VJednotky},        {"model", d.CSerie},          {"rok produkcji", d.RVyroby},
-      {"praca całkovita", d.PCelkem}, {"praca na gazie", d.PLPG},   {"przebieg", std::to_string(d.mileage)},
-      {"ostatni servis", d.Servis},   {"numer servisu", d.CServisu}};
-  for (const auto& [label, value] : lines) std::printf("%s: %s\n", label, value.c_str());
-  const char* regions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne obciążenie"};
-  for (std::size_t i = 0; i < 4; ++i)
-    std::printf("błendy %s: bogata %s, uboga %s\n", regions[i], d.errorCounters[2 * i].c_str(),
-                d.errorCounters[2 * i + 1].c_str());
+  for (const ReportLine& l : diagnosticLines(d, d.mileage))
+    std::printf("%s: %s\n", l.label.c_str(), l.value.c_str());
+  for (const auto& [region, rich, lean] : errorRows(d))
+    std::printf("błendy %s: bogata %s, uboga %s\n", region.c_str(), rich.c_str(), lean.c_str());
 }
 
 std::string nowIso() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }

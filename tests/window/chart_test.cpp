@@ -26,12 +26,6 @@ class Chart : public WindowTest {
     EXPECT_NE(chart, nullptr);
     return chart;
   }
-  template <typename T = QWidget>
-  T* in(ChartWindow* chart, const char* name) {
-    T* found = chart->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
   // A recording of 30 s: a frame every 100 ms with the lambda rising, and a mark at 12 s.
   fs::path writeLog(const std::string& tail = {}) {
     std::string text = datalogHeaderText({"0.1", "/dev/ttyUSB0", std::nullopt});
@@ -65,22 +59,22 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
 
 TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
   ChartWindow* chart = open();
-  QTest::mouseClick(in<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
   ASSERT_TRUE(w->recording());
-  EXPECT_EQ(in<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("■ Zastavit záznam"));
+  EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("■ Zastavit záznam"));
   now = 2000;
   live(20, 31, 75);
-  QTest::mouseClick(in<QPushButton>(chart, "MarkButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(chart, "MarkButton"), Qt::LeftButton);
   ASSERT_EQ(w->chartHistory().marks().size(), 1u);
   EXPECT_EQ(w->chartHistory().marks()[0].ms, 2000);
-  QTest::mouseClick(in<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
   EXPECT_FALSE(w->recording());
-  EXPECT_EQ(in<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
+  EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
 }
 
 TEST_F(Chart, SpanAndPlaceAreRememberedForTheNextWindow) {
   ChartWindow* chart = open();
-  in<QComboBox>(chart, "SpanBox")->setCurrentIndex(3);
+  child<QComboBox>(chart, "SpanBox")->setCurrentIndex(3);
   EXPECT_EQ(chart->spanMs(), 600'000);
   chart->move(40, 50);
   chart->close();
@@ -93,7 +87,7 @@ TEST_F(Chart, SpanAndPlaceAreRememberedForTheNextWindow) {
 TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   ChartWindow* chart = open();
   prompter.openAnswers.push_back(QString::fromStdString(writeLog().string()));
-  QTest::mouseClick(in<QPushButton>(chart, "OpenLogButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(chart, "OpenLogButton"), Qt::LeftButton);
   ASSERT_TRUE(w->playbackState().active);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(
@@ -102,20 +96,20 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   w->ObeznikTimer();
   EXPECT_TRUE(sent().empty());  // the unit is not asked meanwhile
 
-  in<QComboBox>(chart, "SpeedBox")->setCurrentIndex(2);  // 16x
-  now += 1000;                                           // 16 s of the recording
+  child<QComboBox>(chart, "SpeedBox")->setCurrentIndex(2);  // 16x
+  now += 1000;                                              // 16 s of the recording
   w->PlaybackTimer();
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("40"));  // row 160: 160 % 60
   EXPECT_EQ(w->chartHistory().marks().size(), 1u);
 
-  in<QSlider>(chart, "SeekSlider")->setValue(5000);  // back to 5 s: the mark is not yet drawn
+  child<QSlider>(chart, "SeekSlider")->setValue(5000);  // back to 5 s: the mark is not yet drawn
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("50"));
   EXPECT_TRUE(w->chartHistory().marks().empty());
   EXPECT_EQ(w->chartHistory().lastMs(), 5000);
 
-  QTest::mouseClick(in<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
+  QTest::mouseClick(child<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
   EXPECT_FALSE(w->playbackState().playing);
-  QTest::mouseClick(in<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
   EXPECT_FALSE(w->playbackState().active);
   w->ObeznikTimer();
   EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x0F, 0x03}));  // polling again

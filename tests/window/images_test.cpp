@@ -40,12 +40,6 @@ class Images : public WindowTest {
     EXPECT_NE(dialog, nullptr);
     return dialog;
   }
-  template <typename T = QWidget>
-  T* in(QWidget* parent, const char* name) {
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
   static std::string fileText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -84,13 +78,13 @@ TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
       "");
   CompareDialog* dialog = openCompare();
   dialog->chooseFile(0, QString::fromStdString(base.string()));  // left: the base file; right: the unit
-  auto* table = in<QTableWidget>(dialog, "CompareTable");
+  auto* table = child<QTableWidget>(dialog, "CompareTable");
   EXPECT_EQ(table->item(reg::HraNapLambda, 1)->text(), QStringLiteral("granica lambdy"));
   EXPECT_EQ(table->item(reg::HraNapLambda, 2)->text(), QStringLiteral("40"));
   EXPECT_EQ(table->item(reg::HraNapLambda, 3)->text(), QStringLiteral("25"));
-  EXPECT_EQ(in<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se registrů: 2"));
+  EXPECT_EQ(child<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se registrů: 2"));
   table->item(reg::VolDorMax, 0)->setCheckState(Qt::Unchecked);  // only the lambda threshold
-  QTest::mouseClick(in<QPushButton>(dialog, "CompareCopy"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(dialog, "CompareCopy"), Qt::LeftButton);
   EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 40);
   EXPECT_EQ(w->registerBlock()[reg::VolDorMax], 0);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
@@ -101,21 +95,21 @@ TEST_F(Images, TextExportAndImportThroughTheDialog) {
   CompareDialog* dialog = openCompare();  // left: the screen
   const fs::path text = dir / "image.txt";
   prompter.saveAnswers.push_back(QString::fromStdString(text.string()));
-  QTest::mouseClick(in<QPushButton>(dialog, "ExportText"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(dialog, "ExportText"), Qt::LeftButton);
   RegisterImage screen{};
   std::copy(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end(), screen.begin());
   EXPECT_EQ(fileText(text), registerText(screen, w->settings().RegisterNames));
 
   std::ofstream(dir / "bad.txt") << "6\tgranica lambdy\t30\n7\tLAMST\t2\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "bad.txt").string()));
-  QTest::mouseClick(in<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("řádek 2: hodnota „2“ není osm bitů")));
   EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 25);  // nothing changed
 
   std::ofstream(dir / "good.txt") << "6\tgranica lambdy\t30\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "good.txt").string()));
-  QTest::mouseClick(in<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
+  QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
   EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 30);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
 }

@@ -112,6 +112,14 @@ class WindowTest : public ::testing::Test {
     QTest::keyClicks(widget, text);
   }
 
+  // A control of a window of its own (the chart, a dialog), found by its object name.
+  template <typename T = QWidget>
+  T* child(QWidget* parent, const char* name) {
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
   std::uint32_t colourOf(const char* name) { return controlColour(c(name)); }
   int leftOf(const char* name) { return c(name)->x(); }
 };

@@ -14,6 +14,20 @@ std::string dateText(ServiceDate d) {
 }
 }  // namespace
 
+std::vector<ReportLine> diagnosticLines(const DiagnosticTexts& d, std::uint32_t mileage) {
+  return {{"versia", d.VJednotky},        {"model", d.CSerie},          {"rok produkcji", d.RVyroby},
+          {"praca całkovita", d.PCelkem}, {"praca na gazie", d.PLPG},   {"przebieg", std::to_string(mileage)},
+          {"ostatni servis", d.Servis},   {"numer servisu", d.CServisu}};
+}
+
+std::array<std::array<std::string, 3>, 4> errorRows(const DiagnosticTexts& d) {
+  const char* regions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne obciążenie"};
+  std::array<std::array<std::string, 3>, 4> rows;
+  for (std::size_t i = 0; i < 4; ++i)
+    rows[i] = {regions[i], d.errorCounters[2 * i], d.errorCounters[2 * i + 1]};
+  return rows;
+}
+
 ServiceReport serviceReport(const DiagnosticTexts& d, std::uint32_t mileage, ServiceDate today,
                             std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names) {
   ServiceReport r;

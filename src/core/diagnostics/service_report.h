@@ -28,6 +28,11 @@ struct ServiceReport {
   std::vector<RegisterRow> registers;
 };
 
+// The diagnostics page's captions beside its values, and its error counters by region
+// (the region's caption, rich, lean).
+std::vector<ReportLine> diagnosticLines(const DiagnosticTexts& diagnostics, std::uint32_t mileage);
+std::array<std::array<std::string, 3>, 4> errorRows(const DiagnosticTexts& diagnostics);
+
 ServiceReport serviceReport(const DiagnosticTexts& diagnostics, std::uint32_t mileage, ServiceDate today,
                             std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names);
 

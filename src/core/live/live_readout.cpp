@@ -2,17 +2,15 @@
 
 #include <cstdio>
 
+#include "core/registers/register_names.h"
+
 namespace dravo {
 
 LiveReadings decodeLiveFrame(std::span<const std::uint8_t> frame) {
   return {frame[1], frame[2], frame[3], frame[4]};
 }
 
-const char* loadRegionCaption(LoadRegion region) {
-  static const char* const captions[LoadRegionCount] = {"bieg jałowy", "małe obciążenie", "duże obciążenie",
-                                                        "maxymalne"};
-  return captions[static_cast<int>(region)];
-}
+const char* loadRegionCaption(LoadRegion region) { return regionCaption(static_cast<int>(region)); }
 
 std::string voltageText(int reading) {
   // A reading is a whole number of 0.02 V steps: print hundredths exactly, no float rounding.

@@ -5,18 +5,21 @@
 
 namespace dravo {
 
+const char* regionCaption(int region) {
+  static const char* const captions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne"};
+  return captions[region & 3];
+}
+
 namespace {
-// The region boxes' captions, in the order Vol, Maly, Velky, Max.
-const char* const kRegions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne"};
 
 std::string regionRowName(int registerNumber) {
   if (registerNumber >= reg::VolRychMin && registerNumber <= reg::MaxRychMax) {
     const int i = registerNumber - reg::VolRychMin;  // RychMin, RychMax per region
-    return std::string(kRegions[i / 2]) + (i % 2 ? " góra" : " dół");
+    return std::string(regionCaption(i / 2)) + (i % 2 ? " góra" : " dół");
   }
   if (registerNumber >= reg::VolDorMax && registerNumber <= reg::MaxDorMin) {
     const int i = registerNumber - reg::VolDorMax;  // DorMax, DorMin per region
-    return std::string(kRegions[i / 2]) + (i % 2 ? " MIN" : " MAX");
+    return std::string(regionCaption(i / 2)) + (i % 2 ? " MIN" : " MAX");
   }
   return {};
 }

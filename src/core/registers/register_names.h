@@ -13,6 +13,9 @@ namespace dravo {
 // control shows.
 std::string registerScreenName(int registerNumber, const std::array<std::string, 33>& settingsNames);
 
+// The caption of a load region's box on the readout page (0 Vol, 1 Maly, 2 Velky, 3 Max).
+const char* regionCaption(int region);
+
 // The value a control shows for the stored byte: speeds are stored negated.
 int shownRegisterValue(int registerNumber, std::uint8_t stored);
 
