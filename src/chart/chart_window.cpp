@@ -116,9 +116,14 @@ void ChartWindow::refresh() {
   record_->setText(text(host_.recording() ? Msg::ChartStopRecord : Msg::ChartRecord));
   refreshPlaybackBar(host_.playbackState());
   const ChartHistory& history = host_.chartHistory();
-  if (paused_ || !isVisible() || history.version() == drawnVersion_) return;
-  plot_->draw(history, host_.chartThresholds(), spanMs());
+  const ChartThresholds thresholds = host_.chartThresholds();
+  const bool moved =
+      thresholds.lambdaV != drawnThresholds_.lambdaV ||
+      !std::equal(std::begin(thresholds.tpsV), std::end(thresholds.tpsV), drawnThresholds_.tpsV);
+  if (paused_ || !isVisible() || (history.version() == drawnVersion_ && !moved)) return;
+  plot_->draw(history, thresholds, spanMs());
   drawnVersion_ = history.version();
+  drawnThresholds_ = thresholds;
 }
 
 void ChartWindow::refreshPlaybackBar(const PlaybackState& state) {

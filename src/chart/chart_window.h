@@ -64,6 +64,7 @@ class ChartWindow : public QWidget {
   ChartView* plot_ = nullptr;
   QTimer refreshTimer_;
   std::uint64_t drawnVersion_ = ~0ull;
+  ChartThresholds drawnThresholds_;  // a new image moves the lines without a new sample
   bool paused_ = false;
   QComboBox* span_ = nullptr;
   QPushButton* pause_ = nullptr;

@@ -1,5 +1,6 @@
 // The chart window driven through its object names: opening it, what it draws from, the
 // record and mark buttons, the span it remembers, and playing a recording back.
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
@@ -52,6 +53,15 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_EQ(w->chartHistory().size(), 2u);
   ASSERT_NE(w->chartHistory().at(1050), nullptr);
   EXPECT_EQ(w->chartHistory().at(1050)->lambda, 31);
+  chart->resize(900, 500);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chart->plot()->chart()->plotArea().width() > 400; }, 20000));
+  auto* plot = child<QAbstractScrollArea>(chart, "ChartPlot");
+  QMouseEvent move(QEvent::MouseMove, QPointF(plot->viewport()->rect().center()),
+                   plot->viewport()->mapToGlobal(QPointF(plot->viewport()->rect().center())), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(plot->viewport(), &move);  // the cursor reads a time
+  EXPECT_TRUE(child<QLabel>(chart, "ChartCursor")->text().contains(QStringLiteral("lambda 0.80 V")))
+      << child<QLabel>(chart, "ChartCursor")->text().toStdString();
   QTest::mouseClick(c("ChartButton"), Qt::LeftButton);  // the status line's button: the same window
   EXPECT_EQ(w->chartWindow(), chart);
   EXPECT_DOUBLE_EQ(w->chartThresholds().lambdaV, 0.0);
