@@ -1,7 +1,8 @@
 // The chart window fed live frames at the line's limit, as a technician leaves it open on a
 // ten-minute span: CPU per frame with the chart's refreshes and painting included, and the
 // memory the chart and ten minutes of data add.
-//   chart_bench [SECONDS]   (default 60; run under xvfb-run or with QT_QPA_PLATFORM=offscreen)
+//   chart_bench [SECONDS [SPAN_S]]   (defaults 60 and 600: ten minutes; 10, 30, 120 are the
+//   other spans; run under xvfb-run or with QT_QPA_PLATFORM=offscreen)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -35,13 +36,14 @@ double residentMb() {
 // The window's side: the history, the thresholds and the settings; nothing else is asked.
 class BenchHost : public dravo::ChartHost {
  public:
-  explicit BenchHost(std::string settingsFile) : settingsFile_(std::move(settingsFile)) {}
+  BenchHost(std::string settingsFile, std::int64_t spanMs)
+      : settingsFile_(std::move(settingsFile)), spanMs_(spanMs) {}
   dravo::ChartHistory history;
   const dravo::ChartHistory& chartHistory() const override { return history; }
   dravo::ChartThresholds chartThresholds() const override { return {0.5, {1.2, 2.4, 3.8}}; }
   std::unique_ptr<QSettings> userSettings() const override {
     auto s = std::make_unique<QSettings>(QString::fromStdString(settingsFile_), QSettings::IniFormat);
-    s->setValue(QStringLiteral("chart/spanMs"), 600'000);  // the widest span
+    s->setValue(QStringLiteral("chart/spanMs"), qlonglong{spanMs_});
     return s;
   }
   bool recording() const override { return false; }
@@ -56,6 +58,7 @@ class BenchHost : public dravo::ChartHost {
 
  private:
   std::string settingsFile_;
+  std::int64_t spanMs_;
 };
 
 // A drive: the throttle sweeps through the regions, the probe swings, the motor follows.
@@ -103,10 +106,11 @@ Run feed(QApplication& app, dravo::ChartHistory& history, int seconds) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
+  const std::int64_t spanMs = (argc > 2 ? std::atoi(argv[2]) : 600) * 1000LL;  // one of the window's spans
   const auto folder = dravo::testing::freshFolder("dravo-chart-bench");
   const double baseMb = residentMb();
 
-  BenchHost host(folder + "/settings.ini");
+  BenchHost host(folder + "/settings.ini", spanMs);
   for (std::int64_t ms = 0; ms < dravo::ChartHistory::KeepMs; ms += 10) host.history.add(frameAt(ms));
   dravo::ChartWindow window(host, nullptr);
   window.resize(1000, 560);
@@ -115,8 +119,9 @@ int main(int argc, char** argv) {
   const Run shown = feed(app, host.history, seconds);
   const double fullMb = residentMb();
 
-  std::printf("chart window 1000x560, 10-minute span, %d frames in %.1f s (%.1f frames/s)\n", shown.frames,
-              shown.wallSeconds, shown.frames / shown.wallSeconds);
+  std::printf("chart window 1000x560, %lld s span, %d frames in %.1f s (%.1f frames/s)\n",
+              static_cast<long long>(window.spanMs() / 1000), shown.frames, shown.wallSeconds,
+              shown.frames / shown.wallSeconds);
   std::printf("CPU per frame, whole program: %.3f ms with the chart shown, %.3f ms with it hidden\n",
               shown.msPerFrame(), hidden.msPerFrame());
   std::printf("CPU per frame the chart adds, refreshes and painting included: %.3f ms (target < 0.5 ms)\n",

@@ -117,13 +117,23 @@ void ChartWindow::refresh() {
   refreshPlaybackBar(host_.playbackState());
   const ChartHistory& history = host_.chartHistory();
   const ChartThresholds thresholds = host_.chartThresholds();
-  const bool moved =
-      thresholds.lambdaV != drawnThresholds_.lambdaV ||
-      !std::equal(std::begin(thresholds.tpsV), std::end(thresholds.tpsV), drawnThresholds_.tpsV);
-  if (paused_ || !isVisible() || (history.version() == drawnVersion_ && !moved)) return;
+  if (paused_ || !isVisible() || !worthDrawing(history, thresholds)) return;
   plot_->draw(history, thresholds, spanMs());
-  drawnVersion_ = history.version();
-  drawnThresholds_ = thresholds;
+  drawn_ = {history.version(), history.lastMs(), history.marks().size(), thresholds};
+}
+
+// New samples are drawn once they reach the next pixel column: a ten-minute span moves a
+// column in most of a second, and is drawn about as often.
+bool ChartWindow::worthDrawing(const ChartHistory& history, const ChartThresholds& thresholds) const {
+  if (thresholdsMoved(thresholds) || history.marks().size() != drawn_.marks) return true;
+  if (history.version() == drawn_.version) return false;
+  const double msPerColumn = double(spanMs()) / std::max(1.0, plot_->chart()->plotArea().width());
+  return history.lastMs() < drawn_.lastMs || double(history.lastMs() - drawn_.lastMs) >= msPerColumn;
+}
+
+bool ChartWindow::thresholdsMoved(const ChartThresholds& t) const {
+  return t.lambdaV != drawn_.thresholds.lambdaV ||
+         !std::equal(std::begin(t.tpsV), std::end(t.tpsV), drawn_.thresholds.tpsV);
 }
 
 void ChartWindow::refreshPlaybackBar(const PlaybackState& state) {
@@ -145,7 +155,7 @@ void ChartWindow::PauseClick() {
 }
 
 void ChartWindow::SpanChange() {
-  drawnVersion_ = ~0ull;
+  drawn_ = {};
   remember();
   refresh();
 }
@@ -167,7 +177,7 @@ void ChartWindow::remember() const {
 
 void ChartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  drawnVersion_ = ~0ull;
+  drawn_ = {};
   refresh();
 }
 

@@ -59,12 +59,18 @@ class ChartWindow : public QWidget {
   void showCursor(std::optional<std::int64_t> ms);
   void refreshPlaybackBar(const PlaybackState& state);
   void remember() const;
+  bool worthDrawing(const ChartHistory& history, const ChartThresholds& thresholds) const;
+  bool thresholdsMoved(const ChartThresholds& thresholds) const;
 
   ChartHost& host_;
   ChartView* plot_ = nullptr;
   QTimer refreshTimer_;
-  std::uint64_t drawnVersion_ = ~0ull;
-  ChartThresholds drawnThresholds_;  // a new image moves the lines without a new sample
+  struct Drawn {
+    std::uint64_t version = ~0ull;
+    std::int64_t lastMs = 0;
+    std::size_t marks = 0;
+    ChartThresholds thresholds;  // a new image moves the lines without a new sample
+  } drawn_;
   bool paused_ = false;
   QComboBox* span_ = nullptr;
   QPushButton* pause_ = nullptr;
