@@ -10,7 +10,6 @@
 namespace dravo::cli {
 
 std::optional<RegisterImage> loadImage(const std::string& path);  // told on failure
-RegisterNames registerNames();
-RegisterImage imageOf(const RegisterBlock& block);  // MORVIN.INI's names for the status page's thresholds
+RegisterNames registerNames();  // MORVIN.INI's names for the status page's thresholds
 
 }  // namespace dravo::cli

@@ -21,12 +21,6 @@ int unitFailed(const Options& options, CliLink& link) {
   return fail(UnitFailed, portFor(options) + ": " + link.failure());
 }
 
-RegisterImage imageOf(const RegisterBlock& block) {
-  RegisterImage image{};
-  std::copy(block.bytes().begin(), block.bytes().end(), image.begin());
-  return image;
-}
-
 int read(const Options& options) {
   CliLink link;
   if (const int code = openLink(link, options)) return code;

@@ -17,12 +17,6 @@ namespace {
 QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
   return QString::fromStdString(message(id, args));
 }
-
-std::array<std::uint8_t, BlockLength> imageOf(const RegisterBlock& block) {
-  std::array<std::uint8_t, BlockLength> image{};
-  std::copy(block.bytes().begin(), block.bytes().end(), image.begin());
-  return image;
-}
 }  // namespace
 
 // data/logs/YYYY-MM-DD_HH-MM-SS.csv

@@ -32,14 +32,9 @@ void Form2::applyImage(const RegisterImage& image) {
 
 void Form2::CompareClick() {
   if (!compareDialog_) {
-    CompareSources sources{
-        [this] {
-          RegisterImage image{};
-          std::copy(RegisterBlock_.bytes().begin(), RegisterBlock_.bytes().end(), image.begin());
-          return image;
-        },
-        [this] { return memory_.ram(); }, [this](const RegisterImage& image) { applyImage(image); },
-        settings_.RegisterNames, dataFolder()};
+    CompareSources sources{[this] { return imageOf(RegisterBlock_); }, [this] { return memory_.ram(); },
+                           [this](const RegisterImage& image) { applyImage(image); }, settings_.RegisterNames,
+                           dataFolder()};
     compareDialog_ = new CompareDialog(std::move(sources), *prompter_, this);
   }
   static_cast<CompareDialog*>(compareDialog_)->refresh();

@@ -96,9 +96,7 @@ TEST_F(Images, TextExportAndImportThroughTheDialog) {
   const fs::path text = dir / "image.txt";
   prompter.saveAnswers.push_back(QString::fromStdString(text.string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ExportText"), Qt::LeftButton);
-  RegisterImage screen{};
-  std::copy(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end(), screen.begin());
-  EXPECT_EQ(fileText(text), registerText(screen, w->settings().RegisterNames));
+  EXPECT_EQ(fileText(text), registerText(imageOf(w->registerBlock()), w->settings().RegisterNames));
 
   std::ofstream(dir / "bad.txt") << "6\tgranica lambdy\t30\n7\tLAMST\t2\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "bad.txt").string()));

@@ -60,6 +60,12 @@ std::string shownText(int n, std::uint8_t b) {
 
 }  // namespace
 
+RegisterImage imageOf(const RegisterBlock& block) {
+  RegisterImage image{};
+  std::copy(block.bytes().begin(), block.bytes().end(), image.begin());
+  return image;
+}
+
 std::string rawByteText(std::uint8_t b) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", b);

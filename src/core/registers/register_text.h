@@ -32,7 +32,8 @@ struct RegisterRow {
   std::uint8_t raw = 0;
 };
 
-std::string rawByteText(std::uint8_t raw);  // "0x1F"
+std::string rawByteText(std::uint8_t raw);          // "0x1F"
+RegisterImage imageOf(const RegisterBlock& block);  // the image's 34 bytes, as a value
 
 std::vector<RegisterRow> registerRows(std::span<const std::uint8_t, BlockLength> image,
                                       const RegisterNames& names);
