@@ -27,11 +27,11 @@ void operate(Rig& r, std::uint8_t op, std::uint8_t arg) {
     case 3: e.ReplyTimeoutTimer(); break;
     case 4: e.readRegisters(); break;
     case 5: e.readDiagnostics(); break;
-    case 6: e.sendRegisterBlock(); break;
+    case 6: e.sendRegisterBlock(arg & 1 ? Backup::Waived : Backup::Required); break;
     case 7: e.queueRegisterWrite(arg, static_cast<std::uint8_t>(arg * 7)); break;
-    case 8: e.copyRamToEeprom(arg); break;
-    case 9: e.factoryReset(); break;
-    case 10: e.copyEepromToRam(); break;
+    case 8: e.copyRamToEeprom(arg & 1 ? Backup::Waived : Backup::Required); break;
+    case 9: e.factoryReset(arg & 1 ? Backup::Waived : Backup::Required); break;
+    case 10: e.copyEepromToRam(arg & 1 ? Backup::Waived : Backup::Required); break;
     case 11: e.clearErrors(); break;
     case 12: e.startEmulation(arg & 1 ? EmulateLoad : EmulateIdle); break;
     case 13: e.stopEmulation(); break;

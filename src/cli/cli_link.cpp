@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "core/configfiles/backups.h"
 #include "core/settings/messages.h"
 
 namespace dravo::cli {
@@ -21,7 +22,8 @@ CliLink::CliLink() : engine_(line_, {obeznik_, zpozdeni_, zpozServis_, replyTime
 SerialPort::OpenResult CliLink::open(const std::string& device, int pollIntervalMs) {
   obeznik_.setInterval(pollIntervalMs);  // 0: the unit is only asked what a command needs
   const SerialPort::OpenResult opened = line_.open(device);
-  if (opened.ok) engine_.lineRestored();
+  // Each command reads what it needs itself: no read on connection.
+  if (opened.ok) engine_.lineRestored(ConnectionRead::No);
   return opened;
 }
 
@@ -41,8 +43,25 @@ void CliLink::liveFrameAccepted(const LiveFrame& frame) {
   if (onLiveFrame) onLiveFrame(frame);
 }
 
-void CliLink::unitRegistersRead(std::span<const std::uint8_t, BlockLength>, bool ramEqualsEeprom) {
-  if (ramEqualsEeprom) eepromRead = true;
+bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
+  const BackupFolder::Outcome kept = BackupFolder(backupFolder).keep(read.block, BackupFolder::stampNow());
+  backupProblem_ =
+      kept.result == BackupFolder::Result::Failed ? backupFolder + ": " + kept.error : std::string();
+  if (read.purpose == BlockPurpose::Asked || read.purpose == BlockPurpose::ReadBack) {
+    image_.assign(read.block);
+    registersRead = true;
+  }
+  if (read.ramEqualsEeprom) eepromRead = true;
+  return backupProblem_.empty();
+}
+
+bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {
+  if (goOnWithoutBackup) return true;
+  failure_ =
+      message(Msg::CliNoRestorePoint, {why == RestorePointProblem::NotKept
+                                           ? backupProblem_
+                                           : message(Msg::CliNoAnswer, {message(Msg::CliRegisterBlock)})});
+  return false;
 }
 
 void CliLink::blockReadFailed(BlockKind kind, ReadFailure why) {

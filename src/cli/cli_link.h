@@ -28,7 +28,12 @@ class CliLink : public LinkListener {
   RegisterBlock& image() { return image_; }
   const std::string& failure() const { return failure_; }
 
-  bool registersRead = false;                             // a block replaced the image
+  // Restore points go to this folder before a send, a reset or an EEPROM copy; without one
+  // the request is dropped and the link fails, unless goOnWithoutBackup.
+  std::string backupFolder = "data/zaloha";
+  bool goOnWithoutBackup = false;
+
+  bool registersRead = false;                             // a block read or read back
   bool eepromRead = false;                                // a block read back after RAM to EEPROM or a reset
   std::optional<std::vector<RegisterMismatch>> verified;  // the sends read back
   std::optional<DiagnosticBlock> diagnostics;
@@ -37,8 +42,8 @@ class CliLink : public LinkListener {
  private:
   void liveFrameAccepted(const LiveFrame& frame) override;
   void emulationCodeAccepted(const EmulationOutcome&) override {}
-  void unitRegistersRead(std::span<const std::uint8_t, BlockLength>, bool ramEqualsEeprom) override;
-  void registerBlockAccepted() override { registersRead = true; }
+  bool unitRegistersRead(const UnitBlockRead& read) override;
+  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override { diagnostics = block; }
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override { verified = differ; }
   void blockReadFailed(BlockKind kind, ReadFailure why) override;
@@ -50,6 +55,7 @@ class CliLink : public LinkListener {
   RegisterBlock image_;
   LinkEngine engine_;
   std::string failure_;
+  std::string backupProblem_;  // why the last block was not kept
 };
 
 }  // namespace dravo::cli

@@ -12,7 +12,7 @@ struct Options {
   std::string command;
   std::vector<std::string> files;
   std::string port, output;
-  bool eeprom = false, json = false, csv = false, yes = false, help = false;
+  bool eeprom = false, json = false, csv = false, yes = false, help = false, noBackup = false;
   int seconds = 5;
 };
 

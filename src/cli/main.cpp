@@ -14,12 +14,16 @@ const std::vector<CommandSpec>& commands() {
   static const std::vector<CommandSpec> all = {
       {"ports", "ports", 0, {}, &ports},
       {"read", "read [--port P] [-o FILE.cfg]", 0, {"--port", "-o"}, &read},
-      {"write", "write FILE.cfg [--port P] [--eeprom]", 1, {"--port", "--eeprom"}, &write},
+      {"write",
+       "write FILE.cfg [--port P] [--eeprom] [--no-backup]",
+       1,
+       {"--port", "--eeprom", "--no-backup"},
+       &write},
       {"diag", "diag [--port P] [--json]", 0, {"--port", "--json"}, &diag},
       {"live", "live [--port P] [--seconds N] [--csv]", 0, {"--port", "--seconds", "--csv"}, &live},
       {"show", "show FILE.cfg", 1, {}, &show},
       {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
-      {"reset", "reset [--port P] --yes", 0, {"--port", "--yes"}, &reset},
+      {"reset", "reset [--port P] --yes [--no-backup]", 0, {"--port", "--yes", "--no-backup"}, &reset},
       {"clear-errors", "clear-errors [--port P]", 0, {"--port"}, &clearErrors},
   };
   return all;
@@ -68,6 +72,7 @@ void takeOption(const CommandSpec& spec, const std::string& arg, int& i, int arg
   o.json |= arg == "--json";
   o.csv |= arg == "--csv";
   o.yes |= arg == "--yes";
+  o.noBackup |= arg == "--no-backup";
 }
 
 Options parse(const CommandSpec& spec, int argc, char** argv) {

@@ -51,21 +51,21 @@ int write(const Options& options) {
   const auto image = loadImage(options.files[0]);
   if (!image) return BadUsage;
   CliLink link;
+  link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
   link.image().assign(*image);
-  link.engine().sendRegisterBlock();
+  link.engine().sendRegisterBlock();  // after a restore point of the unit's block
   if (!link.waitFor([&] { return link.verified.has_value(); })) return unitFailed(options, link);
   if (!link.verified->empty()) return verificationFailed(*link.verified);
   if (!options.eeprom) return Done;
-  const std::uint8_t stavj = stavjForEepromCopy(link.image()[reg::STAVJ]);
-  link.image()[reg::STAVJ] = stavj;
-  link.engine().copyRamToEeprom(stavj);
+  link.engine().copyRamToEeprom();  // STAVJ from the unit's own, read back just now
   return link.waitFor([&] { return link.eepromRead; }) ? Done : unitFailed(options, link);
 }
 
 int reset(const Options& options) {
   if (!options.yes) return fail(BadUsage, message(Msg::CliResetNeedsYes));
   CliLink link;
+  link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
   link.engine().factoryReset();  // read back once the unit has settled
   return link.waitFor([&] { return link.registersRead; }) ? Done : unitFailed(options, link);

@@ -20,7 +20,7 @@ QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
   return QString::fromStdString(message(id, args));
 }
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
-enum Source { Screen, Unit, File };
+enum Source { Screen, Unit, File, BeforeInterruption };
 constexpr std::size_t MaxTextBytes = 64 * 1024;  // 34 lines of text are some 1.5 kB
 const QColor kDiffers(0xFA, 0xDB, 0xD8);
 }  // namespace
@@ -69,7 +69,8 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
 QComboBox* CompareDialog::sourceBox(int side, const char* name) {
   source_[side] = new QComboBox(this);
   source_[side]->setObjectName(QString::fromLatin1(name));
-  source_[side]->addItems({text(Msg::CompareScreen), text(Msg::CompareUnit), text(Msg::CompareFile)});
+  source_[side]->addItems({text(Msg::CompareScreen), text(Msg::CompareUnit), text(Msg::CompareFile),
+                           text(Msg::CompareBeforeInterruption)});
   connect(source_[side], &QComboBox::activated, this, [this, side] { sourceChanged(side); });
   return source_[side];
 }
@@ -99,6 +100,10 @@ void CompareDialog::refresh() {
       case Unit:
         images_[side] = sources_.unit();
         if (!images_[side]) fileName_[side]->setText(text(Msg::CompareNoUnitImage));
+        break;
+      case BeforeInterruption:
+        images_[side] = sources_.beforeInterruption();
+        if (!images_[side]) fileName_[side]->setText(text(Msg::CompareNoBeforeInterruption));
         break;
       case File: {
         if (filePath_[side].isEmpty()) break;

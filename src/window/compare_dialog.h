@@ -1,6 +1,7 @@
 // Two register images side by side (Ctrl+D): each from the screen, the unit's last read
-// block or a *.cfg file; the differing rows marked; chosen registers of the left image copied
-// into the screen's image; the left image saved as text, and text read into the screen's image.
+// block, a *.cfg file or the image shown before another unit answered; the differing rows marked; chosen
+// registers of the left image copied into the screen's image; the left image saved as text, and text read
+// into the screen's image.
 #pragma once
 
 #include <QComboBox>
@@ -19,6 +20,8 @@ namespace dravo {
 struct CompareSources {
   std::function<RegisterImage()> screen;
   std::function<std::optional<RegisterImage>()> unit;  // the block last read from the unit
+  // The screen's image when another unit answered, with its edits.
+  std::function<std::optional<RegisterImage>()> beforeInterruption;
   std::function<void(const RegisterImage&)> applyToScreen;
   RegisterNames names;
   QString folder;  // where the file dialogs open

@@ -141,25 +141,6 @@ void Form2::liveFrameAccepted(const LiveFrame& frame) {
 
 void Form2::emulationCodeAccepted(const EmulationOutcome& outcome) { ShowEmulationResult(outcome); }
 
-void Form2::unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) {
-  connection_.unitAnswered(nowMs());
-  keepBackup(block);  // before anything can change what the unit held
-  memory_.unitRead(block, ramEqualsEeprom);
-  refreshEditMarks();
-}
-
-void Form2::registerBlockAccepted() {
-  memory_.imageReplaced(RegisterBlock_.bytes(), ImageOrigin::Unit);
-  TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
-  RegistersToControls();
-  HighlightLoadRegion();
-  placePositionMarkers();
-  control("Nacteni")->setVisible(true);
-  control("Nacteni1")->setVisible(true);
-  NacteniKon.enable();
-  refreshEditMarks();
-}
-
 void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
   connection_.unitAnswered(nowMs());
   TNacDiag.enable();
@@ -169,6 +150,10 @@ void Form2::diagnosticBlockAccepted(const DiagnosticBlock& block) {
 
 void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
   refreshEditMarks();
+  if (reportOwed_) {
+    reportOwed_ = false;
+    QTimer::singleShot(0, this, [this] { ReportButtonClick(); });
+  }
   if (differ.empty()) {
     showNotice(
         QString::fromStdString(message(Msg::SendsVerified, {std::to_string(engine_->lastCheckedCount())})),
@@ -180,8 +165,6 @@ void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
     lines += message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, settings_.RegisterNames),
                                             std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
                                             std::to_string(shownRegisterValue(d.registerNumber, d.held))});
-  RegistersToControls();
-  HighlightLoadRegion();
   const QString text = QString::fromStdString(message(Msg::SendsDiffer, {lines}));
   QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
 }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,9 +188,11 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   // LinkListener
   void liveFrameAccepted(const LiveFrame& frame) override;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
-  void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override;
+  bool unitRegistersRead(const UnitBlockRead& read) override;
   void liveFrameTaken(const LiveFrame& frame, bool emulationRunning) override;
-  void registerBlockAccepted() override;
+  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
+  void unitImageUnknown() override;
+  void eepromCopyStavj(std::uint8_t stavj) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override;
   void blockReadFailed(BlockKind kind, ReadFailure why) override;
@@ -220,7 +223,13 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   void recordingFailed();
   QString recordingStatus() const;
   void addReportButton();
-  void keepBackup(std::span<const std::uint8_t, BlockLength> block);
+  bool keepBackup(std::span<const std::uint8_t, BlockLength> block);
+  void showUnitBlock(BlockPurpose purpose, const BlockTaken& taken);
+  void tellOtherUnit(const std::vector<int>& differ);
+  void askAboutFile(const std::vector<int>& differ);
+  std::string differingLines(const std::vector<int>& differ, std::span<const std::uint8_t, BlockLength> from,
+                             std::span<const std::uint8_t, BlockLength> to) const;
+  bool reportWithoutUnsent();
   void applyImage(const RegisterImage& image);
   void addChartSample(std::int64_t ms, const LiveReadings& readings, LoadRegion region);
   void showPlaybackRows(std::size_t first, std::size_t last);
@@ -287,6 +296,8 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   std::size_t nextPlaybackMark_ = 0;
   QString playbackName_;
   UnitMemory memory_;
+  QDateTime unitReadAt_;     // when the unit's block was last read or verified
+  bool reportOwed_ = false;  // the service report follows the read-back of a send
   PortDialog* portDialog_ = nullptr;
   ConnectionMonitor connection_;
   std::string deviceInUse_;

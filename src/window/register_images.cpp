@@ -10,14 +10,14 @@
 
 namespace dravo {
 
-void Form2::keepBackup(std::span<const std::uint8_t, BlockLength> block) {
+// False when the block could not be written: the unit's settings are not kept.
+bool Form2::keepBackup(std::span<const std::uint8_t, BlockLength> block) {
   BackupFolder backups(dataFolder().toStdString() + "/zaloha");
-  const auto stamp =
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")).toStdString();
-  const BackupFolder::Outcome kept = backups.keep(block, stamp);
+  const BackupFolder::Outcome kept = backups.keep(block, BackupFolder::stampNow());
   // The work goes on: the technician is told in the status line, without a box.
-  if (kept.result == BackupFolder::Result::Failed)
-    showNotice(QString::fromStdString(message(Msg::BackupFailed, {backups.folder(), kept.error})), 10000);
+  if (kept.result != BackupFolder::Result::Failed) return true;
+  showNotice(QString::fromStdString(message(Msg::BackupFailed, {backups.folder(), kept.error})), 10000);
+  return false;
 }
 
 // An image from the compare dialog or a text: its registers become unsent changes.
@@ -32,8 +32,11 @@ void Form2::applyImage(const RegisterImage& image) {
 
 void Form2::CompareClick() {
   if (!compareDialog_) {
-    CompareSources sources{[this] { return imageOf(RegisterBlock_); }, [this] { return memory_.ram(); },
-                           [this](const RegisterImage& image) { applyImage(image); }, settings_.RegisterNames,
+    CompareSources sources{[this] { return imageOf(RegisterBlock_); },
+                           [this] { return memory_.ram(); },
+                           [this] { return memory_.beforeInterruption(); },
+                           [this](const RegisterImage& image) { applyImage(image); },
+                           settings_.RegisterNames,
                            dataFolder()};
     compareDialog_ = new CompareDialog(std::move(sources), *prompter_, this);
   }

@@ -68,6 +68,7 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
   page.setFont(12, true);
   page.line({{0, q(r.registersHeading)}});
   page.setFont(9, false);
+  for (const std::string& note : r.registersNotes) page.line({{0, q(note)}});
   for (const RegisterRow& reg : r.registers) {
     page.line({{0, QString::number(reg.number)},
                {10, q(reg.name)},
@@ -78,9 +79,21 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
 }
 }  // namespace
 
+// The settings the unit holds, as last read or verified, not the screen's edits.
 bool Form2::writeServiceReport(const std::string& path) {
-  const ServiceReport report = serviceReport(*diagnostics_, static_cast<std::uint32_t>(Mileage), todaysDate(),
-                                             RegisterBlock_.bytes(), settings_.RegisterNames);
+  const auto& unit = memory_.ram();
+  ServiceReport report =
+      serviceReport(*diagnostics_, static_cast<std::uint32_t>(Mileage), todaysDate(),
+                    unit ? std::span<const std::uint8_t, BlockLength>(*unit) : RegisterBlock_.bytes(),
+                    settings_.RegisterNames);
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (!unit)
+    report.registersNotes.push_back(message(Msg::ReportNotRead));
+  else
+    report.registersNotes.push_back(
+        message(Msg::ReportReadAt, {unitReadAt_.toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
+  if (unit && unsent > 0)
+    report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
   QPdfWriter pdf(q(path));
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
@@ -92,8 +105,25 @@ bool Form2::writeServiceReport(const std::string& path) {
   return true;
 }
 
+// With unsent changes on screen: send them first (the report follows their read-back), or
+// report the unit's settings without them, or nothing.
+bool Form2::reportWithoutUnsent() {
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (unsent == 0 || !memory_.ram()) return true;
+  const int pressed =
+      prompter_->choose(text(Msg::Caution), text(Msg::ReportUnsent, {std::to_string(unsent)}),
+                        {text(Msg::ReportSendFirst), text(Msg::ReportWithout), text(Msg::ReportCancel)});
+  if (pressed == 1) return true;
+  if (pressed != 0 || refuseWholeSend()) return false;
+  memory_.sentToRam();
+  reportOwed_ = true;
+  engine_->sendRegisterBlock();
+  return false;
+}
+
 void Form2::ReportButtonClick() {
   if (!diagnostics_) return prompter_->message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
+  if (!reportWithoutUnsent()) return;
   const std::string name = serviceReportFileName(todaysDate());
   std::string path = dataFolder().toStdString() + "/" + name;
   for (int n = 2; QFileInfo::exists(q(path)); ++n)  // a second report of the day keeps the first

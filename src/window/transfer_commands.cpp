@@ -4,6 +4,7 @@
 
 #include "core/registers/bits.h"
 #include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
 #include "window/main_window.h"
 
 namespace dravo {
@@ -49,13 +50,14 @@ void Form2::Button2Click() { engine_->readRegisters(); }
 
 void Form2::Button3Click() { close(); }
 
+// STAVJ is built from the unit's own when the copy goes out (eepromCopyStavj).
 void Form2::Button4Click() {
+  if (!engine_->unitImageKnown() && !prompter_->question(QString::fromStdString(message(Msg::Caution)),
+                                                         QString::fromStdString(message(Msg::EepromUnknown))))
+    return;
   if (!readyForEepromCopy()) return;
   memory_.copiedToEeprom();
-  const std::uint8_t stavj = stavjForEepromCopy(RegisterBlock_[reg::STAVJ]);
-  RegisterBlock_[reg::STAVJ] = stavj;
-  control<QLabel>("STAVJ")->setText(QString::fromStdString(BitText(stavj)));
-  engine_->copyRamToEeprom(stavj);
+  engine_->copyRamToEeprom();
 }
 
 void Form2::Button5Click() {

@@ -41,12 +41,19 @@ void Form2::refreshEditMarks() {
   QStringList parts;
   if (!unsent.empty()) parts << text(Msg::EditUnsent, {std::to_string(unsent.size())});
   if (memory_.unburned()) parts << text(Msg::EditUnburned);
+  if (!engine_->unitImageKnown()) parts << text(Msg::UnitUnknown);
   editStatus_->setText(parts.join(QStringLiteral("  ·  ")));
 }
 
+// An image never filled would wipe the unit; one sent while the unit's own is not known
+// would overwrite settings nobody has seen.
 bool Form2::refuseWholeSend() {
-  if (memory_.mayBeSentWhole()) return false;
-  prompter_->message(text(Msg::Caution), text(Msg::SendNeedsImage));
+  if (!memory_.mayBeSentWhole()) {
+    prompter_->message(text(Msg::Caution), text(Msg::SendNeedsImage));
+    return true;
+  }
+  if (engine_->unitImageKnown()) return false;
+  prompter_->message(text(Msg::Caution), text(Msg::SendRefusedUnknown));
   return true;
 }
 

@@ -30,7 +30,10 @@ class Engine : public ::testing::Test {
   RecordingListener listener;
   LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout}, image, listener};
 
-  void SetUp() override { obeznik.enable(); }
+  void SetUp() override {
+    obeznik.enable();
+    listener.image = &image;
+  }
 
   void answer(const Bytes& bytes) {
     line.feed(bytes);

@@ -98,7 +98,7 @@ TEST_F(Engine, DiagnosticReadAcceptsOnlyAnStxBlock) {
 TEST_F(Engine, BlockSendIsTheCommandThenTheImageFiftyMsLater) {
   image[0] = 0x00;  // forced back to SOH before the send
   image[4] = 0x5A;
-  engine.sendRegisterBlock();
+  engine.sendRegisterBlock(Backup::Waived);
   EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xEE, 0x03}));
   EXPECT_FALSE(obeznik.on);
   EXPECT_TRUE(zpozdeni.on);
@@ -116,7 +116,7 @@ TEST_F(Engine, BlockSendIsTheCommandThenTheImageFiftyMsLater) {
 TEST_F(Engine, QueuedSendsGoInTheOrderMadeEachAfterItsDelay) {
   engine.queueRegisterWrite(0x39, 0xD8);
   engine.queueRegisterWrite(0x42, 200);
-  engine.sendRegisterBlock();
+  engine.sendRegisterBlock(Backup::Waived);
   EXPECT_TRUE(line.takeWritten().empty());  // everything waits for the delay
   engine.ZpozdeniTimer();
   EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xB4, 0x39, 0xD8, 0x03}));
@@ -138,7 +138,8 @@ TEST_F(Engine, BytesArrivingWhileASendWaitsAreDropped) {
 }
 
 TEST_F(Engine, RamToEepromWritesBothFramesBackToBackThenReadsWhatBothHold) {
-  engine.copyRamToEeprom(0x40);
+  image[reg::STAVJ] = 0x80;  // no block read yet: the image's STAVJ stands for the unit's
+  engine.copyRamToEeprom(Backup::Waived);
   ASSERT_EQ(line.written.size(), 2u);
   EXPECT_EQ(line.written[0], (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03}));
   EXPECT_EQ(line.written[1], kReadRegisters);
@@ -146,7 +147,7 @@ TEST_F(Engine, RamToEepromWritesBothFramesBackToBackThenReadsWhatBothHold) {
   answerTwice(registerBlockBytes(4));
   ASSERT_EQ(listener.unitReads.size(), 1u);
   EXPECT_TRUE(listener.unitReadsBothMemories[0]);
-  EXPECT_EQ(listener.blocks, 0);                // the image is not replaced
+  EXPECT_EQ(listener.purposes[0], BlockPurpose::ReadBack);
   EXPECT_TRUE(listener.verifications.empty());  // STAVJ alone: nothing to compare
   EXPECT_TRUE(obeznik.on);
 }
@@ -241,7 +242,7 @@ TEST_F(Engine, APortFailureStopsTheLinkAndIsReportedOnce) {
 TEST_F(Engine, AFailedWriteIsReportedOnce) {
   line.failWrites = true;
   engine.ObeznikTimer();
-  engine.sendRegisterBlock();
+  engine.sendRegisterBlock(Backup::Waived);
   engine.queueRegisterWrite(0x44, 1);
   EXPECT_EQ(listener.failures.size(), 1u);
   EXPECT_FALSE(obeznik.on);
@@ -258,7 +259,7 @@ TEST_F(Engine, RandomByteStreamsInEveryState) {
       case 0: engine.readRegisters(); break;
       case 1: engine.readDiagnostics(); break;
       case 2: engine.queueRegisterWrite(0x44, 1); break;
-      case 3: engine.sendRegisterBlock(); break;
+      case 3: engine.sendRegisterBlock(Backup::Waived); break;
       case 4: engine.ZpozdeniTimer(); break;
       case 5:
         if (!engine.emulationRunning())
@@ -268,7 +269,7 @@ TEST_F(Engine, RandomByteStreamsInEveryState) {
         break;
       case 6: engine.ReplyTimeoutTimer(); break;
       case 7: engine.ZpozServisTimer(); break;
-      case 8: engine.factoryReset(); break;
+      case 8: engine.factoryReset(Backup::Waived); break;
       default: engine.ObeznikTimer(); break;
     }
     const int n = len(rng);

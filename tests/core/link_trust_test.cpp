@@ -138,7 +138,7 @@ TEST_F(Engine, SentRegistersAreReadBackAndDifferencesNamed) {
   image[reg::STAVJ] = 0x05;
   image[reg::VolDorMax] = 120;
   image[reg::MalyRychMin] = 0xD8;
-  engine.sendRegisterBlock();
+  engine.sendRegisterBlock(Backup::Waived);
   engine.queueRegisterWrite(singleWriteAddress(reg::TPSVol), 40);
   testing::Engine::runDelays();
   EXPECT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters);
@@ -156,15 +156,15 @@ TEST_F(Engine, SentRegistersAreReadBackAndDifferencesNamed) {
   EXPECT_EQ(differ[0].held, 100);
   EXPECT_EQ(image[reg::VolDorMax], 100);   // the screen shows what the unit holds
   EXPECT_EQ(image[reg::CasIgnLambdy], 9);  // and keeps the edit
-  EXPECT_EQ(image[reg::STAVJ], 0x05);
-  EXPECT_EQ(listener.blocks, 0);
+  EXPECT_EQ(image[reg::STAVJ], 0x85);      // the unit's own bits, not the screen's
+  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::ReadBack});
   EXPECT_TRUE(obeznik.on);
 }
 
 TEST_F(Engine, FactoryResetAndEepromToRamReadTheBlockOnceTheUnitHasSettled) {
   for (auto command : {&LinkEngine::factoryReset, &LinkEngine::copyEepromToRam}) {
     listener.blocks = 0;
-    (engine.*command)();
+    (engine.*command)(Backup::Waived);
     const Bytes written = line.takeWritten();
     ASSERT_EQ(written.size(), 3u);
     EXPECT_TRUE(written[1] == FactoryReset || written[1] == CopyEepromToRam);

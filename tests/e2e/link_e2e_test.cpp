@@ -75,7 +75,7 @@ TEST_F(SimulatedLink, SendsChangeWhatTheUnitReportsAndAreReadBack) {
   EXPECT_TRUE(link->listener.verifications[0].empty());
   link->image[reg::CasIgnLambdy] = 0;
   link->engine.readRegisters();
-  ASSERT_TRUE(waitUntil([&] { return link->listener.blocks == 2; }));
+  ASSERT_TRUE(waitUntil([&] { return link->listener.readsOf(BlockPurpose::Asked) == 2; }));
   EXPECT_EQ(link->image[reg::CasIgnLambdy], 77);
   EXPECT_EQ(link->image[reg::VolDorMax], 201);
   unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], 201); });

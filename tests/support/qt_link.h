@@ -21,6 +21,7 @@ struct QtLink {
     replyTimeout.onTick([this] { engine.ReplyTimeoutTimer(); });
     port.onBytesArrived([this] { engine.CP1RxChar(); });
     port.onFailure([this](const std::string& r) { engine.lineFailed(r); });
+    listener.image = &image;
   }
   ~QtLink() { port.close(); }
 

@@ -2,11 +2,13 @@
 // tests and the benchmarks alike.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/link/link_engine.h"
+#include "core/registers/unit_memory.h"
 
 namespace dravo::testing {
 
@@ -18,11 +20,21 @@ struct RecordingListener : LinkListener {
     if (onLive) onLive(live.back());
   }
   void emulationCodeAccepted(const EmulationOutcome& outcome) override { codes.push_back(outcome.code); }
-  void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) override {
-    unitReads.emplace_back(block.begin(), block.end());
-    unitReadsBothMemories.push_back(ramEqualsEeprom);
+  // Blocks reach the image by the window's rules, when an image is given.
+  bool unitRegistersRead(const UnitBlockRead& read) override {
+    unitReads.emplace_back(read.block.begin(), read.block.end());
+    unitReadsBothMemories.push_back(read.ramEqualsEeprom);
+    purposes.push_back(read.purpose);
+    if (image) memory.take(read, *image);
+    if (read.purpose != BlockPurpose::RestorePoint && read.purpose != BlockPurpose::Connection) ++blocks;
+    return keepsRestorePoints;
   }
-  void registerBlockAccepted() override { ++blocks; }
+  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override {
+    restorePointsMissing.push_back({action, why});
+    return goOnWithout;
+  }
+  void unitImageUnknown() override { ++unknowns; }
+  long readsOf(BlockPurpose p) const { return std::count(purposes.begin(), purposes.end(), p); }
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
     diagnostics.emplace_back(b.begin(), b.end());
   }
@@ -38,6 +50,13 @@ struct RecordingListener : LinkListener {
 
   std::vector<Bytes> live, diagnostics, unitReads;
   std::vector<bool> unitReadsBothMemories;
+  std::vector<BlockPurpose> purposes;
+  RegisterBlock* image = nullptr;
+  UnitMemory memory;
+  bool keepsRestorePoints = true;  // what a backup folder answers
+  bool goOnWithout = false;        // the technician's answer when one cannot be kept
+  std::vector<std::pair<GuardedAction, RestorePointProblem>> restorePointsMissing;
+  int unknowns = 0;
   std::vector<int> codes;
   int blocks = 0;
   std::vector<std::string> failures;

@@ -83,6 +83,9 @@ TEST_F(Connection, ALostPortIsReportedOnceWithoutABoxAndComesBackWithTheImage) {
   EXPECT_EQ(port.closes, opens);
   EXPECT_EQ(port.openedDevice, portOverride);
   EXPECT_FALSE(w->timer("Reconnect").enabled());
+  EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitRegisters);  // who is there now?
+  unitAtStart = b;                                                      // the same unit, as it was left
+  answerConnectionRead();
   EXPECT_TRUE(w->timer("Obeznik").enabled());
   EXPECT_TRUE(notice().contains(QStringLiteral("obnoveno")));
   EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 44);

@@ -53,14 +53,19 @@ TEST_F(Editor, TwoZapiszInsideTheDelayBothGoOut) {
 }
 
 TEST_F(Editor, RamToEepromAndReset) {
-  // Both frames back to back, then what the unit copied is read back.
-  w->registerBlock()[reg::STAVJ] = 0x80;
+  // Both frames back to back, then what the unit copied is read back. STAVJ is built from
+  // the unit's own, whatever the screen held.
+  Bytes atUnit = unitHolding();
+  atUnit[reg::STAVJ] = 0x80;
+  readBlock(atUnit);
+  w->registerBlock()[reg::STAVJ] = 0x05;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000000");
-  answerTwice(unitHolding());
+  Bytes held = unitHolding();
+  held[reg::STAVJ] = 0x05;
+  answerTwice(held);
   sent();
-  w->registerBlock()[reg::STAVJ] = 0x05;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000101");

@@ -34,6 +34,13 @@ class Images : public WindowTest {
     b[static_cast<std::size_t>(reg)] = value;
     return b;
   }
+  // No block at connection, so that the test's own reads are the only ones.
+  void restartWithASilentUnit() {
+    w.reset();
+    fs::remove_all(dir / "data");
+    unitAtStart.reset();
+    start();
+  }
   CompareDialog* openCompare() {
     w->CompareClick();
     auto* dialog = qobject_cast<CompareDialog*>(w->compareDialog());
@@ -49,6 +56,7 @@ class Images : public WindowTest {
 };
 
 TEST_F(Images, EveryNewBlockFromTheUnitIsKeptOnce) {
+  restartWithASilentUnit();
   readBlock(blockWith(reg::HraNapLambda, 25));
   ASSERT_EQ(backupCount(), 1u);
   readBlock(blockWith(reg::HraNapLambda, 25));  // the same again: no new file
@@ -60,6 +68,7 @@ TEST_F(Images, EveryNewBlockFromTheUnitIsKeptOnce) {
 }
 
 TEST_F(Images, ABackupThatCannotBeWrittenIsToldAndTheWorkGoesOn) {
+  restartWithASilentUnit();
   fs::create_directories(dir / "data");
   std::ofstream(backups()) << "a file where the folder should be";
   readBlock(blockWith(reg::HraNapLambda, 25));

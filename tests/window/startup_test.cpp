@@ -17,6 +17,7 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   options.workingDirectory = dir.string();
   options.userSettingsFile = (dir / "user-settings.ini").string();
   w = std::make_unique<Form2>(options, port, prompter);
+  answerConnectionRead();
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, "Info");
   EXPECT_EQ(prompter.messages[0].text,
@@ -39,6 +40,7 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
 }
 
 TEST_F(StartUp, WindowStartState) {
+  unitAtStart.reset();  // as the window starts, before any unit answers
   start();
   EXPECT_TRUE(prompter.messages.empty());
   // The pages keep their 632 x 451; the status line adds its height below them.

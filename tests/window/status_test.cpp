@@ -12,6 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 class StatusPage : public WindowTest {
  protected:
   void SetUp() override {
+    unitAtStart = block();  // TPSST 0: falling
     start();
     sent();
   }

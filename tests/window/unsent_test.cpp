@@ -27,6 +27,9 @@ class Unsent : public WindowTest {
 };
 
 TEST_F(Unsent, AnImageNeverFilledIsNotSentWhole) {
+  w.reset();
+  unitAtStart.reset();  // the unit does not answer at connection: nothing fills the image
+  start();
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   EXPECT_TRUE(sent().empty());
   ASSERT_EQ(prompter.messages.size(), 1u);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "support/chart_factory.h"
 #include "support/fake_prompter.h"
@@ -32,6 +33,9 @@ class WindowTest : public ::testing::Test {
   std::string portOverride;              // as dravo --port gives it
   std::string logFile;                   // as dravo --log gives it
   std::vector<QString> openedDocuments;  // what went to the desktop's viewer
+  // The unit's answer to the read on connection (all zero but a rising TPS, as the window
+  // starts); none: it does not answer, and the read is given up.
+  std::optional<std::vector<std::uint8_t>> unitAtStart = risingTpsBlock();
 
   WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
@@ -58,6 +62,20 @@ class WindowTest : public ::testing::Test {
     options.openDocument = [this](const QString& path) { return openedDocuments.push_back(path), true; };
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
+    answerConnectionRead();
+  }
+
+  // The block read first whenever the link starts or comes back, answered or given up; what
+  // it wrote is taken.
+  void answerConnectionRead() {
+    if (!port.opened || w->engine().pendingReply() != PendingReply::AwaitRegisters) return;
+    if (unitAtStart) {
+      answerTwice(*unitAtStart);
+    } else {
+      w->ReplyTimeoutTimer();
+      w->ReplyTimeoutTimer();
+    }
+    sent();
   }
 
   template <typename T = QWidget>
@@ -80,6 +98,12 @@ class WindowTest : public ::testing::Test {
     std::vector<std::uint8_t> b(34, 0);
     b[0] = first;
     b[33] = 0x03;
+    return b;
+  }
+
+  std::vector<std::uint8_t> risingTpsBlock() {
+    std::vector<std::uint8_t> b = block();
+    b[reg::TPSST] = 0x01;
     return b;
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "core/configfiles/config_file.h"
@@ -23,6 +24,15 @@ bool older(const std::string& a, const std::string& b) {
   return key(a) != key(b) ? key(a) < key(b) : a < b;
 }
 }  // namespace
+
+std::string BackupFolder::stampNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+  return stamp;
+}
 
 std::vector<std::string> BackupFolder::backups() const {
   std::vector<std::string> names;

@@ -28,6 +28,9 @@ class BackupFolder {
   // "_2", "_3" after it. The oldest backups beyond MaxBackups are removed.
   Outcome keep(std::span<const std::uint8_t, BlockLength> image, const std::string& stamp);
 
+  // The local time now, as a backup's stamp.
+  static std::string stampNow();
+
   std::vector<std::string> backups() const;  // oldest first
   const std::string& folder() const { return folder_; }
 

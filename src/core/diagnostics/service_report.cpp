@@ -55,6 +55,7 @@ std::string serviceReportText(const ServiceReport& r) {
   t += "\n" + r.errorsHeading + "\n\t" + r.errorColumns[1] + "\t" + r.errorColumns[2] + "\n";
   for (const auto& row : r.errors) t += row[0] + "\t" + row[1] + "\t" + row[2] + "\n";
   t += "\n" + r.registersHeading + "\n";
+  for (const std::string& note : r.registersNotes) t += note + "\n";
   for (const RegisterRow& reg : r.registers) {
     t += std::to_string(reg.number) + "\t" + reg.name + "\t" + reg.shown + "\t" + rawByteText(reg.raw) +
          (reg.meaning.empty() ? "" : "\t" + reg.meaning) + "\n";

@@ -25,6 +25,7 @@ struct ServiceReport {
   std::array<std::string, 3> errorColumns;  // region, rich, lean: the page's captions
   std::array<std::array<std::string, 3>, 4> errors;
   std::string registersHeading;
+  std::vector<std::string> registersNotes;  // when they were read; whether the screen differed
   std::vector<RegisterRow> registers;
 };
 

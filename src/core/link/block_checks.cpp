@@ -39,6 +39,12 @@ void SentRegisters::recordBlock(std::span<const std::uint8_t, BlockLength> image
   for (int n = 2; n <= 32; ++n) sent_[n] = image[static_cast<std::size_t>(n)];
 }
 
+std::optional<std::uint8_t> SentRegisters::valueSent(int registerNumber) const {
+  const auto it = sent_.find(registerNumber);
+  if (it == sent_.end()) return std::nullopt;
+  return it->second;
+}
+
 std::vector<RegisterMismatch> SentRegisters::compare(
     std::span<const std::uint8_t, BlockLength> unitBlock) const {
   std::vector<RegisterMismatch> differ;

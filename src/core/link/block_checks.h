@@ -47,6 +47,7 @@ class SentRegisters {
   bool empty() const { return sent_.empty(); }
   void clear() { sent_.clear(); }
   std::size_t size() const { return sent_.size(); }
+  std::optional<std::uint8_t> valueSent(int registerNumber) const;
   std::vector<RegisterMismatch> compare(std::span<const std::uint8_t, BlockLength> unitBlock) const;
 
  private:

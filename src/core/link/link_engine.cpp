@@ -59,9 +59,13 @@ void LinkEngine::lineFailed(const std::string& reason) {
 
 void LinkEngine::lineClosed() { stopEverything(); }
 
-void LinkEngine::lineRestored() {
+void LinkEngine::lineRestored(ConnectionRead read) {
   failed_ = false;
   bytesWaiting_ = false;
+  restorePointCurrent_ = false;
+  missedPolls_ = 0;
+  connectionReadOwed_ = false;
+  if (read == ConnectionRead::Yes) return enqueue(blockRead(BlockKind::Registers, BlockPurpose::Connection));
   pump();  // polling, a full interval from now
 }
 
@@ -83,7 +87,7 @@ void LinkEngine::ObeznikTimer() {
 void LinkEngine::sendPoll() {
   pollOwed_ = false;
   ++pollsSent_;
-  request(PollLive, PendingReply::AwaitLive, LiveFrameLength);
+  ask(PollLive, PendingReply::AwaitLive, LiveFrameLength);
 }
 
 void LinkEngine::ZpozdeniTimer() {
@@ -132,7 +136,7 @@ void LinkEngine::ZpozServisTimer() {
 
 // The receive path: bytes are gathered until the answer is whole or the time-out ends it.
 
-void LinkEngine::request(std::uint8_t code, PendingReply awaiting, std::size_t length) {
+void LinkEngine::ask(std::uint8_t code, PendingReply awaiting, std::size_t length) {
   line_.discardInput();  // left over from an earlier exchange, they would misalign the answer
   answer_.clear();
   pendingReply_ = awaiting;
@@ -172,7 +176,9 @@ void LinkEngine::answerComplete() {
 }
 
 void LinkEngine::takeLiveFrame(bool whole) {
+  if (answer_.empty()) missedPoll();
   if (whole && acceptLiveFrame(answer_, answer_.size())) {
+    answeredPoll();
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
     listener_.liveFrameTaken(liveFrame_, emulationRunning_);
     if (emulationRunning_) {
@@ -197,8 +203,9 @@ void LinkEngine::takeEmulationCode(std::uint8_t byte) {
     emulationRunning_ = emulationWatched_ = false;
     // A read the technician asked for meanwhile serves as well.
     const bool readQueued = !queue_.empty() && queue_.front().kind == Job::Kind::BlockRead &&
-                            queue_.front().block == BlockKind::Registers && queue_.front().showsBlock;
-    if (!readQueued) queue_.push_front(blockRead(BlockKind::Registers, true));
+                            queue_.front().block == BlockKind::Registers &&
+                            queue_.front().purpose == BlockPurpose::Asked;
+    if (!readQueued) queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::Emulation));
   }
   listener_.emulationCodeAccepted(outcome);
 }
@@ -218,8 +225,8 @@ void LinkEngine::takeBlock(bool whole) {
     case BlockAgreement::Next::Accept: acceptBlock(); break;
     case BlockAgreement::Next::AskAgain:
       answer_.clear();
-      return registers ? request(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
-                       : request(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
+      return registers ? ask(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
+                       : ask(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
     case BlockAgreement::Next::GiveUpNoAnswer: giveUpBlock(ReadFailure::NoAnswer); break;
     case BlockAgreement::Next::GiveUpNoAgreement: giveUpBlock(ReadFailure::NoAgreement); break;
   }
@@ -231,20 +238,30 @@ void LinkEngine::acceptBlock() {
   std::array<std::uint8_t, BlockLength> block;
   std::copy_n(answer_.begin(), BlockLength, block.begin());
   if (current_->block == BlockKind::Diagnostics) return listener_.diagnosticBlockAccepted(block);
-  listener_.unitRegistersRead(block, current_->ramEqualsEeprom);
   const bool checked = !sent_.empty();
   lastChecked_ = sent_.size();
   const std::vector<RegisterMismatch> differ = sent_.compare(block);
+  unitStavj_ = block[reg::STAVJ];
+  unitKnown_ = true;
+  readBackRetriesLeft_ = 0;
+  const bool kept = listener_.unitRegistersRead({block, current_->purpose, current_->ramEqualsEeprom, sent_});
   sent_.clear();
-  if (current_->showsBlock) {
-    image_.assign(block);
-    listener_.registerBlockAccepted();
-  } else {
-    for (const RegisterMismatch& d : differ) image_[d.registerNumber] = d.held;
-  }
+  restorePointCurrent_ = kept;
   if (checked) listener_.sendsVerified(differ);
+  if (!kept && current_->purpose == BlockPurpose::RestorePoint)
+    restorePointFailed(RestorePointProblem::NotKept);
 }
 
-void LinkEngine::giveUpBlock(ReadFailure why) { listener_.blockReadFailed(current_->block, why); }
+void LinkEngine::giveUpBlock(ReadFailure why) {
+  if (current_->block == BlockKind::Registers) {
+    switch (current_->purpose) {
+      case BlockPurpose::Connection: return;  // the status line already says the unit is silent
+      case BlockPurpose::ReadBack: return readBackFailed();
+      case BlockPurpose::RestorePoint: return restorePointFailed(RestorePointProblem::NoAnswer);
+      default: break;
+    }
+  }
+  listener_.blockReadFailed(current_->block, why);
+}
 
 }  // namespace dravo

@@ -34,6 +34,7 @@
 #include "core/link/block_checks.h"
 #include "core/link/frames.h"
 #include "core/link/serial_line.h"
+#include "core/link/unit_block.h"
 #include "core/registers/register_block.h"
 
 namespace dravo {
@@ -59,17 +60,22 @@ class LinkListener {
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.
   virtual void emulationCodeAccepted(const EmulationOutcome& outcome) = 0;
-  // Every register block taken from the unit, before anything is done with it. After EEPROM
-  // to RAM, a factory reset or RAM to EEPROM the unit's two memories hold the same.
-  virtual void unitRegistersRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom) = 0;
-  // The block has been copied over the register image.
-  virtual void registerBlockAccepted() = 0;
+  // Every register block taken from the unit. The listener decides what the image becomes
+  // (the engine never changes it) and answers whether the block is kept as a restore point.
+  virtual bool unitRegistersRead(const UnitBlockRead& read) = 0;
   virtual void diagnosticBlockAccepted(const DiagnosticBlock& block) = 0;
-  // The registers sent since the last read were read back. Those the unit holds otherwise
-  // are listed, and the image now holds the unit's values for them.
+  // The registers sent since the last read were read back; those the unit holds otherwise.
   virtual void sendsVerified(const std::vector<RegisterMismatch>& differ) = 0;
-  // A block request was given up; the image is as it was and polling resumes.
+  // A block request the technician made was given up; polling resumes.
   virtual void blockReadFailed(BlockKind kind, ReadFailure why) = 0;
+  // The unit's block could not be kept before ACTION: true goes on without a restore point,
+  // false drops the action. Asked while the line is held, so nothing overtakes it.
+  virtual bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) = 0;
+  // After a send or a command the unit's block could not be read back: what it holds is not
+  // known until a block arrives. It is asked for again every second for a while.
+  virtual void unitImageUnknown() {}
+  // RAM to EEPROM writes this STAVJ, built from the unit's own.
+  virtual void eepromCopyStavj(std::uint8_t /*stavj*/) {}
   virtual void linkFailed(const std::string& reason) = 0;  // once; polling has stopped
   virtual std::uint32_t mileageForServiceRecord() = 0;     // read at each mileage frame
 };
@@ -86,6 +92,14 @@ struct LinkTimers {
 inline constexpr int ReplyTimeoutMs = 200;
 // After a factory reset or EEPROM to RAM the unit rewrites its RAM before it answers again.
 inline constexpr int UnitSettleTicks = 6;  // delay ticks of 50 ms: 300 ms
+// Polls in a row without an answer after which the unit counts as gone: whoever answers next
+// may be another unit, so its block is read before anything else.
+inline constexpr int SilentAfterMissedPolls = 3;
+// A read-back that could not be had is asked for again about every second, ten times.
+inline constexpr int ReadBackRetryTicks = 12;  // 600 ms, with the read's own 400 ms of time-outs
+inline constexpr int ReadBackRetries = 10;
+
+enum class ConnectionRead { Yes, No };
 
 class LinkEngine {
  public:
@@ -98,17 +112,21 @@ class LinkEngine {
   void ReplyTimeoutTimer();
   void CP1RxChar();
   void lineFailed(const std::string& reason);  // the port reported a failure by itself
-  void lineClosed();    // the port is closed on purpose (another is chosen): nothing is reported
-  void lineRestored();  // a port is open again: polling resumes; the image is untouched
+  void lineClosed();  // the port is closed on purpose (another is chosen): nothing is reported
+  // A port is open again: the unit's block is read first (unless told not to), then polling
+  // resumes. The image is untouched.
+  void lineRestored(ConnectionRead read = ConnectionRead::Yes);
 
   // The technician's requests, queued in the order made.
   void readRegisters();
   void readDiagnostics();
-  void sendRegisterBlock();
+  void sendRegisterBlock(Backup backup = Backup::Required);
   void queueRegisterWrite(std::uint8_t address, std::uint8_t value);
-  void copyRamToEeprom(std::uint8_t stavj);
-  void factoryReset();     // the unit's RAM changes: read back when it has settled
-  void copyEepromToRam();  // likewise
+  // STAVJ is written first, built from the unit's own (the block last read), then the copy.
+  void copyRamToEeprom(Backup backup = Backup::Required);
+  void factoryReset(Backup backup = Backup::Required);     // read back when the unit has settled
+  void copyEepromToRam(Backup backup = Backup::Required);  // likewise
+
   void clearErrors();
   void startEmulation(std::uint8_t code);  // EmulateIdle or EmulateLoad
   // By hand: nothing is sent (the unit has no stop command). Live values are shown again and
@@ -124,13 +142,20 @@ class LinkEngine {
   bool idle() const { return queue_.empty() && !current_ && !awaiting_; }
   std::uint64_t pollsSent() const { return pollsSent_; }
   std::size_t lastCheckedCount() const { return lastChecked_; }  // registers the last read-back compared
+  // The unit's block was kept since the link last changed, and no reset or EEPROM to RAM
+  // has changed it since.
+  bool restorePointCurrent() const { return restorePointCurrent_; }
+  // False from a read-back that could not be had until a block arrives.
+  bool unitImageKnown() const { return unitKnown_; }
 
  private:
   struct Job {
-    enum class Kind { Write, DelayedWrite, BlockSend, BlockRead, Settle, ServiceRecord } kind;
+    enum class Kind { Write, DelayedWrite, BlockSend, BlockRead, Settle, ServiceRecord, EepromCopy } kind;
     std::vector<std::uint8_t> bytes;  // Write, DelayedWrite: the frames
     BlockKind block = BlockKind::Registers;
-    bool showsBlock = true;        // a register read that replaces the image, not only checks it
+    BlockPurpose purpose = BlockPurpose::Asked;  // BlockRead of registers
+    std::optional<GuardedAction> guarded{};      // a restore point is kept first
+    bool backupWaived = false;
     bool send = false;             // changes the unit's registers: read back after the batch
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled
     bool copiesToEeprom = false;   // Write: RAM to EEPROM; read back as what both hold
@@ -158,10 +183,20 @@ class LinkEngine {
   void writeJob(const Job& job);
   void delayTick(Job& job);
   void checkSendsNext();
-  static Job blockRead(BlockKind kind, bool showsBlock, bool ramEqualsEeprom = false);
+  static Job blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom = false);
+  static Job settle(int ticks);
+  bool registerReadQueued(BlockPurpose purpose) const;
+
+  // The unit behind the line: reads on connection, restore points, an image not known.
+  bool keepRestorePointFirst();
+  void restorePointFailed(RestorePointProblem why);
+  void readBackFailed();
+  void missedPoll();
+  void answeredPoll();
+  void writeEepromCopy();
 
   // Exchanges that expect an answer.
-  void request(std::uint8_t code, PendingReply awaiting, std::size_t length);
+  void ask(std::uint8_t code, PendingReply awaiting, std::size_t length);
   void sendPoll();
   void receiveBytes();
   void answerComplete();
@@ -198,6 +233,13 @@ class LinkEngine {
   std::optional<Job> current_;
   int depth_ = 0;  // events being handled: bytes that arrive meanwhile wait for the outermost
   bool bytesWaiting_ = false;
+
+  bool restorePointCurrent_ = false;
+  bool unitKnown_ = true;
+  int readBackRetriesLeft_ = 0;
+  int missedPolls_ = 0;
+  bool connectionReadOwed_ = false;        // the unit went silent: read its block when it answers
+  std::optional<std::uint8_t> unitStavj_;  // STAVJ of the block last read
 
   LiveFrame liveFrame_{};
   int serviceStep_ = 0;

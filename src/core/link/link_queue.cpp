@@ -1,4 +1,6 @@
 // The technician's requests: each waits in the queue and runs when the line is free.
+#include <algorithm>
+
 #include "core/link/link_engine.h"
 
 namespace dravo {
@@ -7,21 +9,35 @@ namespace {
 std::vector<std::uint8_t> commandFrame(std::uint8_t code) { return {STX, code, ETX}; }
 }  // namespace
 
-LinkEngine::Job LinkEngine::blockRead(BlockKind kind, bool showsBlock, bool ramEqualsEeprom) {
+LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom) {
   Job job{Job::Kind::BlockRead, {}};
   job.block = kind;
-  job.showsBlock = showsBlock;
+  job.purpose = purpose;
   job.ramEqualsEeprom = ramEqualsEeprom;
   return job;
 }
 
-void LinkEngine::readRegisters() { enqueue(blockRead(BlockKind::Registers, true)); }
+LinkEngine::Job LinkEngine::settle(int ticks) {
+  Job job{Job::Kind::Settle, {}};
+  job.ticks = ticks;
+  return job;
+}
 
-void LinkEngine::readDiagnostics() { enqueue(blockRead(BlockKind::Diagnostics, true)); }
+bool LinkEngine::registerReadQueued(BlockPurpose purpose) const {
+  return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) {
+    return j.kind == Job::Kind::BlockRead && j.block == BlockKind::Registers && j.purpose == purpose;
+  });
+}
 
-void LinkEngine::sendRegisterBlock() {
+void LinkEngine::readRegisters() { enqueue(blockRead(BlockKind::Registers, BlockPurpose::Asked)); }
+
+void LinkEngine::readDiagnostics() { enqueue(blockRead(BlockKind::Diagnostics, BlockPurpose::Asked)); }
+
+void LinkEngine::sendRegisterBlock(Backup backup) {
   Job job{Job::Kind::BlockSend, {}};
   job.send = true;
+  job.guarded = GuardedAction::SendBlock;
+  job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
 
@@ -32,23 +48,29 @@ void LinkEngine::queueRegisterWrite(std::uint8_t address, std::uint8_t value) {
 }
 
 // STAVJ's write and the copy command go back to back: the unit copies what its RAM holds.
-void LinkEngine::copyRamToEeprom(std::uint8_t stavj) {
-  Job job{Job::Kind::Write,
-          {STX, WriteRegisterKind, singleWriteAddress(reg::STAVJ), stavj, ETX, STX, CopyRamToEeprom, ETX}};
+// The frames are made when the job starts, from the STAVJ the unit gave last.
+void LinkEngine::copyRamToEeprom(Backup backup) {
+  Job job{Job::Kind::EepromCopy, {}};
   job.send = true;
   job.copiesToEeprom = true;
+  job.guarded = GuardedAction::RamToEeprom;
+  job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
 
-void LinkEngine::factoryReset() {
+void LinkEngine::factoryReset(Backup backup) {
   Job job{Job::Kind::Write, commandFrame(FactoryReset)};
   job.changesUnit = true;
+  job.guarded = GuardedAction::FactoryReset;
+  job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
 
-void LinkEngine::copyEepromToRam() {
+void LinkEngine::copyEepromToRam(Backup backup) {
   Job job{Job::Kind::Write, commandFrame(CopyEepromToRam)};
   job.changesUnit = true;
+  job.guarded = GuardedAction::EepromToRam;
+  job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
 
@@ -95,9 +117,11 @@ void LinkEngine::pump() {
 }
 
 void LinkEngine::startJob() {
+  if (keepRestorePointFirst()) return;
   Job& job = *current_;
   switch (job.kind) {
     case Job::Kind::Write: return writeJob(job);
+    case Job::Kind::EepromCopy: return writeEepromCopy();
     case Job::Kind::DelayedWrite:
       pendingReply_ = PendingReply::SendRegisterWrite;
       return timers_.zpozdeni.enable();
@@ -109,8 +133,8 @@ void LinkEngine::startJob() {
     case Job::Kind::BlockRead:
       agreement_ = {};
       return job.block == BlockKind::Registers
-                 ? request(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
-                 : request(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
+                 ? ask(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
+                 : ask(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
     case Job::Kind::Settle: return timers_.zpozdeni.enable();
     case Job::Kind::ServiceRecord: serviceStep_ = 0; return timers_.zpozServis.enable();
   }
@@ -119,13 +143,11 @@ void LinkEngine::startJob() {
 void LinkEngine::writeJob(const Job& job) {
   if (!write(job.bytes)) return;
   if (job.changesUnit) {
-    Job settle{Job::Kind::Settle, {}};
-    settle.ticks = UnitSettleTicks;
-    queue_.push_front(blockRead(BlockKind::Registers, true, true));
-    queue_.push_front(std::move(settle));
+    queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack, true));
+    queue_.push_front(settle(UnitSettleTicks));
   }
   // What was copied is read back: it is what the EEPROM now holds, and it checks the sends.
-  if (job.copiesToEeprom) queue_.push_front(blockRead(BlockKind::Registers, false, true));
+  if (job.copiesToEeprom) queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack, true));
   finishJob();
 }
 
@@ -148,6 +170,10 @@ void LinkEngine::delayTick(Job& job) {
 
 void LinkEngine::finishJob() {
   const bool wasSend = current_ && current_->send;
+  // A reset or EEPROM to RAM leaves the unit holding what nobody has read: the next guarded
+  // request keeps that first. A send writes the screen's own values over a block already
+  // kept (and its read-back keeps the result).
+  if (current_ && current_->changesUnit) restorePointCurrent_ = false;
   current_.reset();
   if (failed_) return;
   if (wasSend) checkSendsNext();
@@ -163,7 +189,7 @@ void LinkEngine::checkSendsNext() {
     if (next.send) return;
     if (next.kind == Job::Kind::BlockRead && next.block == BlockKind::Registers) return;
   }
-  queue_.push_front(blockRead(BlockKind::Registers, false));
+  queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack));
 }
 
 }  // namespace dravo

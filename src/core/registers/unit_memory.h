@@ -9,18 +9,47 @@
 #include <vector>
 
 #include "core/link/frames.h"
+#include "core/link/unit_block.h"
+#include "core/registers/register_block.h"
 
 namespace dravo {
 
 enum class ImageOrigin { Start, Unit, File };
 
+// What became of a block from the unit.
+struct BlockTaken {
+  enum class Screen { Unchanged, Replaced, Merged } screen = Screen::Unchanged;
+  // The unit holds something else than the tool last knew of it: another unit behind the
+  // port, or one changed by another tool. The screen shows the unit's block; the image it
+  // showed before, edits and all, is kept (beforeInterruption).
+  bool otherUnit = false;
+  // The screen holds a file or a text that differs from the unit: kept, its differences
+  // framed as unsent.
+  bool fileDiffers = false;
+  std::vector<int> differ;  // the registers (2..32) behind either
+};
+
 class UnitMemory {
  public:
   using Block = std::array<std::uint8_t, BlockLength>;
 
-  // A register block read from the unit. After EEPROM to RAM, a factory reset or RAM to
-  // EEPROM the two memories hold the same.
+  // A register block from the unit, and what the screen's image becomes by it: the one place
+  // where a block from the unit reaches the image.
+  //   Asked         the unit's block replaces the image
+  //   Connection    nothing held yet: the unit's block; the same unit as last known: the
+  //                 image and its edits stay; another unit: its block, the old image kept
+  //                 aside; a file or text: kept, its differences become unsent changes
+  //   ReadBack,     the unit's block, with every change the technician made and did not
+  //   Emulation     send kept over it as an unsent change
+  //   RestorePoint  the image stays
+  // In every case STAVJ is the unit's: the unit sets its bits itself.
+  BlockTaken take(const UnitBlockRead& read, RegisterBlock& screen);
+  // After EEPROM to RAM, a factory reset or RAM to EEPROM the two memories hold the same.
   void unitRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom);
+  // The technician takes the unit's settings over the file on screen.
+  void takeUnitsImage(RegisterBlock& screen);
+  // The image shown when another unit answered, with its edits.
+  const std::optional<Block>& beforeInterruption() const { return beforeInterruption_; }
   // The image was replaced: by a block from the unit, or by a file.
   void imageReplaced(std::span<const std::uint8_t, BlockLength> image, ImageOrigin origin);
   void sentToRam() { ramChangedByTool_ = true; }  // a send went out: RAM differs from EEPROM
@@ -38,7 +67,10 @@ class UnitMemory {
 
  private:
   static Block copy(std::span<const std::uint8_t, BlockLength> b);
-  std::optional<Block> ram_, eeprom_;
+  BlockTaken onConnection(const Block& block, const std::optional<Block>& known, bool sameUnit,
+                          RegisterBlock& screen);
+  void replace(RegisterBlock& screen, const Block& block);
+  std::optional<Block> ram_, eeprom_, beforeInterruption_;
   Block baseline_{};  // the image as it came, while RAM is unknown
   ImageOrigin origin_ = ImageOrigin::Start;
   bool ramChangedByTool_ = false;

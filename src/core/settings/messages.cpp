@@ -163,6 +163,49 @@ const Entry kMessages[] = {
     {Msg::ReportRegisters, "Nastavení jednotky (obraz registrů)"},
     {Msg::ReportSaved, "Servisní zpráva uložena do %1."},
     {Msg::ReportCannotSave, "Servisní zprávu %1 nelze uložit."},
+    {Msg::OtherUnitCaption, "Jiná řídicí jednotka"},
+    {Msg::OtherUnit,
+     "ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo "
+     "ho změnil jiný program). Liší se registrů: %1.\n\n%2\n"
+     "Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v "
+     "porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho "
+     "nepřevezmete."},
+    {Msg::FileDiffersCaption, "ŘJ drží jiné nastavení než obraz na obrazovce"},
+    {Msg::FileDiffers,
+     "Obraz na obrazovce (soubor nebo text) se od nastavení ŘJ liší v registrech: %1.\n\n%2\n"
+     "Převzít nastavení ŘJ, nebo ponechat obraz na obrazovce (jeho odlišnosti jako neodeslané "
+     "změny)?"},
+    {Msg::FileDiffersTake, "Převzít nastavení ŘJ"},
+    {Msg::FileDiffersKeep, "Ponechat obraz (neodeslané změny)"},
+    {Msg::DifferLine, "%1: obrazovka %2, ŘJ %3\n"},
+    {Msg::CompareBeforeInterruption, "před přerušením"},
+    {Msg::CompareNoBeforeInterruption, "Žádný obraz před přerušením spojení."},
+    {Msg::RestorePointNoAnswer,
+     "ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.\n"
+     "Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit."},
+    {Msg::RestorePointNotKept,
+     "Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.\n"
+     "Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit."},
+    {Msg::ActionSendBlock, "odesláním obrazu"},
+    {Msg::ActionFactoryReset, "továrním resetem"},
+    {Msg::ActionEepromToRam, "kopií EEPROM -> RAM"},
+    {Msg::ActionRamToEeprom, "uložením RAM do EEPROM"},
+    {Msg::UnitUnknown, "co drží ŘJ, není známo"},
+    {Msg::UnitUnknownNotice, "ŘJ neodpověděla na kontrolní čtení: co drží, není známo. Čtení se opakuje."},
+    {Msg::SendRefusedUnknown,
+     "Co drží ŘJ, není známo: po posledním příkazu neodpověděla na kontrolní čtení. Celý obraz "
+     "lze odeslat, až ŘJ znovu odpoví a její nastavení se načte."},
+    {Msg::EepromUnknown,
+     "Co drží RAM ŘJ, není známo: po posledním příkazu neodpověděla na kontrolní čtení. Do "
+     "EEPROM by se uložily hodnoty, které obrazovka neukazuje. Přesto uložit RAM do EEPROM?"},
+    {Msg::ReportUnsent,
+     "Obraz na obrazovce má neodeslané změny (%1). Zpráva uvádí nastavení, které drží ŘJ."},
+    {Msg::ReportSendFirst, "Odeslat je, pak zprávu"},
+    {Msg::ReportWithout, "Zpráva bez nich"},
+    {Msg::ReportCancel, "Zrušit"},
+    {Msg::ReportReadAt, "načteno z ŘJ %1"},
+    {Msg::ReportScreenDiffered, "Obraz na obrazovce se od tohoto nastavení lišil (neodeslané změny: %1)."},
+    {Msg::ReportNotRead, "Nastavení z ŘJ nebylo načteno: uveden je obraz na obrazovce."},
     {Msg::CliHelp,
      "dravo-cli: řídicí jednotka LPG bez okna.\n\n"
      "Použití: dravo-cli PŘÍKAZ [VOLBY]   (dravo-cli PŘÍKAZ --help: volby příkazu)\n\n"
@@ -172,12 +215,16 @@ const Entry kMessages[] = {
      "nebo soubor, 3 port nelze otevřít.\n"},
     {Msg::CliHelpPorts, "sériové porty počítače s popisem a USB identifikací"},
     {Msg::CliHelpRead, "načte blok registrů (dvě shodná čtení) do *.cfg, bez -o jako text"},
-    {Msg::CliHelpWrite, "odešle obraz ze *.cfg a zkontroluje ho čtením; --eeprom pak RAM do EEPROM"},
+    {Msg::CliHelpWrite,
+     "odešle obraz ze *.cfg a zkontroluje ho čtením; --eeprom pak RAM do EEPROM; nastavení ŘJ\n"
+     "      se předtím uloží do data/zaloha (nejde-li to: kód 1, s --no-backup pokračuje bez zálohy)"},
     {Msg::CliHelpDiag, "diagnostický blok jako na stránce diagnostiky; --json pro stroje"},
     {Msg::CliHelpLive, "živé hodnoty, řádek na rámec; --csv ve sloupcích záznamu jízdy"},
     {Msg::CliHelpShow, "obraz registrů ze *.cfg jako text"},
     {Msg::CliHelpDiff, "porovná dva *.cfg a vypíše registry, které se liší"},
-    {Msg::CliHelpReset, "tovární RESET ŘJ; bez --yes odmítnut"},
+    {Msg::CliHelpReset,
+     "tovární RESET ŘJ; bez --yes odmítnut; nastavení ŘJ se předtím uloží do data/zaloha\n"
+     "      (nejde-li to: kód 1, s --no-backup pokračuje bez zálohy)"},
     {Msg::CliHelpClearErrors, "smaže počty chyb v ŘJ a zkontroluje je čtením diagnostiky"},
     {Msg::CliUsageLine, "Použití: dravo-cli %1"},
     {Msg::CliUnknownCommand, "neznámý příkaz „%1“ (dravo-cli --help vypíše příkazy)"},
@@ -196,6 +243,8 @@ const Entry kMessages[] = {
     {Msg::CliNoFrames, "ŘJ neposlala žádné živé hodnoty"},
     {Msg::CliErrorsLeft, "počty chyb po smazání nejsou nulové"},
     {Msg::CliNoPorts, "počítač nemá žádný sériový port"},
+    {Msg::CliNoRestorePoint,
+     "nastavení ŘJ nelze před změnou uložit jako zálohu (%1); --no-backup pokračuje bez ní"},
 };
 }  // namespace
 

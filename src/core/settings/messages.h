@@ -156,6 +156,33 @@ enum class Msg {
   ReportRegisters,
   ReportSaved,       // %1 file
   ReportCannotSave,  // %1 file
+  // The unit behind the screen.
+  OtherUnitCaption,
+  OtherUnit,  // %1 count, %2 lines
+  FileDiffersCaption,
+  FileDiffers,  // %1 count, %2 lines
+  FileDiffersTake,
+  FileDiffersKeep,
+  DifferLine,  // %1 name, %2 on screen, %3 in the unit
+  CompareBeforeInterruption,
+  CompareNoBeforeInterruption,
+  RestorePointNoAnswer,  // %1 action
+  RestorePointNotKept,   // %1 action
+  ActionSendBlock,
+  ActionFactoryReset,
+  ActionEepromToRam,
+  ActionRamToEeprom,
+  UnitUnknown,
+  UnitUnknownNotice,
+  SendRefusedUnknown,
+  EepromUnknown,
+  ReportUnsent,  // %1 count
+  ReportSendFirst,
+  ReportWithout,
+  ReportCancel,
+  ReportReadAt,          // %1 date and time
+  ReportScreenDiffered,  // %1 count
+  ReportNotRead,
   // dravo-cli
   CliHelp,
   CliHelpPorts,
@@ -184,6 +211,7 @@ enum class Msg {
   CliNoFrames,
   CliErrorsLeft,
   CliNoPorts,
+  CliNoRestorePoint,  // %1 reason
 };
 
 std::string_view messageText(Msg id);
