@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/configfiles/config_file.h"
 #include "sim/pty_server.h"
 
 namespace {
@@ -40,7 +41,8 @@ const char* kUsage =
     "\n"
     "At run time, SIGUSR1 switches --mute on and off, and so do the lines 'mute' and 'unmute'\n"
     "on standard input; 'vanish' pulls the device away (its link too) and 'return [PATH]'\n"
-    "plugs it in again under a new pseudo-terminal, behind the same link or one at PATH.\n";
+    "plugs it in again under a new pseudo-terminal, behind the same link or one at PATH;\n"
+    "'swap FILE.cfg' puts another unit behind the line, holding the registers of FILE.cfg.\n";
 
 struct Config {
   dravo::sim::Faults faults;
@@ -121,6 +123,18 @@ Config parse(int argc, char** argv) {
 }
 }  // namespace
 
+// Another unit behind the line, holding the registers of a *.cfg file.
+void swapUnit(const std::string& path, dravo::sim::PtyServer& server) {
+  const dravo::ConfigLoadResult loaded = dravo::loadConfigFile(path);
+  if (loaded.status != dravo::ConfigLoadStatus::Loaded) {
+    std::fprintf(stderr, "dravo-sim: cannot swap: %s is not a 34-byte register image\n", path.c_str());
+    return;
+  }
+  dravo::sim::Registers registers{};
+  for (std::size_t n = 1; n <= dravo::sim::RegisterCount; ++n) registers[n] = loaded.block[n];
+  server.withUnit([&](dravo::sim::SimulatedUnit& unit) { unit.becomeAnotherUnit(registers); });
+}
+
 // One control line from standard input.
 void control(const std::string& line, dravo::sim::PtyServer& server) {
   std::string error;
@@ -133,6 +147,8 @@ void control(const std::string& line, dravo::sim::PtyServer& server) {
     if (!server.replug(path, &error)) std::fprintf(stderr, "dravo-sim: cannot return: %s\n", error.c_str());
     std::printf("%s\n", server.linkPath().empty() ? server.devicePath().c_str() : server.linkPath().c_str());
     std::fflush(stdout);
+  } else if (line.rfind("swap ", 0) == 0) {
+    swapUnit(line.substr(5), server);
   } else if (!line.empty()) {
     std::fprintf(stderr, "dravo-sim: unknown control line: %s\n", line.c_str());
   }

@@ -45,6 +45,11 @@ SimulatedUnit::SimulatedUnit(Faults faults, std::string eepromPath)
   ram_ = eeprom_;
 }
 
+void SimulatedUnit::becomeAnotherUnit(const Registers& registers) {
+  eepromPath_.clear();
+  ram_ = eeprom_ = registers;
+}
+
 void SimulatedUnit::saveEeprom() const {
   if (eepromPath_.empty()) return;
   std::ofstream out(eepromPath_, std::ios::binary | std::ios::trunc);

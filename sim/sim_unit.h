@@ -39,6 +39,10 @@ class SimulatedUnit {
   std::vector<std::uint8_t> receive(const std::vector<std::uint8_t>& bytes);
   // Moves the engine on by the given time.
   void advance(int milliseconds);
+  // Another unit behind the same line (the cable moved to another car): these registers in
+  // its RAM and EEPROM. Its EEPROM is not kept in the first unit's file.
+  void becomeAnotherUnit(const Registers& registers);
+  void setBusyAfterReset(int milliseconds) { faults_.busyAfterResetMs = milliseconds; }
 
   const Registers& ram() const { return ram_; }
   const Registers& eeprom() const { return eeprom_; }

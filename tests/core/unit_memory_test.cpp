@@ -74,3 +74,73 @@ TEST(UnitMemory, ChangesNotInEeprom) {
 
 }  // namespace
 }  // namespace dravo
+
+namespace dravo {
+namespace {
+
+// What a block from the unit does to the screen, by why it was read and where the screen's
+// image came from. The screen starts as unit A's block (fill 1) or a file (fill 5), with one
+// edit (HraNapLambda 60) and, for read-backs, one register sent (VolDorMax 90).
+TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
+  struct Case {
+    const char* what;
+    ImageOrigin origin;
+    BlockPurpose purpose;
+    std::uint8_t unitFill;  // what the unit holds now
+    bool sentVolDorMax;
+    std::uint8_t castIgn, hraNap;  // the screen afterwards: an untouched register, the edit
+    bool otherUnit, fileDiffers;
+    std::size_t unsentAfter;
+  };
+  const Case cases[] = {
+      {"asked: replaces, edit gone", ImageOrigin::Unit, BlockPurpose::Asked, 2, false, 2, 2, false, false, 0},
+      {"never filled: the unit's", ImageOrigin::Start, BlockPurpose::Connection, 2, false, 2, 2, false, false,
+       0},
+      {"same unit again: edits stay", ImageOrigin::Unit, BlockPurpose::Connection, 1, false, 1, 60, false,
+       false, 1},
+      {"another unit: its block", ImageOrigin::Unit, BlockPurpose::Connection, 2, false, 2, 2, true, false,
+       0},
+      {"a file: kept, differences unsent", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5, 60,
+       false, true, 31},
+      {"read-back: edit kept over it", ImageOrigin::Unit, BlockPurpose::ReadBack, 3, true, 3, 60, false,
+       false, 1},
+      {"emulation end: edit kept", ImageOrigin::Unit, BlockPurpose::Emulation, 3, false, 3, 60, false, false,
+       1},
+      {"restore point: nothing moves", ImageOrigin::Unit, BlockPurpose::RestorePoint, 1, false, 1, 60, false,
+       false, 1},
+  };
+  for (const Case& c : cases) {
+    UnitMemory m;
+    RegisterBlock screen;
+    const Block start = blockOf(c.origin == ImageOrigin::File ? 5 : 1);
+    if (c.origin != ImageOrigin::Start) {
+      screen.assign(start);
+      if (c.origin == ImageOrigin::Unit) m.unitRead(start, false);
+      m.imageReplaced(start, c.origin);
+      screen[reg::HraNapLambda] = 60;
+    }
+    SentRegisters sent;
+    if (c.sentVolDorMax) {
+      screen[reg::VolDorMax] = 90;
+      sent.record(reg::VolDorMax, 90);
+    }
+    Block unit = blockOf(c.unitFill);
+    unit[reg::STAVJ] = 0x85;
+    if (c.sentVolDorMax) unit[reg::VolDorMax] = 90;
+    const BlockTaken taken = m.take({unit, c.purpose, false, sent}, screen);
+    EXPECT_EQ(screen[reg::CasIgnLambdy], c.castIgn) << c.what;
+    EXPECT_EQ(screen[reg::HraNapLambda], c.origin == ImageOrigin::Start ? 2 : c.hraNap) << c.what;
+    EXPECT_EQ(screen[reg::STAVJ], 0x85) << c.what;  // always the unit's
+    EXPECT_EQ(taken.otherUnit, c.otherUnit) << c.what;
+    EXPECT_EQ(taken.fileDiffers, c.fileDiffers) << c.what;
+    EXPECT_EQ(m.unsentRegisters(screen.bytes()).size(), c.unsentAfter) << c.what;
+    if (c.otherUnit) {
+      ASSERT_TRUE(m.beforeInterruption()) << c.what;
+      EXPECT_EQ((*m.beforeInterruption())[reg::HraNapLambda], 60);  // kept with its edit
+      EXPECT_EQ(taken.differ.size(), 31u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dravo

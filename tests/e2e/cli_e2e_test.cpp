@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/configfiles/backups.h"
 #include "core/configfiles/config_file.h"
 #include "core/live/datalog.h"
 #include "core/registers/register_text.h"
@@ -88,6 +89,35 @@ TEST_F(Cli, WriteSendsVerifiesAndCopiesToEeprom) {
   ASSERT_EQ(written.code, 0) << written.err;
   EXPECT_EQ(unitRam()[reg::HraNapLambda], 33);
   unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.eeprom()[reg::HraNapLambda], 33); });
+}
+
+// The unit's block is kept under data/zaloha first; where it cannot be, nothing is changed
+// unless --no-backup says so.
+TEST_F(Cli, WriteAndResetKeepTheUnitsBlockFirst) {
+  const RegisterImage before = unitRam();
+  RegisterImage image = before;
+  image[reg::HraNapLambda] = 33;
+  ASSERT_EQ(saveConfigFile((dir / "tuned.cfg").string(), image), "");
+  ASSERT_EQ(run({QStringLiteral("write"), path("tuned.cfg"), port()}).code, 0);
+  const fs::path backups = dir / "data" / "zaloha";
+  const std::vector<std::string> kept = BackupFolder(backups.string()).backups();
+  ASSERT_EQ(kept.size(), 2u);  // before, and as read back
+  EXPECT_EQ(loadConfigFile((backups / kept[0]).string()).block, before);
+
+  fs::remove_all(dir / "data");
+  std::ofstream(dir / "data") << "a file where the folder should be";
+  image[reg::HraNapLambda] = 44;
+  ASSERT_EQ(saveConfigFile((dir / "tuned.cfg").string(), image), "");
+  const Result refused = run({QStringLiteral("write"), path("tuned.cfg"), port()});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("--no-backup"), std::string::npos) << refused.err;
+  EXPECT_EQ(unitRam()[reg::HraNapLambda], 33);  // nothing sent
+  EXPECT_EQ(run({QStringLiteral("reset"), port(), QStringLiteral("--yes")}).code, 1);
+  EXPECT_EQ(unitRam()[reg::HraNapLambda], 33);
+  const Result forced =
+      run({QStringLiteral("write"), path("tuned.cfg"), port(), QStringLiteral("--no-backup")});
+  EXPECT_EQ(forced.code, 0) << forced.err;
+  EXPECT_EQ(unitRam()[reg::HraNapLambda], 44);
 }
 
 TEST_F(Cli, DiagnosticsAsTextAndAsJson) {

@@ -1,0 +1,94 @@
+// The unit behind the screen end to end: the simulated unit swapped for another behind the
+// same pseudo-terminal, a send with no read before it, and a reset the unit answers late.
+#include <QComboBox>
+#include <fstream>
+
+#include "core/configfiles/config_file.h"
+#include "e2e/simulate_fixture.h"
+
+namespace dravo {
+namespace {
+
+using testing::Simulate;
+using testing::waitUntil;
+using Bytes = std::vector<std::uint8_t>;
+
+sim::Registers registersWith(int registerNumber, std::uint8_t value) {
+  sim::Registers r = sim::factoryDefaults();
+  r[static_cast<std::size_t>(registerNumber)] = value;
+  return r;
+}
+
+// The backups under data/zaloha, as blocks.
+std::vector<ConfigLoadResult> backupsIn(const std::string& dir) {
+  std::vector<ConfigLoadResult> found;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dir + "/data/zaloha", ec))
+    found.push_back(loadConfigFile(e.path().string()));
+  return found;
+}
+
+bool aBackupHolds(const std::string& dir, int registerNumber, std::uint8_t value) {
+  for (const ConfigLoadResult& b : backupsIn(dir))
+    if (b.status == ConfigLoadStatus::Loaded && b.block[static_cast<std::size_t>(registerNumber)] == value)
+      return true;
+  return false;
+}
+
+TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
+  ASSERT_TRUE(readRegisters());
+  c<QLineEdit>("CasIgnLambdy")->setText("77");  // edits for the first car, not sent
+  c<QLineEdit>("HraNapLambda")->setText("31");
+  unit.setMuted(true);
+  ASSERT_TRUE(statusSays("ŘJ neodpovídá"));
+  unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::CasIgnLambdy, 14)); });
+  unit.setMuted(false);
+  ASSERT_TRUE(waitUntil([&] {
+    return std::any_of(prompter.messages.begin(), prompter.messages.end(),
+                       [](const auto& m) { return m.caption == QStringLiteral("Jiná řídicí jednotka"); });
+  }));
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "14");
+  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
+  EXPECT_TRUE(aBackupHolds(dir, reg::CasIgnLambdy, 14));  // the second car's own settings
+  EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
+}
+
+TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
+  unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::VolDorMax, 7)); });
+  Bytes file(BlockLength, 50);
+  file[0] = SOH;
+  file[BlockLength - 1] = ETX;
+  const std::string path = dir + "/data/golf.cfg";
+  ASSERT_TRUE(
+      saveConfigFile(path, std::span<const std::uint8_t, BlockLength>(file.data(), BlockLength)).empty());
+  prompter.choiceAnswers = {1};  // the file stays if the unit is read after it was opened
+  prompter.openAnswers.push_back(QString::fromStdString(path));
+  w->Button23Click();
+  w->Button1Click();
+  ASSERT_TRUE(waitUntil([&] {
+    bool sent = false;
+    unit.withUnit([&](sim::SimulatedUnit& u) { sent = u.ram()[reg::VolDorMax] == 50; });
+    return sent;
+  }));
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // what the unit held before the send
+}
+
+TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
+  unit.withUnit([](sim::SimulatedUnit& u) {
+    u.becomeAnotherUnit(registersWith(reg::VolDorMax, 7));
+    u.setBusyAfterReset(1500);
+  });
+  ASSERT_TRUE(readRegisters());
+  ASSERT_EQ(c<SpinEdit>("VolDorMax")->value(), 7);
+  prompter.answers = {true};
+  w->Button5Click();
+  ASSERT_TRUE(
+      waitUntil([&] { return c<SpinEdit>("VolDorMax")->value() == sim::factoryDefaults()[reg::VolDorMax]; }));
+  EXPECT_TRUE(w->engine().unitImageKnown());
+  EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
+  EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // the settings before the reset
+}
+
+}  // namespace
+}  // namespace dravo

@@ -1,0 +1,194 @@
+// The window and the unit behind it: another unit behind the port, a file on screen when the
+// unit answers, the service report of what the unit holds, STAVJ from the unit, and an image
+// not known after a command.
+#include <QProcess>
+#include <QStatusBar>
+
+#include "core/configfiles/config_file.h"
+#include "window/compare_dialog.h"
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class UnitBehind : public WindowTest {
+ protected:
+  void SetUp() override { start(); }
+  Bytes unitWith(std::uint8_t fill) {
+    Bytes b = block();
+    for (int n = 2; n <= 32; ++n) b[static_cast<std::size_t>(n)] = fill;
+    b[reg::TPSST] = 0x01;
+    return b;
+  }
+  // Polls that get no answer until the window takes the unit for gone, then one answered.
+  void silenceThenAnswer() {
+    for (int i = 0; i < SilentAfterMissedPolls; ++i) {
+      w->ObeznikTimer();
+      w->ReplyTimeoutTimer();
+    }
+    live(10, 20, 30);
+    EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitRegisters);
+    sent();
+  }
+  QString editStatus() { return c<QLabel>("EditStatus")->text(); }
+  std::size_t backups() {
+    std::size_t n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir / "data" / "zaloha", ec))
+      n += e.path().extension() == ".cfg";
+    return n;
+  }
+  std::string writeFile(const char* name, const Bytes& b) {
+    const fs::path p = dir / "data" / name;
+    saveConfigFile(p.string(), std::span<const std::uint8_t, BlockLength>(b.data(), BlockLength));
+    return p.string();
+  }
+};
+
+TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
+  readBlock(unitWith(11));
+  c<QLineEdit>("CasIgnLambdy")->setText("77");  // two edits for unit A, not sent
+  c<QLineEdit>("HraNapLambda")->setText("31");
+  ASSERT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 2"));
+  const std::size_t kept = backups();
+  silenceThenAnswer();  // the cable moved to another car
+  answerTwice(unitWith(22));
+  QTest::qWait(0);  // the box comes after the event that brought the block
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].caption, QStringLiteral("Jiná řídicí jednotka"));
+  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("Liší se registrů: 30")));
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 22);  // the screen shows unit B
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "22");
+  EXPECT_EQ(editStatus(), QString());  // nothing counted against B
+  EXPECT_EQ(backups(), kept + 1);      // B's own settings are kept
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  const Bytes frames = runDelays();
+  ASSERT_GE(frames.size(), 37u);
+  EXPECT_EQ(frames[3 + reg::CasIgnLambdy], 22);  // what went out is B's, not A's
+  answerTwice(unitWith(22));
+  w->CompareClick();  // A's image, edits and all, is there to be taken
+  auto* dialog = qobject_cast<CompareDialog*>(w->compareDialog());
+  ASSERT_NE(dialog, nullptr);
+  auto* left = child<QComboBox>(dialog, "LeftSource");
+  left->setCurrentIndex(left->findText(QStringLiteral("před přerušením")));
+  dialog->refresh();
+  ASSERT_TRUE(dialog->image(0));
+  EXPECT_EQ((*dialog->image(0))[reg::CasIgnLambdy], 77);
+  EXPECT_EQ((*dialog->image(0))[reg::HraNapLambda], 31);
+}
+
+TEST_F(UnitBehind, TheSameUnitAnsweringAgainKeepsTheEdits) {
+  readBlock(unitWith(11));
+  c<QLineEdit>("CasIgnLambdy")->setText("77");
+  silenceThenAnswer();
+  answerTwice(unitWith(11));
+  QTest::qWait(0);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_TRUE(prompter.choices.empty());
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
+}
+
+TEST_F(UnitBehind, AFileOpenedBeforeTheUnitAnsweredIsFramedAsUnsent) {
+  w.reset();
+  unitAtStart.reset();  // the unit is silent when the tool starts
+  start();
+  Bytes file = unitWith(40);
+  file[reg::CasIgnLambdy] = 41;
+  prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", file)));
+  QTest::mouseClick(c("Button23"), Qt::LeftButton);
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 41);
+  prompter.choiceAnswers = {1};  // keep the file's, as unsent changes
+  silenceThenAnswer();
+  Bytes unit = unitWith(40);
+  unit[reg::CasIgnLambdy] = 9;
+  answerTwice(unit);
+  QTest::qWait(0);
+  ASSERT_EQ(prompter.choiceButtons.size(), 1u);
+  EXPECT_EQ(prompter.choiceButtons[0][0], QStringLiteral("Převzít nastavení ŘJ"));
+  EXPECT_TRUE(prompter.choices[0].text.contains(QStringLiteral("obrazovka 41, ŘJ 9")));
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 41);  // the file stays
+  EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
+  EXPECT_TRUE(c("CasIgnLambdy")->property("unsent").toBool());
+  w->close();  // closing asks: the file's value would be lost
+  ASSERT_EQ(prompter.questions.size(), 1u);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(UnitBehind, TakingTheUnitsSettingsOverAFile) {
+  prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", unitWith(40))));
+  QTest::mouseClick(c("Button23"), Qt::LeftButton);
+  prompter.choiceAnswers = {0};
+  silenceThenAnswer();
+  answerTwice(unitWith(12));
+  QTest::qWait(0);
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 12);
+  EXPECT_EQ(editStatus(), QString());
+}
+
+TEST_F(UnitBehind, STAVJIsTheUnitsAfterASendAndRamToEepromBuildsOnIt) {
+  Bytes file = unitWith(40);
+  file[reg::STAVJ] = 0x80;
+  prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", file)));
+  QTest::mouseClick(c("Button23"), Qt::LeftButton);
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  runDelays();
+  Bytes held = unitWith(40);
+  held[reg::STAVJ] = 0x05;
+  answerTwice(held);
+  sent();
+  EXPECT_EQ(w->registerBlock()[reg::STAVJ], 0x05);
+  EXPECT_EQ(c<QLabel>("STAVJ")->text(), "00000101");
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  const Bytes frames = sent();
+  EXPECT_EQ(Bytes(frames.begin(), frames.begin() + 5), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03}));
+}
+
+TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
+  prompter.answers = {true};  // the reset's question
+  QTest::mouseClick(c("Button5"), Qt::LeftButton);
+  for (int i = 0; i < UnitSettleTicks; ++i) w->ZpozdeniTimer();
+  w->ReplyTimeoutTimer();  // the unit is still busy: the read-back is given up
+  w->ReplyTimeoutTimer();
+  sent();
+  EXPECT_TRUE(editStatus().contains(QStringLiteral("co drží ŘJ, není známo")));
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].text.startsWith(QStringLiteral("Co drží ŘJ, není známo")));
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);  // asked, answered No
+  ASSERT_EQ(prompter.questions.size(), 2u);
+  EXPECT_TRUE(prompter.questions[1].text.startsWith(QStringLiteral("Co drží RAM ŘJ, není známo")));
+  for (int i = 0; i < ReadBackRetryTicks; ++i) w->ZpozdeniTimer();
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));  // nothing but the read asked again
+  answerTwice(unitWith(50));
+  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 50);
+  EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
+}
+
+TEST_F(UnitBehind, TheServiceReportPrintsWhatTheUnitHolds) {
+  Bytes unit = unitWith(11);
+  unit[reg::HraNapLambda] = 25;
+  readBlock(unit);
+  QTest::mouseClick(c("Button28"), Qt::LeftButton);
+  answerTwice(block(0x02));
+  c<QLineEdit>("HraNapLambda")->setText("99");  // not sent
+  prompter.choiceAnswers = {2};                 // cancel
+  QTest::mouseClick(c("ReportButton"), Qt::LeftButton);
+  EXPECT_TRUE(openedDocuments.empty());
+  prompter.choiceAnswers = {1};  // the unit's settings, without the edit
+  QTest::mouseClick(c("ReportButton"), Qt::LeftButton);
+  ASSERT_EQ(openedDocuments.size(), 1u);
+  QProcess toText;
+  toText.start(QStringLiteral("pdftotext"), {openedDocuments[0], QStringLiteral("-")});
+  ASSERT_TRUE(toText.waitForFinished(20000));
+  const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("0x19"))) << text.toStdString();  // 25, as the unit holds
+  EXPECT_FALSE(text.contains(QStringLiteral("0x63")));                       // 99 is not the unit's
+  EXPECT_TRUE(text.contains(QStringLiteral("načteno z ŘJ")));
+  EXPECT_TRUE(text.contains(QStringLiteral("lišil")));
+}
+
+}  // namespace
+}  // namespace dravo::testing
