@@ -32,6 +32,7 @@
 #include "core/registers/register_text.h"
 #include "core/registers/status_bits.h"
 #include "core/registers/unit_memory.h"
+#include "core/settings/messages.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
 #include "qt/qt_timer.h"
@@ -230,6 +231,8 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   std::string differingLines(const std::vector<int>& differ, std::span<const std::uint8_t, BlockLength> from,
                              std::span<const std::uint8_t, BlockLength> to) const;
   bool reportWithoutUnsent();
+  enum class UnsentChoice { None, Sent, Without, Stop };
+  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
   void applyImage(const RegisterImage& image);
   void addChartSample(std::int64_t ms, const LiveReadings& readings, LoadRegion region);
   void showPlaybackRows(std::size_t first, std::size_t last);

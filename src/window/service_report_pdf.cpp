@@ -108,16 +108,13 @@ bool Form2::writeServiceReport(const std::string& path) {
 // With unsent changes on screen: send them first (the report follows their read-back), or
 // report the unit's settings without them, or nothing.
 bool Form2::reportWithoutUnsent() {
-  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
-  if (unsent == 0 || !memory_.ram()) return true;
-  const int pressed =
-      prompter_->choose(text(Msg::Caution), text(Msg::ReportUnsent, {std::to_string(unsent)}),
-                        {text(Msg::ReportSendFirst), text(Msg::ReportWithout), text(Msg::ReportCancel)});
-  if (pressed == 1) return true;
-  if (pressed != 0 || refuseWholeSend()) return false;
-  memory_.sentToRam();
-  reportOwed_ = true;
-  engine_->sendRegisterBlock();
+  if (!memory_.ram()) return true;  // nothing read: the screen's image, said so on the page
+  switch (askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
+    case UnsentChoice::None:
+    case UnsentChoice::Without: return true;
+    case UnsentChoice::Sent: reportOwed_ = true; return false;
+    case UnsentChoice::Stop: return false;
+  }
   return false;
 }
 

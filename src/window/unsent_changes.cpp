@@ -72,18 +72,25 @@ void Form2::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// Before a command that uses what the unit holds: unsent changes are sent first (the whole
+// block, queued), or left out, or the command is not done. The question and its three
+// buttons (send, without, cancel) are the command's own.
+Form2::UnsentChoice Form2::askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel) {
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (unsent == 0) return UnsentChoice::None;
+  const int pressed = prompter_->choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
+                                        {text(send), text(without), text(cancel)});
+  if (pressed == 1) return UnsentChoice::Without;
+  if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
+  memory_.sentToRam();
+  engine_->sendRegisterBlock();
+  return UnsentChoice::Sent;
+}
+
 // RAM to EEPROM copies what the unit's RAM holds: unsent changes would be left out.
 bool Form2::readyForEepromCopy() {
-  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
-  if (unsent == 0) return true;
-  const int pressed =
-      prompter_->choose(text(Msg::Caution), text(Msg::EepromUnsent, {std::to_string(unsent)}),
-                        {text(Msg::EepromSendFirst), text(Msg::EepromWithout), text(Msg::EepromCancel)});
-  if (pressed == 1) return true;
-  if (pressed != 0 || refuseWholeSend()) return false;
-  memory_.sentToRam();
-  engine_->sendRegisterBlock();  // queued: the copy goes after it
-  return true;
+  return askAboutUnsent(Msg::EepromUnsent, Msg::EepromSendFirst, Msg::EepromWithout, Msg::EepromCancel) !=
+         UnsentChoice::Stop;  // after a send the copy is queued behind it
 }
 
 }  // namespace dravo
