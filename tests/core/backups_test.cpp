@@ -59,13 +59,22 @@ TEST_F(Backups, AtMost500AreKeptTheOldestGoingFirst) {
   for (int i = 0; i < 503; ++i)
     ASSERT_EQ(folder.keep(image(static_cast<std::uint8_t>(i % 2)), stamp(i)).result,
               BackupFolder::Result::Kept);
-  std::ofstream(dir / "data" / "zaloha" / "golf.cfg") << "not a backup";  // the technician's own file stays
+  // The technician's own files stay, however much their names look like a stamp; they sort
+  // before every backup, so a count that took them in would remove them first.
+  const char* const own[] = {"golf.cfg",
+                             "2019-06-30_Octavia-Novak.cfg",
+                             "2023-11-05_golf-final-OK.cfg",
+                             "2020-01-01_00-00-00_x.cfg",
+                             "2020-01-01_00-00-00_0.cfg",
+                             "2020-01-01_00-00-00.cfg.txt",
+                             "2020-01-01 00-00-00.cfg"};
+  for (const char* name : own) std::ofstream(dir / "data" / "zaloha" / name) << "not a backup";
   folder.keep(image(9), stamp(503));
   const auto names = folder.backups();
   ASSERT_EQ(names.size(), 500u);
   EXPECT_EQ(names.front(), stamp(4) + ".cfg");
   EXPECT_EQ(names.back(), stamp(503) + ".cfg");
-  EXPECT_TRUE(fs::exists(dir / "data" / "zaloha" / "golf.cfg"));
+  for (const char* name : own) EXPECT_TRUE(fs::exists(dir / "data" / "zaloha" / name)) << name;
 }
 
 TEST_F(Backups, AFolderThatCannotBeMadeIsAFailureNotAStop) {

@@ -48,14 +48,10 @@ TEST(RegisterText, RowsUseTheScreensNamesAndEncodings) {
 }
 
 TEST(RegisterText, ARoundTripIsExactMarkersIncluded) {
-  RegisterImage odd = sampleImage();
-  odd[0] = 0x7E;  // markers travel as they are
-  for (const RegisterImage& image : {sampleImage(), odd}) {
-    const std::string text = registerText(image, names());
-    const RegisterTextRead back = readRegisterText(text, RegisterImage{}, names());
-    ASSERT_TRUE(back.image) << back.badLine << ": " << back.problem;
-    EXPECT_EQ(*back.image, image);
-  }
+  const std::string text = registerText(sampleImage(), names());
+  const RegisterTextRead back = readRegisterText(text, RegisterImage{}, names());
+  ASSERT_TRUE(back.image) << back.badLine << ": " << back.problem;
+  EXPECT_EQ(*back.image, sampleImage());
 }
 
 TEST(RegisterText, ATypedValueWinsOverAByteThatShowsOtherwise) {
@@ -86,8 +82,15 @@ TEST(RegisterText, EveryBadLineIsNamedAndNothingChanges) {
       {"6\tgranica lambdy\tmoc\n", 1, "hodnota „moc“ není celé číslo 0 až 255"},
       {"6\tgranica lambdy\t30\t0x1G\n", 1, "bajt „0x1G“ nelze přečíst (má být 0x00 až 0xFF)"},
       {"7\tLAMST\t0011011\t0x36\n", 1, "hodnota „0011011“ není osm bitů 0 a 1"},
-      {"0\tzačátek\t1\t0x01\n", 1, "značka bloku 0 má hodnotu „-“ a bajt"},
-      {"33\tkonec\t-\n", 1, "značka bloku 33 má hodnotu „-“ a bajt"},
+      {"0\tzačátek\t1\t0x01\n", 1,
+       "značka bloku 0 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
+      {"33\tkonec\t-\n", 1, "značka bloku 33 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
+      {"6\tgranica lambdy\t30\n33\tkonec\t-\t0x00\n", 2,
+       "značka bloku 33 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
+      {"0\tzačátek\t-\t0x7E\n", 1,
+       "značka bloku 0 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
+      {"0\tzačátek\t-\t0x03\n", 1,
+       "značka bloku 0 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
       {"# only a comment\n", 1, "text neobsahuje žádný registr"},
   };
   for (const auto& c : cases) {

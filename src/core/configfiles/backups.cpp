@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 #include "core/configfiles/config_file.h"
 
@@ -12,10 +13,18 @@ namespace dravo {
 namespace fs = std::filesystem;
 
 namespace {
-// A backup's own name: 19 characters of time, maybe a count, and ".cfg".
+// A backup's own name and nothing else: YYYY-MM-DD_HH-MM-SS, maybe "_N", and ".cfg". A
+// technician's "2019-06-30_Octavia-Novak.cfg" in the folder is not one, and is never removed.
 bool isBackupName(const std::string& name) {
-  return name.size() >= 23 && name.compare(name.size() - 4, 4, ".cfg") == 0 && name[4] == '-' &&
-         name[10] == '_';
+  static constexpr std::string_view stamp = "DDDD-DD-DD_DD-DD-DD";
+  if (name.size() < stamp.size() + 4 || name.compare(name.size() - 4, 4, ".cfg") != 0) return false;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < stamp.size(); ++i)
+    if (stamp[i] == 'D' ? !digit(name[i]) : name[i] != stamp[i]) return false;
+  const std::string_view count(name.data() + stamp.size(), name.size() - stamp.size() - 4);
+  if (count.empty()) return true;
+  return count.size() >= 2 && count[0] == '_' && count[1] != '0' &&
+         std::all_of(count.begin() + 1, count.end(), digit);
 }
 
 // Names sort by time; the count of a second backup within one second sorts after it.

@@ -45,8 +45,10 @@ std::optional<std::uint8_t> rawByte(std::string_view s) {
 // The byte a value stands for; the raw byte where it shows the same value.
 std::string judgeValue(int n, std::string_view value, std::optional<std::uint8_t> raw, std::uint8_t& out) {
   if (n == 0 || n == LastRegister) {
-    if (value != "-" || !raw) return message(Msg::TextMarker, {std::to_string(n)});
-    return out = *raw, "";
+    // The block's frame: a file or a send with any other byte here is not a block.
+    const std::uint8_t marker = n == 0 ? SOH : ETX;
+    if (value != "-" || raw != marker) return message(Msg::TextMarker, {std::to_string(n)});
+    return out = marker, "";
   }
   if (n == reg::LAMST || n == reg::TPSST) {
     if (value.size() != 8 || value.find_first_not_of("01") != std::string_view::npos)

@@ -129,7 +129,7 @@ const Entry kMessages[] = {
     {Msg::TextName, "registr %1 se jmenuje „%2“, ne „%3“"},
     {Msg::TextTwice, "registr %1 je uveden dvakrát"},
     {Msg::TextRawByte, "bajt „%1“ nelze přečíst (má být 0x00 až 0xFF)"},
-    {Msg::TextMarker, "značka bloku %1 má hodnotu „-“ a bajt"},
+    {Msg::TextMarker, "značka bloku %1 má hodnotu „-“ a bajt 0x01 (řádek 0) nebo 0x03 (řádek 33)"},
     {Msg::TextBits, "hodnota „%1“ není osm bitů 0 a 1"},
     {Msg::TextRange, "hodnota „%1“ není celé číslo 0 až 255"},
     {Msg::TextNothing, "text neobsahuje žádný registr"},
@@ -153,7 +153,7 @@ const Entry kMessages[] = {
     {Msg::TextCannotWrite, "Do %1 nelze zapsat: %2"},
     {Msg::TextCannotRead, "%1 nelze přečíst: %2"},
     {Msg::TextBadLine, "%1, řádek %2: %3. Obraz registrů zůstal beze změny."},
-    {Msg::TextImported, "Obraz registrů převzat z %1 (zatím neodeslaný)."},
+    {Msg::TextImported, "Obraz registrů převzat z %1: změněno registrů %2 (zatím neodeslané)."},
     {Msg::ReportButton, "servisní zpráva (PDF)"},
     {Msg::ReportNeedsDiagnostics, "Pro servisní zprávu načtěte nejdříve diagnostiku z ŘJ (odczytanie)."},
     {Msg::ReportTitle, "Servisní zpráva – řídicí jednotka LPG"},
@@ -163,6 +163,14 @@ const Entry kMessages[] = {
     {Msg::ReportRegisters, "Nastavení jednotky (obraz registrů)"},
     {Msg::ReportSaved, "Servisní zpráva uložena do %1."},
     {Msg::ReportCannotSave, "Servisní zprávu %1 nelze uložit."},
+    {Msg::CommandNoLink,
+     "Příkaz nebyl odeslán: port %1 není otevřen, ŘJ není připojena. V ŘJ se nic nezměnilo; "
+     "zopakujte ho, až bude spojení obnoveno."},
+    {Msg::EepromToRamUnsent,
+     "Obraz má neodeslané změny (%1). EEPROM -> RAM vrátí do RAM ŘJ hodnoty z EEPROM a ukáže je. "
+     "Změny zahodit, nebo je ponechat jako neodeslané nad hodnotami z EEPROM?"},
+    {Msg::EepromToRamDrop, "Zahodit změny"},
+    {Msg::EepromToRamKeep, "Ponechat jako neodeslané"},
     {Msg::OtherUnitCaption, "Jiná řídicí jednotka"},
     {Msg::OtherUnit,
      "ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo "
@@ -191,7 +199,9 @@ const Entry kMessages[] = {
     {Msg::ActionEepromToRam, "kopií EEPROM -> RAM"},
     {Msg::ActionRamToEeprom, "uložením RAM do EEPROM"},
     {Msg::UnitUnknown, "co drží ŘJ, není známo"},
-    {Msg::UnitUnknownNotice, "ŘJ neodpověděla na kontrolní čtení: co drží, není známo. Čtení se opakuje."},
+    {Msg::UnitUnknownNotice,
+     "ŘJ neodpověděla na kontrolní čtení po posledním příkazu (odeslání, kopie nebo reset): co "
+     "nyní drží, není známo. Čtení se každou sekundu opakuje; do té doby nelze odeslat celý obraz."},
     {Msg::SendRefusedUnknown,
      "Co drží ŘJ, není známo: po posledním příkazu neodpověděla na kontrolní čtení. Celý obraz "
      "lze odeslat, až ŘJ znovu odpoví a její nastavení se načte."},
@@ -211,8 +221,8 @@ const Entry kMessages[] = {
      "Použití: dravo-cli PŘÍKAZ [VOLBY]   (dravo-cli PŘÍKAZ --help: volby příkazu)\n\n"
      "Příkazy:\n%1\n"
      "Port: --port, jinak MORVIN.INI v pracovní složce, jinak COM2 (/dev/ttyS1).\n"
-     "Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala, 2 chybné použití\n"
-     "nebo soubor, 3 port nelze otevřít.\n"},
+     "Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: obrazy se liší),\n"
+     "2 chybné použití nebo soubor, 3 port nelze otevřít.\n"},
     {Msg::CliHelpPorts, "sériové porty počítače s popisem a USB identifikací"},
     {Msg::CliHelpRead, "načte blok registrů (dvě shodná čtení) do *.cfg, bez -o jako text"},
     {Msg::CliHelpWrite,
@@ -221,7 +231,7 @@ const Entry kMessages[] = {
     {Msg::CliHelpDiag, "diagnostický blok jako na stránce diagnostiky; --json pro stroje"},
     {Msg::CliHelpLive, "živé hodnoty, řádek na rámec; --csv ve sloupcích záznamu jízdy"},
     {Msg::CliHelpShow, "obraz registrů ze *.cfg jako text"},
-    {Msg::CliHelpDiff, "porovná dva *.cfg a vypíše registry, které se liší"},
+    {Msg::CliHelpDiff, "porovná dva *.cfg a vypíše registry, které se liší; kód 1, liší-li se, jinak 0"},
     {Msg::CliHelpReset,
      "tovární RESET ŘJ; bez --yes odmítnut; nastavení ŘJ se předtím uloží do data/zaloha\n"
      "      (nejde-li to: kód 1, s --no-backup pokračuje bez zálohy)"},
@@ -243,6 +253,8 @@ const Entry kMessages[] = {
     {Msg::CliNoFrames, "ŘJ neposlala žádné živé hodnoty"},
     {Msg::CliErrorsLeft, "počty chyb po smazání nejsou nulové"},
     {Msg::CliNoPorts, "počítač nemá žádný sériový port"},
+    {Msg::CliStrayArgument, "%1: nadbytečný argument „%2“"},
+    {Msg::CliUnitSilent, "ŘJ přestala odpovídat: žádné živé hodnoty po %1 ms"},
     {Msg::CliNoRestorePoint,
      "nastavení ŘJ nelze před změnou uložit jako zálohu (%1); --no-backup pokračuje bez ní"},
 };

@@ -146,7 +146,7 @@ enum class Msg {
   TextCannotWrite,  // %1 file, %2 reason
   TextCannotRead,   // %1 file, %2 reason
   TextBadLine,      // %1 file, %2 line, %3 problem
-  TextImported,     // %1 file
+  TextImported,     // %1 file, %2 count
   ReportButton,
   ReportNeedsDiagnostics,
   ReportTitle,
@@ -154,8 +154,12 @@ enum class Msg {
   ReportDiagnostics,
   ReportErrors,
   ReportRegisters,
-  ReportSaved,       // %1 file
-  ReportCannotSave,  // %1 file
+  ReportSaved,        // %1 file
+  ReportCannotSave,   // %1 file
+  CommandNoLink,      // %1 device
+  EepromToRamUnsent,  // %1 count
+  EepromToRamDrop,
+  EepromToRamKeep,
   // The unit behind the screen.
   OtherUnitCaption,
   OtherUnit,  // %1 count, %2 lines
@@ -212,6 +216,8 @@ enum class Msg {
   CliErrorsLeft,
   CliNoPorts,
   CliNoRestorePoint,  // %1 reason
+  CliUnitSilent,      // %1 milliseconds
+  CliStrayArgument,   // %1 command, %2 argument
 };
 
 std::string_view messageText(Msg id);
