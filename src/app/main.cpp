@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "window/main_window.h"
 #include "window/toolkit/guarded_application.h"
 #include "window/toolkit/prompter.h"
+#include "window/toolkit/termination.h"
 
 namespace {
 
@@ -58,20 +58,6 @@ std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
   return unit;
 }
 
-volatile std::sig_atomic_t terminationAsked = 0;
-
-// SIGTERM and SIGINT close the window as the technician would, so a recording is complete.
-void quitOnTermination(QCoreApplication& app) {
-  auto ask = [](int) { terminationAsked = 1; };
-  std::signal(SIGTERM, ask);
-  std::signal(SIGINT, ask);
-  auto* watch = new QTimer(&app);
-  QObject::connect(watch, &QTimer::timeout, &app, [] {
-    if (terminationAsked) QApplication::closeAllWindows(), QCoreApplication::quit();
-  });
-  watch->start(100);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,7 +73,8 @@ int main(int argc, char** argv) {
   if (given.simulate && !(unit = startSimulatedUnit(options.portOverride))) return 1;
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
   options.logFile = given.log.toStdString();
-  quitOnTermination(app);
+  dravo::TerminationWatch::installSignalHandlers();
+  dravo::TerminationWatch termination(&app);
 
   dravo::QtSerialLine port;
   dravo::QtPrompter prompter;

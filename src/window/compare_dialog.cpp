@@ -183,14 +183,20 @@ void CompareDialog::ImportTextClick() {
         text(Msg::TextCannotRead, {path.toStdString(), message(Msg::FileNotRegular, {path.toStdString()})}));
   const auto content = readFilePrefix(path.toStdString(), MaxTextBytes);
   if (!content) return prompter_.error(text(Msg::TextCannotRead, {path.toStdString(), std::strerror(errno)}));
-  const RegisterTextRead read = readRegisterText(*content, sources_.screen(), sources_.names);
-  if (!read.image)
+  const RegisterImage before = sources_.screen();
+  const RegisterTextRead read = readRegisterText(*content, before, sources_.names);
+  if (!read.image) {
+    refresh();  // the summary no longer speaks of an earlier import
     return prompter_.message(
         text(Msg::Caution),
         text(Msg::TextBadLine, {path.toStdString(), std::to_string(read.badLine), read.problem}));
+  }
   sources_.applyToScreen(*read.image);
   refresh();
-  summary_->setText(text(Msg::TextImported, {QFileInfo(path).fileName().toStdString()}));
+  std::size_t changed = 0;
+  for (std::size_t n = 1; n + 1 < BlockLength; ++n) changed += before[n] != (*read.image)[n];
+  summary_->setText(
+      text(Msg::TextImported, {QFileInfo(path).fileName().toStdString(), std::to_string(changed)}));
 }
 
 }  // namespace dravo

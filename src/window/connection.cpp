@@ -91,6 +91,14 @@ void Form2::linkFailed(const std::string& reason) {
   refreshConnectionStatus();
 }
 
+// A command that cannot reach the unit is refused aloud; nothing the tool believes of the
+// unit changes.
+bool Form2::refuseWithoutLink() {
+  if (port_->isOpen() && !engine_->failed()) return false;
+  prompter_->message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+  return true;
+}
+
 bool Form2::pollingRuns() const {
   return !playback_ && !engine_->emulationRunning() && Obeznik.interval() > 0;
 }

@@ -42,13 +42,17 @@ void Form2::ShowDiagnosticBlock(const DiagnosticBlock& block) {
 }
 
 void Form2::Button28Click() {
+  if (refuseWithoutLink()) return;
   MileageEdited = false;
   engine_->readDiagnostics();
 }
 
-void Form2::Button33Click() { engine_->clearErrors(); }
+void Form2::Button33Click() {
+  if (!refuseWithoutLink()) engine_->clearErrors();
+}
 
 void Form2::Button34Click() {
+  if (refuseWithoutLink()) return;
   // A record with no mileage read or typed would write 0 km over the unit's mileage.
   if (!MileageKnown) {
     prompter_->message(QString::fromStdString(message(Msg::Caution)),

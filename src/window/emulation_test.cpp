@@ -13,6 +13,7 @@ const QString kStartLoad = QStringLiteral("Spusť emulace zvýšené");
 void Form2::Button27Click() {
   auto* pressed = control<QPushButton>("Button27");
   if (engine_->emulationRunning()) return stopEmulation(pressed);
+  if (refuseWithoutLink()) return;
   engine_->startEmulation(EmulateIdle);
   pressed->setText(kStop);
 }
@@ -20,6 +21,7 @@ void Form2::Button27Click() {
 void Form2::Button32Click() {
   auto* pressed = control<QPushButton>("Button32");
   if (engine_->emulationRunning()) return stopEmulation(pressed);
+  if (refuseWithoutLink()) return;
   engine_->startEmulation(EmulateLoad);
   pressed->setText(kStop);
 }

@@ -27,13 +27,15 @@ void Form2::Button24Click() {
       prompter_->saveFileName({QStringLiteral("Uložit konfiguraci do souboru"), kFilter, dataFolder(),
                                QString::fromStdString(ConfigFileName), QStringLiteral("cfg")});
   if (chosen.isEmpty()) return;
-  ConfigFileName = chosen.toStdString();
-  setTitleFromConfigFileName();
-  const std::string failure = saveConfigFile(ConfigFileName, RegisterBlock_.bytes());
+  // The title and the name proposed next time follow only a file that was written.
+  const std::string path = chosen.toStdString();
+  const std::string failure = saveConfigFile(path, RegisterBlock_.bytes());
   if (!failure.empty()) {
-    prompter_->error(QString::fromStdString(message(Msg::SaveFailed, {ConfigFileName, failure})));
+    prompter_->error(QString::fromStdString(message(Msg::SaveFailed, {path, failure})));
     return;
   }
+  ConfigFileName = path;
+  setTitleFromConfigFileName();
   refreshFileList();
 }
 

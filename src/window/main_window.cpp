@@ -165,8 +165,7 @@ void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
     lines += message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, settings_.RegisterNames),
                                             std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
                                             std::to_string(shownRegisterValue(d.registerNumber, d.held))});
-  const QString text = QString::fromStdString(message(Msg::SendsDiffer, {lines}));
-  QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
+  tellAfterThisEvent(QString::fromStdString(message(Msg::SendsDiffer, {lines})));
 }
 
 void Form2::blockReadFailed(BlockKind kind, ReadFailure why) {
@@ -174,8 +173,14 @@ void Form2::blockReadFailed(BlockKind kind, ReadFailure why) {
   const Msg id = why == ReadFailure::NoAnswer
                      ? (registers ? Msg::NoAnswerRegisters : Msg::NoAnswerDiagnostics)
                      : (registers ? Msg::NoAgreementRegisters : Msg::NoAgreementDiagnostics);
-  showNotice(QString::fromStdString(message(id)));
   prompter_->beep();
+  tellAfterThisEvent(QString::fromStdString(message(id)));
+}
+
+// A failure in a box of its own, whole: the status line has room for short states only. The
+// box comes after the link event that found the failure, which is not held by it.
+void Form2::tellAfterThisEvent(const QString& text) {
+  QTimer::singleShot(0, this, [this, text] { prompter_->error(text); });
 }
 
 void Form2::showNotice(const QString& text, int forMs) { statusBar_->showMessage(text, forMs); }

@@ -205,6 +205,7 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   void setWindowFonts();
   void addStatusLine();
   void showNotice(const QString& text, int forMs = 0);  // in the status line; 0: until replaced
+  void tellAfterThisEvent(const QString& text);
   void installHiddenMenu();
   void bindRegisterEditor();  // change, key and zapisz handlers of the settings page
   void bindStatusPage();
@@ -239,6 +240,7 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   QString playbackStatus() const;
   void refreshEditMarks();
   bool refuseWholeSend();
+  bool refuseWithoutLink();
   bool confirmClose();
   bool readyForEepromCopy();
   void placePositionMarkers();

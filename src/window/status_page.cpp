@@ -62,8 +62,7 @@ void Form2::Button26Click() {
 }
 
 void Form2::Button25Click() {
-  if (refuseWholeSend()) return;
-  memory_.sentToRam();
+  if (refuseWithoutLink() || refuseWholeSend()) return;
   statusCopies.confirm();
   RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(statusCopies.storedLamst());
   RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(statusCopies.storedTpsst());

@@ -41,35 +41,56 @@ void Form2::bindCommands() {
 }
 
 void Form2::Button1Click() {
-  if (refuseWholeSend()) return;  // an image never filled would wipe the unit
-  memory_.sentToRam();
+  if (refuseWithoutLink() || refuseWholeSend()) return;  // an image never filled would wipe the unit
   engine_->sendRegisterBlock();
 }
 
-void Form2::Button2Click() { engine_->readRegisters(); }
+void Form2::Button2Click() {
+  if (!refuseWithoutLink()) engine_->readRegisters();
+}
 
 void Form2::Button3Click() { close(); }
 
 // STAVJ is built from the unit's own when the copy goes out (eepromCopyStavj).
 void Form2::Button4Click() {
+  if (refuseWithoutLink()) return;
   if (!engine_->unitImageKnown() && !prompter_->question(QString::fromStdString(message(Msg::Caution)),
                                                          QString::fromStdString(message(Msg::EepromUnknown))))
     return;
   if (!readyForEepromCopy()) return;
-  memory_.copiedToEeprom();
-  engine_->copyRamToEeprom();
+  engine_->copyRamToEeprom();  // the warning ends with the read-back after it
 }
 
 void Form2::Button5Click() {
+  if (refuseWithoutLink()) return;
   if (prompter_->question(QStringLiteral("Pozor !!!"), QStringLiteral("Opravdu provést tovární RESET ?")))
     engine_->factoryReset();
 }
 
-void Form2::Button6Click() { engine_->copyEepromToRam(); }
+// The EEPROM's values come back over the screen's: unsent changes are dropped, or kept as
+// unsent changes over them, as the technician says.
+void Form2::Button6Click() {
+  if (refuseWithoutLink()) return;
+  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+  if (unsent > 0) {
+    const int pressed =
+        prompter_->choose(QString::fromStdString(message(Msg::Caution)),
+                          QString::fromStdString(message(Msg::EepromToRamUnsent, {std::to_string(unsent)})),
+                          {QString::fromStdString(message(Msg::EepromToRamDrop)),
+                           QString::fromStdString(message(Msg::EepromToRamKeep)),
+                           QString::fromStdString(message(Msg::EepromCancel))});
+    if (pressed != 0 && pressed != 1) return;
+    if (pressed == 0) {
+      memory_.takeUnitsImage(RegisterBlock_);  // the read-back then shows the EEPROM's alone
+      RegistersToControls();
+      refreshEditMarks();
+    }
+  }
+  engine_->copyEepromToRam();
+}
 
 void Form2::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  memory_.sentToRam();
-  engine_->queueRegisterWrite(address, value);
+  if (!refuseWithoutLink()) engine_->queueRegisterWrite(address, value);
 }
 
 void Form2::NacteniKonTimer() {

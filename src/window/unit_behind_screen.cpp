@@ -91,9 +91,9 @@ bool Form2::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem wh
 }
 
 void Form2::unitImageUnknown() {
-  showNotice(text(Msg::UnitUnknownNotice), 10000);
   prompter_->beep();
-  refreshEditMarks();
+  refreshEditMarks();  // the status line says so while it lasts
+  tellAfterThisEvent(text(Msg::UnitUnknownNotice));
 }
 
 void Form2::eepromCopyStavj(std::uint8_t stavj) {

@@ -82,7 +82,6 @@ Form2::UnsentChoice Form2::askAboutUnsent(Msg question, Msg send, Msg without, M
                                         {text(send), text(without), text(cancel)});
   if (pressed == 1) return UnsentChoice::Without;
   if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
-  memory_.sentToRam();
   engine_->sendRegisterBlock();
   return UnsentChoice::Sent;
 }

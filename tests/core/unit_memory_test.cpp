@@ -42,28 +42,32 @@ TEST(UnitMemory, UnsentRegistersAgainstRamOrTheImageAsItCame) {
 }
 
 TEST(UnitMemory, ChangesNotInEeprom) {
+  // Only the unit's answers count: a send is known to be in RAM when it is read back, and in
+  // EEPROM when the read after the copy comes.
   struct Case {
     const char* what;
-    bool sent;          // a send went out
-    bool copied;        // RAM to EEPROM asked for
-    int readFill;       // then a block read with this fill, or -1
+    bool sentAndReadBack;
+    int thenFill;       // then a block read with this fill, or -1
     bool bothMemories;  // the read came after a command that made RAM and EEPROM alike
     bool unburned;
   };
   const Case cases[] = {
-      {"nothing sent", false, false, -1, false, false},
-      {"a send", true, false, -1, false, true},
-      {"a send, read back", true, false, 3, false, true},
-      {"a send, then copied", true, true, -1, false, false},
-      {"copied and read back", true, true, 3, true, false},
-      {"EEPROM to RAM read", true, false, 4, true, false},
+      {"nothing sent", false, -1, false, false},
+      {"a send read back", true, -1, false, true},
+      {"a send, then a read of the same", true, 3, false, true},
+      {"a send, then the copy read back", true, 3, true, false},
+      {"EEPROM to RAM read", false, 4, true, false},
   };
   for (const Case& c : cases) {
     UnitMemory m;
+    RegisterBlock screen;
     m.unitRead(blockOf(1), true);
-    if (c.sent) m.sentToRam();
-    if (c.copied) m.copiedToEeprom();
-    if (c.readFill >= 0) m.unitRead(blockOf(static_cast<std::uint8_t>(c.readFill)), c.bothMemories);
+    SentRegisters sent;
+    sent.record(reg::VolDorMax, 3);
+    if (c.sentAndReadBack) m.take({blockOf(3), BlockPurpose::ReadBack, false, sent}, screen);
+    if (c.thenFill >= 0)
+      m.take({blockOf(static_cast<std::uint8_t>(c.thenFill)), BlockPurpose::ReadBack, c.bothMemories, {}},
+             screen);
     EXPECT_EQ(m.unburned(), c.unburned) << c.what;
   }
   UnitMemory m;  // a RAM read that differs from the EEPROM read earlier

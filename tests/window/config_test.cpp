@@ -113,6 +113,7 @@ TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   writeFile("keep.cfg", block());
   fs::create_directory(dir / "data" / "folder.cfg");  // cannot be replaced by a file
   w->registerBlock()[reg::TPSVol] = 9;
+  const QString title = w->windowTitle();
   prompter.saveAnswers.push_back(data("folder.cfg"));
   w->Button24Click();
   ASSERT_EQ(prompter.errors.size(), 1u);
@@ -120,6 +121,10 @@ TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   EXPECT_TRUE(fs::is_directory(dir / "data" / "folder.cfg"));
   EXPECT_EQ(w->registerBlock()[reg::TPSVol], 9);
   EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);  // not read again
+  EXPECT_EQ(w->windowTitle(), title);            // named after no file that was not written
+  EXPECT_EQ(w->ConfigFileName, "Novy.cfg");
+  w->Button24Click();
+  EXPECT_EQ(prompter.saveDialogs.back().fileName, QStringLiteral("Novy.cfg"));  // nor proposed next
 }
 
 TEST_F(ConfigFiles, ACancelledListConfirmationChangesNothing) {

@@ -119,6 +119,13 @@ TEST_F(Images, TextExportAndImportThroughTheDialog) {
   QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
   EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 30);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
+  auto* summary = child<QLabel>(dialog, "CompareSummary");
+  EXPECT_EQ(summary->text(),
+            QStringLiteral("Obraz registrů převzat z good.txt: změněno registrů 1 (zatím neodeslané)."));
+
+  prompter.openAnswers.push_back(QString::fromStdString((dir / "bad.txt").string()));
+  QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
+  EXPECT_FALSE(summary->text().contains(QStringLiteral("good.txt")));  // refused: no earlier file named
 }
 
 TEST_F(Images, TheServiceReportIsAPdfWithTheDiagnosticsAndTheImage) {

@@ -30,6 +30,7 @@ BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
     if (const auto sent = read.sent.valueSent(n)) believed[static_cast<std::size_t>(n)] = *sent;
   const std::vector<int> edits = differing(screen.bytes(), believed);
   unitRead(block, read.ramEqualsEeprom);
+  if (!read.sent.empty() && !read.ramEqualsEeprom) ramChangedByTool_ = true;  // the unit took them
   BlockTaken taken;
   switch (read.purpose) {
     case BlockPurpose::Asked:
@@ -104,11 +105,6 @@ void UnitMemory::unitRead(std::span<const std::uint8_t, BlockLength> block, bool
 void UnitMemory::imageReplaced(std::span<const std::uint8_t, BlockLength> image, ImageOrigin origin) {
   origin_ = origin;
   baseline_ = copy(image);
-}
-
-void UnitMemory::copiedToEeprom() {
-  ramChangedByTool_ = false;
-  eeprom_.reset();  // known again from the read that follows
 }
 
 std::vector<int> UnitMemory::unsentRegisters(std::span<const std::uint8_t, BlockLength> image) const {

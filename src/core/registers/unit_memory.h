@@ -52,15 +52,15 @@ class UnitMemory {
   const std::optional<Block>& beforeInterruption() const { return beforeInterruption_; }
   // The image was replaced: by a block from the unit, or by a file.
   void imageReplaced(std::span<const std::uint8_t, BlockLength> image, ImageOrigin origin);
-  void sentToRam() { ramChangedByTool_ = true; }  // a send went out: RAM differs from EEPROM
-  void copiedToEeprom();                          // RAM to EEPROM was asked for
 
   // A whole block may go to the unit only when the image came from it or from a file.
   bool mayBeSentWhole() const { return origin_ != ImageOrigin::Start; }
   // Registers 2..32 of the image that the unit's RAM does not hold: against the last block
   // read, or, while none has been read, against the image as it came.
   std::vector<int> unsentRegisters(std::span<const std::uint8_t, BlockLength> image) const;
-  // Changes that reached RAM but not EEPROM: gone when the ignition is switched off.
+  // Changes that reached RAM but not EEPROM: gone when the ignition is switched off. Known
+  // only from the unit's answers: a send read back begins it, the read-back after RAM to
+  // EEPROM ends it.
   bool unburned() const;
   bool ramKnown() const { return ram_.has_value(); }
   const std::optional<Block>& ram() const { return ram_; }  // the block last read

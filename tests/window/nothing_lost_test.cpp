@@ -1,0 +1,144 @@
+// Nothing lost without a word: a command the unit cannot get is refused aloud and changes
+// nothing the tool believes, automatic reads keep the technician's edits, failures come whole
+// in a box, and a termination signal asks once.
+#include <QStatusBar>
+
+#include "window/toolkit/termination.h"
+#include "window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class NothingLost : public WindowTest {
+ protected:
+  void SetUp() override {
+    start();
+    readBlock(block());
+  }
+  QString editStatus() { return c<QLabel>("EditStatus")->text(); }
+  Bytes image() { return Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()); }
+  // A change sent whole and read back as the unit took it.
+  void sendAChange() {
+    c<QLineEdit>("CasIgnLambdy")->setText("9");
+    QTest::mouseClick(c("Button1"), Qt::LeftButton);
+    runDelays();
+    answerTwice(image());
+    sent();
+  }
+};
+
+TEST_F(NothingLost, RamToEepromWithThePortLostIsRefusedAndTheWarningStays) {
+  sendAChange();
+  ASSERT_EQ(editStatus(), QStringLiteral("Změny v RAM ŘJ nejsou v EEPROM"));
+  port.failed("Input/output error");  // the adapter is pulled
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  EXPECT_TRUE(sent().empty());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(prompter.messages[0].text.startsWith(QStringLiteral("Příkaz nebyl odeslán")));
+  EXPECT_EQ(editStatus(), QStringLiteral("Změny v RAM ŘJ nejsou v EEPROM"));
+  w->close();  // asked: the change would be gone with the ignition
+  ASSERT_EQ(prompter.questions.size(), 1u);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(NothingLost, EveryCommandIsRefusedAloudWithoutAPort) {
+  port.failed("Input/output error");
+  const char* const buttons[] = {"Button1", "Button2",  "Button4",  "Button5",  "Button6",
+                                 "Button7", "Button25", "Button27", "Button28", "Button33"};
+  for (const char* b : buttons) {
+    prompter.messages.clear();
+    QTest::mouseClick(c(b), Qt::LeftButton);
+    EXPECT_TRUE(sent().empty()) << b;
+    ASSERT_EQ(prompter.messages.size(), 1u) << b;
+    EXPECT_TRUE(prompter.messages[0].text.startsWith(QStringLiteral("Příkaz nebyl odeslán"))) << b;
+  }
+  EXPECT_TRUE(prompter.questions.empty());  // not even the reset's question
+}
+
+TEST_F(NothingLost, TheWarningEndsOnlyWithTheReadBackAfterTheCopy) {
+  sendAChange();
+  QTest::mouseClick(c("Button4"), Qt::LeftButton);
+  EXPECT_EQ(editStatus(), QStringLiteral("Změny v RAM ŘJ nejsou v EEPROM"));  // asked, not yet done
+  answerTwice(image());
+  EXPECT_EQ(editStatus(), QString());
+}
+
+TEST_F(NothingLost, EditsMadeDuringAnEmulationTestOutliveItsEnd) {
+  QTest::mouseClick(c("Button27"), Qt::LeftButton);
+  c<QLineEdit>("HraNapLambda")->setText("31");
+  live(99, 99, 99, 0x85);  // an end code: the block is read back
+  Bytes unit = block();
+  unit[reg::CasIgnLambdy] = 44;  // the unit's own change
+  answerTwice(unit);
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "44");
+  EXPECT_EQ(c<QLineEdit>("HraNapLambda")->text(), "31");
+  EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
+}
+
+TEST_F(NothingLost, EepromToRamWithUnsentChangesAsksFirst) {
+  struct Case {
+    int pressed;  // drop, keep, cancel
+    bool sent;
+    const char* after;
+  };
+  for (const Case c : {Case{0, true, "0"}, Case{1, true, "31"}, Case{2, false, "31"}}) {
+    this->c<QLineEdit>("HraNapLambda")->setText("31");
+    prompter.choiceAnswers = {c.pressed};
+    QTest::mouseClick(this->c("Button6"), Qt::LeftButton);
+    ASSERT_FALSE(prompter.choiceButtons.empty());
+    EXPECT_EQ(prompter.choiceButtons.back()[0], QStringLiteral("Zahodit změny"));
+    EXPECT_EQ(sent() == (Bytes{0x02, 0x60, 0x03}), c.sent) << c.pressed;
+    if (c.sent) {
+      for (int i = 0; i < UnitSettleTicks; ++i) w->ZpozdeniTimer();
+      sent();
+      answerTwice(block());
+      sent();
+    }
+    EXPECT_EQ(this->c<QLineEdit>("HraNapLambda")->text(), QString::fromLatin1(c.after)) << c.pressed;
+    readBlock(block());  // back to the unit's own for the next case
+  }
+}
+
+TEST_F(NothingLost, AReadThatFailsIsToldWholeInABox) {
+  w->Button2Click();
+  w->ReplyTimeoutTimer();
+  w->ReplyTimeoutTimer();
+  QTest::qWait(0);
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_EQ(prompter.errors[0],
+            QStringLiteral("ŘJ neodpověděla na čtení registrů. Údaje na obrazovce se nezměnily."));
+}
+
+TEST_F(NothingLost, ASendTheUnitDoesNotConfirmIsToldWholeInABox) {
+  c<QLineEdit>("CasIgnLambdy")->setText("9");
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  runDelays();
+  w->ReplyTimeoutTimer();  // the unit is silent: no read-back
+  w->ReplyTimeoutTimer();
+  QTest::qWait(0);
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("do té doby nelze odeslat celý obraz")));
+  EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1  ·  co drží ŘJ, není známo"));
+}
+
+TEST_F(NothingLost, ATerminationSignalAsksOnceAndNoKeepsTheProgram) {
+  c<QLineEdit>("CasIgnLambdy")->setText("9");
+  TerminationWatch watch(nullptr);
+  TerminationWatch::request();
+  watch.check();
+  ASSERT_EQ(prompter.questions.size(), 1u);  // answered No
+  EXPECT_TRUE(w->isVisible());
+  watch.check();
+  watch.check();
+  EXPECT_EQ(prompter.questions.size(), 1u);  // forgotten, not asked again and again
+  TerminationWatch::request();
+  prompter.answers = {true};
+  watch.check();
+  EXPECT_EQ(prompter.questions.size(), 2u);
+  EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+}  // namespace dravo::testing
