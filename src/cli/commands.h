@@ -6,7 +6,7 @@
 
 namespace dravo::cli {
 
-enum Exit { Done = 0, UnitFailed = 1, BadUsage = 2, PortFailed = 3 };
+enum Exit { Done = 0, UnitFailed = 1, Differ = 1, BadUsage = 2, PortFailed = 3 };
 
 struct Options {
   std::string command;

@@ -69,7 +69,7 @@ int diff(const Options& options) {
                 row.right.shown.c_str());
   }
   std::fprintf(stderr, "%s\n", message(Msg::CompareDiffering, {std::to_string(differing)}).c_str());
-  return Done;
+  return differing > 0 ? Differ : Done;  // as diff and cmp
 }
 
 }  // namespace dravo::cli

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "cli/cli_link.h"
 #include "cli/commands.h"
 #include "core/diagnostics/service_report.h"
+#include "core/link/connection_monitor.h"
 #include "core/live/datalog.h"
 #include "core/registers/bits.h"
 #include "core/settings/messages.h"
@@ -29,10 +31,19 @@ QJsonObject diagnosticJson(const DiagnosticTexts& d) {
     errors[QLatin1String(regions[i])] = QJsonObject{{"rich", std::stoi(d.errorCounters[2 * i])},
                                                     {"lean", std::stoi(d.errorCounters[2 * i + 1])}};
   auto s = [](const std::string& text) { return QString::fromStdString(text); };
-  return {
-      {"version", s(d.VJednotky)},        {"model", s(d.CSerie)},           {"productionYear", s(d.RVyroby)},
-      {"totalRunningTime", s(d.PCelkem)}, {"lpgRunningTime", s(d.PLPG)},    {"mileage", qint64{d.mileage}},
-      {"lastService", s(d.Servis)},       {"serviceNumber", s(d.CServisu)}, {"errors", errors}};
+  const std::string iso = lastServiceIso(d);
+  return {{"version", d.version},
+          {"model", d.model},
+          {"productionYear", d.productionYear},
+          {"totalRunningTime", s(d.PCelkem)},
+          {"totalRunningMinutes", qint64(d.totalMinutes)},
+          {"lpgRunningTime", s(d.PLPG)},
+          {"lpgRunningMinutes", qint64(d.lpgMinutes)},
+          {"mileage", qint64{d.mileage}},
+          {"lastService", iso.empty() ? QJsonValue() : QJsonValue(s(iso))},
+          {"lastServiceText", s(d.Servis)},
+          {"serviceNumber", d.serviceNumber},
+          {"errors", errors}};
 }
 
 void printDiagnostics(const DiagnosticTexts& d) {
@@ -60,15 +71,20 @@ int diag(const Options& options) {
 
 // The register block first (the load region needs its thresholds), then a line per frame.
 int live(const Options& options) {
-  const int interval = loadSettings(std::filesystem::current_path().string()).settings.pollInterval;
+  const int setting = loadSettings(std::filesystem::current_path().string()).settings.pollInterval;
+  const int interval = setting > 0 ? setting : 250;
+  // As the window greys its values: no frame for a second, or three polls if longer.
+  const std::int64_t silentAfter = std::max<std::int64_t>(ConnectionMonitor::StaleAfterMs, 3LL * interval);
   CliLink link;
-  if (const int code = openLink(link, options, interval > 0 ? interval : 250)) return code;
+  if (const int code = openLink(link, options, interval)) return code;
   link.engine().readRegisters();
   if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
   const bool rising = TestBit(link.image()[reg::TPSST], 0);
   QElapsedTimer clock;
   int frames = 0;
+  std::int64_t lastFrame = 0;
   link.onLiveFrame = [&](const LiveFrame& frame) {
+    lastFrame = clock.elapsed();
     const LiveReadings r = decodeLiveFrame(frame);
     const DatalogRow row{clock.elapsed(),
                          nowIso(),
@@ -91,9 +107,14 @@ int live(const Options& options) {
   }
   clock.start();
   const std::int64_t ms = options.seconds * 1000LL;
-  if (!link.waitFor([&] { return clock.elapsed() >= ms; }, ms + CliLink::GuardMs))
+  const auto silent = [&] { return clock.elapsed() - lastFrame > silentAfter; };
+  if (!link.waitFor([&] { return clock.elapsed() >= ms || silent(); }, ms + CliLink::GuardMs))
     return unitFailed(options, link);
-  return frames > 0 ? Done : fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
+  if (frames == 0) return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
+  if (silent())
+    return fail(UnitFailed,
+                portFor(options) + ": " + message(Msg::CliUnitSilent, {std::to_string(silentAfter)}));
+  return Done;
 }
 
 }  // namespace dravo::cli

@@ -34,15 +34,15 @@ const Msg kHelps[] = {Msg::CliHelpPorts, Msg::CliHelpRead,  Msg::CliHelpWrite,
                       Msg::CliHelpDiag,  Msg::CliHelpLive,  Msg::CliHelpShow,
                       Msg::CliHelpDiff,  Msg::CliHelpReset, Msg::CliHelpClearErrors};
 
-int printHelp(const CommandSpec* only) {
+int printHelp(const CommandSpec* only, std::FILE* to = stdout) {
   std::string list;
   for (std::size_t i = 0; i < commands().size(); ++i) {
     const CommandSpec& c = commands()[i];
     if (only && only != &c) continue;
     list += "  dravo-cli " + std::string(c.usage) + "\n      " + message(kHelps[i]) + "\n";
   }
-  std::fputs(only ? list.c_str() : message(Msg::CliHelp, {list}).c_str(), stdout);
-  return Done;
+  std::fputs(only ? list.c_str() : message(Msg::CliHelp, {list}).c_str(), to);
+  return to == stdout ? Done : BadUsage;
 }
 
 // An option with a value takes the next argument, or the part after "=".
@@ -87,6 +87,10 @@ Options parse(const CommandSpec& spec, int argc, char** argv) {
     else
       o.files.push_back(arg);
   }
+  if (!o.help && static_cast<int>(o.files.size()) > spec.files)
+    throw std::runtime_error(
+        message(Msg::CliStrayArgument, {spec.name, o.files[static_cast<std::size_t>(spec.files)]}) + "\n" +
+        message(Msg::CliUsageLine, {spec.usage}));
   if (!o.help && static_cast<int>(o.files.size()) != spec.files)
     throw std::runtime_error(message(Msg::CliFileCount, {spec.name, std::to_string(spec.files)}) + "\n" +
                              message(Msg::CliUsageLine, {spec.usage}));
@@ -95,7 +99,8 @@ Options parse(const CommandSpec& spec, int argc, char** argv) {
 }  // namespace
 
 int run(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "--help";
+  if (argc < 2) return printHelp(nullptr, stderr);  // a script that forgot the command
+  const std::string command = argv[1];
   if (command == "--help" || command == "-h" || command == "help") return printHelp(nullptr);
   if (command == "--version") return std::printf("dravo-cli %s\n", DRAVO_VERSION), Done;
   for (const CommandSpec& spec : commands()) {

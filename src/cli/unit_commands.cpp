@@ -1,5 +1,6 @@
 // Commands that talk to the unit: read, write, reset, clear-errors.
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/cli_files.h"
 #include "cli/cli_link.h"
@@ -48,6 +49,10 @@ int verificationFailed(const std::vector<RegisterMismatch>& differ) {
 }
 
 int write(const Options& options) {
+  // Only a file the window would save: 34 bytes exactly, framed 0x01 … 0x03.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(options.files[0], ec);
+  if (!ec && size != BlockLength) return fail(BadUsage, message(Msg::CliDamagedFile, {options.files[0]}));
   const auto image = loadImage(options.files[0]);
   if (!image) return BadUsage;
   CliLink link;

@@ -128,8 +128,14 @@ TEST_F(Cli, DiagnosticsAsTextAndAsJson) {
   ASSERT_EQ(json.code, 0) << json.err;
   const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
   EXPECT_EQ(o[QStringLiteral("errors")][QStringLiteral("idle")][QStringLiteral("rich")].toInt(), 3);
-  EXPECT_TRUE(o[QStringLiteral("mileage")].isDouble());
-  EXPECT_FALSE(o[QStringLiteral("version")].toString().isEmpty());
+  // Numbers as numbers, for scripts; the running times also in minutes; the date as ISO.
+  for (const char* key : {"mileage", "version", "model", "productionYear", "serviceNumber",
+                          "totalRunningMinutes", "lpgRunningMinutes"})
+    EXPECT_TRUE(o[QLatin1String(key)].isDouble()) << key;
+  EXPECT_EQ(o[QStringLiteral("productionYear")].toInt() / 100, 20);
+  EXPECT_EQ(o[QStringLiteral("totalRunningMinutes")].toInteger(), 41237LL * 16 / 10);
+  EXPECT_EQ(o[QStringLiteral("lastService")].toString(), QStringLiteral("2025-03-14"));
+  EXPECT_EQ(o[QStringLiteral("lastServiceText")].toString(), QStringLiteral("14/03/25"));
 }
 
 TEST_F(Cli, LiveAsCsvIsADatalog) {
@@ -149,8 +155,26 @@ TEST_F(Cli, DiffNamesTheRegistersThatDiffer) {
   ASSERT_EQ(saveConfigFile((dir / "a.cfg").string(), a), "");
   ASSERT_EQ(saveConfigFile((dir / "b.cfg").string(), b), "");
   const Result d = run({QStringLiteral("diff"), path("a.cfg"), path("b.cfg")});
-  EXPECT_EQ(d.code, 0);
+  EXPECT_EQ(d.code, 1);  // they differ, as diff and cmp say it
   EXPECT_EQ(d.out, "6\tgranica lambdy\t" + std::to_string(a[reg::HraNapLambda]) + "\t40\n");
+  const Result same = run({QStringLiteral("diff"), path("a.cfg"), path("a.cfg")});
+  EXPECT_EQ(same.code, 0);
+  EXPECT_EQ(same.out, "");
+}
+
+TEST_F(Cli, LiveEndsWithExit1WhenTheUnitFallsSilent) {
+  QProcess cli;
+  cli.setWorkingDirectory(QString::fromStdString(dir.string()));
+  cli.start(QStringLiteral(DRAVO_CLI_PATH),
+            {QStringLiteral("live"), port(), QStringLiteral("--seconds"), QStringLiteral("60")});
+  ASSERT_TRUE(cli.waitForStarted(20000));
+  ASSERT_TRUE(cli.waitForReadyRead(20000));  // frames flow
+  unit.setMuted(true);
+  ASSERT_TRUE(cli.waitForFinished(30000));  // long before its 60 s
+  EXPECT_EQ(cli.exitCode(), 1);
+  const std::string err = cli.readAllStandardError().toStdString();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("přestala odpovídat"), std::string::npos) << err;
 }
 
 TEST_F(Cli, ResetAndClearErrorsAreDoneAndChecked) {
@@ -179,6 +203,10 @@ TEST_F(Cli, AUnitThatDoesNotAnswerAndAPortThatCannotOpen) {
 
 TEST_F(Cli, BadUsageAndBadFiles) {
   std::ofstream(dir / "short.cfg") << "too short";
+  std::string longer(134, '\0');  // starts and ends as a block would at 0 and 33, but is longer
+  longer[0] = 0x01;
+  longer[33] = 0x03;
+  std::ofstream(dir / "long.cfg", std::ios::binary) << longer;
   fs::create_directory(dir / "folder.cfg");
   ::mkfifo((dir / "fifo.cfg").c_str(), 0600);
   const std::vector<QStringList> cases = {
@@ -193,6 +221,9 @@ TEST_F(Cli, BadUsageAndBadFiles) {
       {QStringLiteral("show"), path("folder.cfg")},
       {QStringLiteral("show"), path("fifo.cfg")},
       {QStringLiteral("write"), path("short.cfg"), port()},
+      {QStringLiteral("write"), path("long.cfg"), port()},
+      {QStringLiteral("show"), path("a.cfg"), path("b.cfg")},
+      {},
       {QStringLiteral("read"), port(), QStringLiteral("-o"), path("no-folder/unit.cfg")},
   };
   for (const QStringList& args : cases) {
@@ -201,6 +232,8 @@ TEST_F(Cli, BadUsageAndBadFiles) {
     EXPECT_EQ(r.err.rfind("dravo-cli: ", 0), 0u) << r.err;
   }
   EXPECT_EQ(unitRam()[0], 0x01);  // nothing was sent
+  EXPECT_NE(run({QStringLiteral("show"), path("a.cfg"), path("b.cfg")}).err.find("b.cfg"), std::string::npos);
+  EXPECT_NE(run({}).err.find("Použití"), std::string::npos);  // the usage, on standard error
   const Result help = run({QStringLiteral("--help")});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("clear-errors"), std::string::npos);
