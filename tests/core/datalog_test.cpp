@@ -41,6 +41,46 @@ TEST(Datalog, RoundTripWithHeaderRowsAndMarks) {
 }
 
 // A damaged recording is read up to its first bad line, which is named.
+// A good row with one field replaced (or, past the last, one more field).
+std::string withField(const std::string& line, std::size_t field, const std::string& value) {
+  std::vector<std::string> fields;
+  std::size_t from = 0;
+  for (std::size_t comma; (comma = line.find(',', from)) != std::string::npos; from = comma + 1)
+    fields.push_back(line.substr(from, comma - from));
+  fields.push_back(line.substr(from, line.size() - from - 1));  // without the newline
+  if (field < fields.size())
+    fields[field] = value;
+  else
+    fields.push_back(value);
+  std::string out;
+  for (const std::string& f : fields) out += (out.empty() ? "" : ",") + f;
+  return out + "\n";
+}
+
+// Each rule of a row alone: the rest of the row is a good one, later than the row before.
+TEST(Datalog, EachRuleOfARowRefusesItAlone) {
+  const std::string head = "# Dravo 0.1; port COM2\n" + std::string(DatalogColumns) + "\n";
+  const std::string first = datalogRowLine(row(10, 20, 31, 75));
+  const std::string later = datalogRowLine(row(20, 20, 31, 75));
+  ASSERT_EQ(readDatalog(head + first + later).badLine, 0);
+  const struct {
+    const char* what;
+    std::size_t field;
+    const char* value;
+  } cases[] = {
+      {"lambda volts off by one step", 5, "0.64"},
+      {"TPS volts of another reading", 6, "0.42"},
+      {"wall-clock time not a time", 1, "2026-13-45T25:61:10.123"},
+      {"wall-clock time not ISO", 1, "15.12.2026 23:21"},
+      {"an extra column", 9, "7"},
+  };
+  for (const auto& c : cases) {
+    const DatalogRead r = readDatalog(head + first + withField(later, c.field, c.value));
+    EXPECT_EQ(r.badLine, 4) << c.what;
+    EXPECT_EQ(r.rows.size(), 1u) << c.what;
+  }
+}
+
 TEST(Datalog, ReadUpToTheFirstBadLine) {
   const std::string head = "# Dravo 0.1; port COM2\n" + std::string(DatalogColumns) + "\n";
   const std::string good = datalogRowLine(row(10, 20, 31, 75));

@@ -39,6 +39,32 @@ TEST_F(Engine, AnAnswerInPiecesIsGatheredAndTheTimeoutTimesThePause) {
   EXPECT_EQ(listener.live.size(), 1u);
 }
 
+// A busy machine may run the time-out before the bytes' own event: what arrived is taken.
+TEST_F(Engine, TheTimeOutTakesTheBytesThatAlreadyArrived) {
+  engine.ObeznikTimer();
+  line.feed({0x02, 1, 2, 3, 0, 0x03});  // arrived; their event has not run yet
+  engine.ReplyTimeoutTimer();
+  ASSERT_EQ(listener.live.size(), 1u);
+  engine.readRegisters();
+  line.takeWritten();
+  line.feed(registerBlockBytes(5));
+  engine.ReplyTimeoutTimer();  // a block, likewise: the first of its two reads
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);
+  EXPECT_TRUE(listener.readFailures.empty());
+}
+
+TEST_F(Engine, AFrameCutShortIsDroppedWhenItsTimeOutEndsIt) {
+  engine.ObeznikTimer();
+  answer({0x02, 1, 2, 3, 0});
+  EXPECT_TRUE(replyTimeout.on);
+  engine.ReplyTimeoutTimer();
+  EXPECT_TRUE(listener.live.empty());
+  EXPECT_EQ(engine.pendingReply(), PendingReply::AwaitLive);
+  poll(4, 5, 6);
+  ASSERT_EQ(listener.live.size(), 1u);
+  EXPECT_EQ(listener.live[0][1], 4);
+}
+
 TEST_F(Engine, ShortOrMismarkedLiveFramesAreDropped) {
   for (Bytes bad : {Bytes{0x02, 1, 2, 3, 0}, Bytes{0x01, 1, 2, 3, 0, 0x03}, Bytes{0x02, 1, 2, 3, 0, 0x04}}) {
     engine.ObeznikTimer();

@@ -42,6 +42,9 @@ TEST(Settings, WindowsIniRules) {
   EXPECT_EQ(s.PortName, "ttyUSB0");
   EXPECT_EQ(s.pollInterval, 0);
   EXPECT_EQ(settingsFromText("[Komunikace]\nObeznik=fast\n").pollInterval, 250);
+  // A key given twice in a section: the first value, as Windows reads it (names without case).
+  EXPECT_EQ(settingsFromText("[Komunikace]\nPort=COM3\nport=COM4\n").PortName, "COM3");
+  EXPECT_EQ(settingsFromText("[Komunikace]\nObeznik=100\n[komunikace]\nOBEZNIK=300\n").pollInterval, 100);
   EXPECT_EQ(settingsFromText("[Komunikace]\nObeznik=-5\n").pollInterval, -5);
 }
 

@@ -78,6 +78,30 @@ TEST_F(UnitBehind, EveryGuardedRequestKeepsTheUnitsBlockFirst) {
   }
 }
 
+// After a reset the unit holds what nobody has read: the next guarded request keeps it first.
+// A send writes the screen's own values, read back and kept: the next one goes at once.
+TEST_F(UnitBehind, AResetLeavesTheNextGuardedRequestToKeepTheBlockAgain) {
+  engine.readRegisters();
+  answerTwice(registerBlockBytes(1));
+  line.takeWritten();
+  engine.sendRegisterBlock();
+  runDelays();
+  answerTwice(registerBlockBytes(0));  // the read-back
+  line.takeWritten();
+  engine.factoryReset();
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x50, 0x03}));  // kept since: at once
+  for (int i = 0; i < 1000 && !obeznik.on; ++i) {            // the unit stays busy: no read-back at all
+    engine.ZpozdeniTimer();
+    if (engine.pendingReply() == PendingReply::AwaitRegisters) readNotAnswered();
+  }
+  line.takeWritten();
+  listener.purposes.clear();
+  engine.copyEepromToRam();
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // what the reset left is kept first
+  answerTwice(registerBlockBytes(2));
+  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::RestorePoint});
+}
+
 TEST_F(UnitBehind, WithoutARestorePointTheRequestWaitsForTheTechnician) {
   struct Case {
     const char* what;

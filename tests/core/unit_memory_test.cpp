@@ -46,22 +46,24 @@ TEST(UnitMemory, ChangesNotInEeprom) {
   // EEPROM when the read after the copy comes.
   struct Case {
     const char* what;
+    bool eepromKnown;  // the first read came after a command that made RAM and EEPROM alike
     bool sentAndReadBack;
     int thenFill;       // then a block read with this fill, or -1
     bool bothMemories;  // the read came after a command that made RAM and EEPROM alike
     bool unburned;
   };
   const Case cases[] = {
-      {"nothing sent", false, -1, false, false},
-      {"a send read back", true, -1, false, true},
-      {"a send, then a read of the same", true, 3, false, true},
-      {"a send, then the copy read back", true, 3, true, false},
-      {"EEPROM to RAM read", false, 4, true, false},
+      {"nothing sent", true, false, -1, false, false},
+      {"a send read back", true, true, -1, false, true},
+      {"a send read back, the EEPROM never seen", false, true, -1, false, true},
+      {"a send, then a read of the same", true, true, 3, false, true},
+      {"a send, then the copy read back", true, true, 3, true, false},
+      {"EEPROM to RAM read", true, false, 4, true, false},
   };
   for (const Case& c : cases) {
     UnitMemory m;
     RegisterBlock screen;
-    m.unitRead(blockOf(1), true);
+    m.unitRead(blockOf(1), c.eepromKnown);
     SentRegisters sent;
     sent.record(reg::VolDorMax, 3);
     if (c.sentAndReadBack) m.take({blockOf(3), BlockPurpose::ReadBack, false, sent}, screen);
@@ -74,6 +76,22 @@ TEST(UnitMemory, ChangesNotInEeprom) {
   m.unitRead(blockOf(1), true);
   m.unitRead(blockOf(2), false);
   EXPECT_TRUE(m.unburned());
+}
+
+// STAVJ holds bits the unit sets itself: they never make a change to burn or to send.
+TEST(UnitMemory, StavjIsLeftOutOfEveryComparison) {
+  UnitMemory m;
+  Block eeprom = blockOf(1);
+  eeprom[reg::STAVJ] = 0x05;
+  m.unitRead(eeprom, true);
+  Block ram = eeprom;
+  ram[reg::STAVJ] = 0x45;
+  m.unitRead(ram, false);
+  EXPECT_FALSE(m.unburned());
+  RegisterBlock screen;
+  screen.assign(ram);
+  screen[reg::STAVJ] = 0x80;
+  EXPECT_TRUE(m.unsentRegisters(screen.bytes()).empty());
 }
 
 }  // namespace

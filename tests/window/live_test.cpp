@@ -42,7 +42,11 @@ TEST_F(LiveReadout, ADamagedFrameChangesNothing) {
   w->ObeznikTimer();
   port.feed({0x02, 99, 99, 99, 0});  // five bytes only
   w->CP1RxChar();
+  w->ReplyTimeoutTimer();  // the sixth never comes: the time-out ends the frame
   EXPECT_EQ(c<QLabel>("L3")->text(), "10");
+  EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitLive);
+  live(11, 20, 30);  // the next poll is read from its first byte
+  EXPECT_EQ(c<QLabel>("L3")->text(), "11");
 }
 
 TEST_F(LiveReadout, RegionFollowsTpsAndMovesPositionMarkersOnlyOnChange) {

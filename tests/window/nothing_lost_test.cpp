@@ -43,6 +43,20 @@ TEST_F(NothingLost, RamToEepromWithThePortLostIsRefusedAndTheWarningStays) {
   EXPECT_TRUE(w->isVisible());
 }
 
+// A single "zapisz" puts a change in RAM just as a whole send does: warned about, and asked
+// about on closing.
+TEST_F(NothingLost, OneZapiszIsAChangeNotInEeprom) {
+  c<SpinEdit>("VolDorMax")->setValue(90);
+  QTest::mouseClick(c("Button7"), Qt::LeftButton);
+  w->ZpozdeniTimer();
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xFF, 0x03}));
+  answerTwice(image());
+  EXPECT_EQ(editStatus(), QStringLiteral("Změny v RAM ŘJ nejsou v EEPROM"));
+  w->close();
+  ASSERT_EQ(prompter.questions.size(), 1u);
+  EXPECT_TRUE(prompter.questions[0].text.contains(QStringLiteral("EEPROM")));
+}
+
 TEST_F(NothingLost, EveryCommandIsRefusedAloudWithoutAPort) {
   port.failed("Input/output error");
   const char* const buttons[] = {"Button1", "Button2",  "Button4",  "Button5",  "Button6",

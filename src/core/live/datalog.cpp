@@ -71,6 +71,17 @@ std::string datalogMarkLine(const DatalogMark& m) {
 }
 
 namespace {
+// YYYY-MM-DDTHH:MM:SS, then anything (fractions of a second, a zone), each field in range.
+bool isWallClock(std::string_view t) {
+  static constexpr std::string_view shape = "DDDD-DD-DDTDD:DD:DD";
+  if (t.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i)
+    if (shape[i] == 'D' ? (t[i] < '0' || t[i] > '9') : t[i] != shape[i]) return false;
+  const auto two = [&](std::size_t at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); };
+  return two(5) >= 1 && two(5) <= 12 && two(8) >= 1 && two(8) <= 31 && two(11) < 24 && two(14) < 60 &&
+         two(17) < 61;
+}
+
 // One data line, or the reason it is not one. PREVIOUS is the time of the row before.
 std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& row) {
   const auto f = split(line, ',');
@@ -78,7 +89,7 @@ std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& r
   const auto ms = number(f[0], previous, 1LL << 53);
   const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);
   if (!ms) return message(Msg::LogTimeBack);
-  if (f[1].size() < 19 || f[1][10] != 'T') return message(Msg::LogWallClock);
+  if (!isWallClock(f[1])) return message(Msg::LogWallClock);
   if (!tps || !lambda || !position) return message(Msg::LogReading);
   if (f[5] != volts(static_cast<int>(*lambda)) || f[6] != volts(static_cast<int>(*tps)))
     return message(Msg::LogVolts);
