@@ -1,13 +1,15 @@
-// The chart window fed live frames at the line's limit, as a technician leaves it open on a
-// ten-minute span: CPU per frame with the chart's refreshes and painting included, and the
-// memory the chart and ten minutes of data add.
-//   chart_bench [SECONDS [SPAN_S]]   (defaults 60 and 600: ten minutes; 10, 30, 120 are the
-//   other spans; run under xvfb-run or with QT_QPA_PLATFORM=offscreen)
+// The chart window fed live frames at the line's limit: CPU per frame with the chart's
+// refreshes and painting included, CPU per redraw, and the memory the chart and ten minutes of
+// data add. By default on the 10 s span, the costly one (it redraws at every new pixel column,
+// many times a second); the baseline, the same feed with the chart hidden, runs as long.
+//   chart_bench [SECONDS [SPAN_S]]   (defaults 30 and 10; 30, 120 and 600 are the other spans;
+//   run under xvfb-run or with QT_QPA_PLATFORM=offscreen)
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,13 +77,32 @@ dravo::ChartSample frameAt(std::int64_t ms) {
 
 struct Run {
   int frames = 0;
+  long paints = 0;  // paint events the chart window and its parts took
   double cpuSeconds = 0, wallSeconds = 0;
   double msPerFrame() const { return cpuSeconds * 1000 / frames; }
 };
 
+// Counts the paint events of one window and its children.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) {}
+  long paints = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      if (w && (w == window_ || window_->isAncestorOf(w))) ++paints;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
 // 100 frames a second on the wall clock, as the unit gives them, for a number of seconds.
-Run feed(QApplication& app, dravo::ChartHistory& history, int seconds) {
+Run feed(QApplication& app, dravo::ChartHistory& history, int seconds, const PaintCounter& counter) {
   Run run;
+  const long paintsBefore = counter.paints;
   std::int64_t next = history.lastMs() + 10;
   const std::int64_t start = next;
   QElapsedTimer wall;
@@ -98,6 +119,7 @@ Run feed(QApplication& app, dravo::ChartHistory& history, int seconds) {
   app.exec();
   run.cpuSeconds = processCpuSeconds() - cpuBefore;
   run.wallSeconds = wall.elapsed() / 1000.0;
+  run.paints = counter.paints - paintsBefore;
   return run;
 }
 
@@ -105,8 +127,8 @@ Run feed(QApplication& app, dravo::ChartHistory& history, int seconds) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-  const std::int64_t spanMs = (argc > 2 ? std::atoi(argv[2]) : 600) * 1000LL;  // one of the window's spans
+  const int seconds = std::max(1, argc > 1 ? std::atoi(argv[1]) : 30);
+  const std::int64_t spanMs = (argc > 2 ? std::atoi(argv[2]) : 10) * 1000LL;  // one of the window's spans
   const auto folder = dravo::testing::freshFolder("dravo-chart-bench");
   const double baseMb = residentMb();
 
@@ -114,9 +136,11 @@ int main(int argc, char** argv) {
   for (std::int64_t ms = 0; ms < dravo::ChartHistory::KeepMs; ms += 10) host.history.add(frameAt(ms));
   dravo::ChartWindow window(host, nullptr);
   window.resize(1000, 560);
-  const Run hidden = feed(app, host.history, std::max(1, seconds / 6));  // the feed alone, nothing drawn
+  PaintCounter counter(&window);
+  app.installEventFilter(&counter);
+  const Run hidden = feed(app, host.history, seconds, counter);  // the feed alone, nothing drawn
   window.show();
-  const Run shown = feed(app, host.history, seconds);
+  const Run shown = feed(app, host.history, seconds, counter);
   const double fullMb = residentMb();
 
   std::printf("chart window 1000x560, %lld s span, %d frames in %.1f s (%.1f frames/s)\n",
@@ -124,8 +148,13 @@ int main(int argc, char** argv) {
               shown.frames / shown.wallSeconds);
   std::printf("CPU per frame, whole program: %.3f ms with the chart shown, %.3f ms with it hidden\n",
               shown.msPerFrame(), hidden.msPerFrame());
+  const double addedMs =
+      (shown.cpuSeconds - hidden.cpuSeconds * shown.wallSeconds / hidden.wallSeconds) * 1000;
   std::printf("CPU per frame the chart adds, refreshes and painting included: %.3f ms (target < 0.5 ms)\n",
               shown.msPerFrame() - hidden.msPerFrame());
+  std::printf("redraws: %ld paint events in %.1f s (%.1f a second), %.2f ms of CPU each\n", shown.paints,
+              shown.wallSeconds, static_cast<double>(shown.paints) / shown.wallSeconds,
+              shown.paints > 0 ? addedMs / static_cast<double>(shown.paints) : 0.0);
   std::printf(
       "memory: %.1f MB before the chart, %.1f MB with it and 10 minutes of data (%zu samples): "
       "%.1f MB added (target < 20 MB)\n",

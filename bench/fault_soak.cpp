@@ -1,7 +1,10 @@
 // The link under faults: the real serial adapter polls the simulated unit, paced at 9600
-// baud, that drops, cuts short and damages 10 % of its answers each, while the technician's
-// requests come every second. Prints frames accepted and rejected, wrong values shown (what
-// was shown against what the unit sent), times polling stopped, and the longest stall.
+// baud, that drops, cuts short and damages 10 % of its answers each (a damaged answer has one
+// bit flipped in any of its bytes, values included), while the technician's requests come
+// every second. Prints live frames shown and refused, polls not answered, live frames shown
+// with a wrong value (the protocol has no checksum for them: a rate, as it is), register and
+// diagnostic blocks taken with a wrong value (two agreeing reads: must stay 0), times polling
+// stopped, and the longest stall. Exits 1 if a wrong block was taken or polling stopped.
 //   fault_soak [EXCHANGES]   (default 10000)
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <set>
 
 #include "sim/pty_server.h"
 #include "support/qt_link.h"
@@ -18,14 +22,20 @@ namespace {
 
 using Frame = std::vector<std::uint8_t>;
 
-// The live frames the unit meant to send, in order, as the simulator's thread gives them.
+// What the unit meant to send, as the simulator's thread gives it: the live frames in order,
+// and every block.
 struct SentFrames {
   std::mutex mutex;
   std::deque<Frame> frames;
+  std::set<Frame> blocks;
   void add(const Frame& f) {
-    if (f.size() != dravo::LiveFrameLength) return;
     std::lock_guard lock(mutex);
-    frames.push_back(f);
+    if (f.size() == dravo::LiveFrameLength) frames.push_back(f);
+    if (f.size() == dravo::BlockLength) blocks.insert(f);
+  }
+  bool wasSent(const Frame& block) {
+    std::lock_guard lock(mutex);
+    return blocks.count(block) > 0;
   }
   // Whether SHOWN is the next frame sent, or one after it; the ones before are passed over.
   bool take(const Frame& shown) {
@@ -40,7 +50,7 @@ struct SentFrames {
 };
 
 struct Tally {
-  long wrong = 0, stops = 0, requests = 0;
+  long wrong = 0, wrongBlocks = 0, stops = 0, requests = 0;
   std::uint64_t lastPolls = 0;
   int quietChecks = 0;
 };
@@ -50,12 +60,18 @@ void report(const dravo::testing::QtLink& link, const Tally& t, const dravo::tes
              shown = static_cast<long>(link.listener.live.size());
   std::printf("exchanges           %ld (%ld polls, %ld requests), 10 %% dropped, short, damaged each\n",
               polls + t.requests, polls, t.requests);
-  std::printf("frames accepted     %ld\n", shown);
-  std::printf("frames rejected     %ld\n", polls - shown);
-  std::printf("wrong values shown  %ld\n", t.wrong);
+  std::printf("live frames shown   %ld\n", shown);
+  std::printf("live frames refused %llu (arrived, failed the length or marker check)\n",
+              static_cast<unsigned long long>(link.engine.liveFramesRefused()));
+  std::printf("polls not answered  %llu\n", static_cast<unsigned long long>(link.engine.pollsNotAnswered()));
+  std::printf(
+      "live frames shown with a wrong value  %ld (%.2f %% of those shown; no checksum protects them)\n",
+      t.wrong, shown > 0 ? 100.0 * static_cast<double>(t.wrong) / static_cast<double>(shown) : 0.0);
+  std::printf("blocks taken with a wrong value       %ld (two agreeing reads: must be 0)\n", t.wrongBlocks);
   std::printf("polling stopped     %ld times\n", t.stops);
-  std::printf("blocks taken        %d registers, %zu diagnostics; %zu reads given up\n", link.listener.blocks,
-              link.listener.diagnostics.size(), link.listener.readFailures.size());
+  std::printf("blocks taken        %zu registers, %zu diagnostics; %zu reads given up\n",
+              link.listener.unitReads.size(), link.listener.diagnostics.size(),
+              link.listener.readFailures.size());
   std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
 }
 
@@ -73,6 +89,7 @@ int main(int argc, char** argv) {
   dravo::testing::QtLink link(device, 10);
   Tally t;
   link.listener.onLive = [&](const Frame& f) { t.wrong += sent.take(f) ? 0 : 1; };
+  link.listener.onBlock = [&](const Frame& b) { t.wrongBlocks += sent.wasSent(b) ? 0 : 1; };
   QTimer user, watch;
   QObject::connect(&user, &QTimer::timeout, [&] {
     link.engine.readRegisters();
@@ -95,5 +112,5 @@ int main(int argc, char** argv) {
   app.exec();
   report(link, t, stall);
   unit.stop();
-  return t.wrong == 0 && t.stops == 0 ? 0 : 1;
+  return t.wrongBlocks == 0 && t.stops == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The link through the real serial adapter against the simulated unit on a pseudo-terminal,
 // bytes paced at 9600 baud. Prints, for each poll interval, live frames a second and frames
-// lost; then a run that mixes the technician's requests into polling and prints requests
-// answered, answers lost, the longest event-loop stall and live frames a second.
+// lost, also with faults injected; then a run that mixes the technician's requests into polling and prints
+// requests answered, answers lost, the longest event-loop stall and live frames a second.
 //   link_bench [--seconds S] [--mixed-seconds S] [--intervals 1,5,8,...]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,8 +30,8 @@ void runFor(double seconds) {
   qApp->exec();
 }
 
-void pollingRun(int intervalMs, double seconds) {
-  dravo::sim::PtyServer unit({}, {.lineSpeed = true});
+void pollingRun(int intervalMs, double seconds, dravo::sim::Faults faults = {}) {
+  dravo::sim::PtyServer unit(faults, {.lineSpeed = true});
   const std::string device = unit.openPseudoTerminal();
   unit.start();
   dravo::testing::QtLink link(device, intervalMs);
@@ -72,10 +72,11 @@ void mixedRun(double seconds) {
   QTimer::singleShot(0, [] {});
   dravo::testing::waitUntil([&] { return link.engine.idle(); }, 5000);
   const auto& l = link.listener;
-  const long answered = l.blocks + static_cast<long>(l.diagnostics.size() + l.verifications.size());
+  const long answered = l.readsOf(dravo::BlockPurpose::Asked) +
+                        static_cast<long>(l.diagnostics.size() + l.verifications.size());
   std::printf("requests asked      %d (read, write, diagnostics each second, --reply-delay 20)\n", asked);
   std::printf("requests answered   %ld (the write's answer is its read-back)\n", answered);
-  std::printf("answers lost        %ld\n", static_cast<long>(l.readFailures.size()) + (asked - answered));
+  std::printf("answers lost        %ld (each request not answered, once)\n", asked - answered);
   std::printf("longest stall       %.1f ms of the event loop\n", stall.longestMs());
   std::printf("live frames         %.1f a second\n",
               static_cast<double>(l.live.size()) / (static_cast<double>(clock.elapsed()) / 1000));
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
   const Options o = parse(argc, argv);
   std::printf("poll interval  frames/s  frames lost  polls sent   (%.0f s each, 9600 baud)\n", o.seconds);
   for (int ms : o.intervals) pollingRun(ms, o.seconds);
+  std::printf("with faults: 10 %% of the answers dropped, cut short and damaged each\n");
+  for (int ms : {10, 250})
+    pollingRun(ms, o.seconds, {.drop = 0.1, .shortFrame = 0.1, .corrupt = 0.1, .seed = 3});
   if (o.mixedSeconds > 0) mixedRun(o.mixedSeconds);
   blockReadRun();
   return 0;

@@ -30,7 +30,7 @@ const char* kUsage =
     "  --reply-delay-for K=MS  wait MS before answers of kind K (live, registers, diagnostics)\n"
     "  --drop P                leave out an answer with probability P (0..1)\n"
     "  --short P               cut the last byte off an answer with probability P\n"
-    "  --corrupt P             damage an answer's first or last byte with probability P\n"
+    "  --corrupt P             flip one bit of any byte of an answer with probability P\n"
     "  --seed N                seed of the faults above (default 1)\n"
     "  --mute-blocks           answer no register or diagnostic block request\n"
     "  --damage-blocks N       change one register in each of the first N blocks read\n"

@@ -134,11 +134,12 @@ void SimulatedUnit::applyFaults(std::vector<std::uint8_t>& answer) {
     return;
   }
   if (faults_.shortFrame > 0 && p(rng_) < faults_.shortFrame) answer.pop_back();
+  // One bit of any byte, markers and values alike: a damaged value byte passes every frame
+  // check, as noise on a real line can.
   if (faults_.corrupt > 0 && p(rng_) < faults_.corrupt && !answer.empty()) {
-    if (p(rng_) < 0.5)
-      answer.front() ^= 0x40;
-    else
-      answer.back() ^= 0x40;
+    std::uniform_int_distribution<std::size_t> at(0, answer.size() - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    answer[at(rng_)] ^= static_cast<std::uint8_t>(1 << bit(rng_));
   }
 }
 

@@ -21,7 +21,7 @@ Registers factoryDefaults();
 struct Faults {
   double drop = 0;        // probability that an answer is not sent
   double shortFrame = 0;  // probability that an answer loses its last byte
-  double corrupt = 0;     // probability that an answer's first or last byte is damaged
+  double corrupt = 0;     // probability that one bit of an answer's bytes (any of them) flips
   std::uint32_t seed = 1;
   bool muteBlocks = false;   // register and diagnostic requests get no answer
   int damageBlocks = 0;      // the first N register blocks each have one register changed

@@ -23,6 +23,7 @@ struct RecordingListener : LinkListener {
   // Blocks reach the image by the window's rules, when an image is given.
   bool unitRegistersRead(const UnitBlockRead& read) override {
     unitReads.emplace_back(read.block.begin(), read.block.end());
+    if (onBlock) onBlock(unitReads.back());
     unitReadsBothMemories.push_back(read.ramEqualsEeprom);
     purposes.push_back(read.purpose);
     if (image) memory.take(read, *image);
@@ -37,6 +38,7 @@ struct RecordingListener : LinkListener {
   long readsOf(BlockPurpose p) const { return std::count(purposes.begin(), purposes.end(), p); }
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
     diagnostics.emplace_back(b.begin(), b.end());
+    if (onBlock) onBlock(diagnostics.back());
   }
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override {
     verifications.push_back(differ);
@@ -64,6 +66,7 @@ struct RecordingListener : LinkListener {
   std::vector<std::pair<BlockKind, ReadFailure>> readFailures;
   std::function<void(const std::string&)> onFailure;
   std::function<void(const Bytes&)> onLive;
+  std::function<void(const Bytes&)> onBlock;  // every block taken, registers and diagnostics
   std::uint32_t mileage = 0;
 };
 

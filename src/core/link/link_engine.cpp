@@ -176,8 +176,14 @@ void LinkEngine::answerComplete() {
 }
 
 void LinkEngine::takeLiveFrame(bool whole) {
-  if (answer_.empty()) missedPoll();
-  if (whole && acceptLiveFrame(answer_, answer_.size())) {
+  const bool accepted = whole && acceptLiveFrame(answer_, answer_.size());
+  if (answer_.empty()) {
+    ++pollsNotAnswered_;
+    missedPoll();
+  } else if (!accepted) {
+    ++liveFramesRefused_;
+  }
+  if (accepted) {
     answeredPoll();
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
     listener_.liveFrameTaken(liveFrame_, emulationRunning_);

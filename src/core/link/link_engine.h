@@ -141,6 +141,8 @@ class LinkEngine {
   std::size_t queuedSends() const { return queue_.size() + (current_ ? 1 : 0); }
   bool idle() const { return queue_.empty() && !current_ && !awaiting_; }
   std::uint64_t pollsSent() const { return pollsSent_; }
+  std::uint64_t pollsNotAnswered() const { return pollsNotAnswered_; }    // not one byte came
+  std::uint64_t liveFramesRefused() const { return liveFramesRefused_; }  // came, failed a check
   std::size_t lastCheckedCount() const { return lastChecked_; }  // registers the last read-back compared
   // The unit's block was kept since the link last changed, and no reset or EEPROM to RAM
   // has changed it since.
@@ -226,7 +228,7 @@ class LinkEngine {
   BlockAgreement agreement_;
   SentRegisters sent_;
   std::size_t lastChecked_ = 0;
-  std::uint64_t pollsSent_ = 0;
+  std::uint64_t pollsSent_ = 0, pollsNotAnswered_ = 0, liveFramesRefused_ = 0;
   bool pollOwed_ = false;  // a poll tick came while the last answer was arriving
 
   std::deque<Job> queue_;
