@@ -21,7 +21,7 @@ void LinkEngine::answeredPoll() {
 }
 
 // A guarded request waits behind a read of the unit's block, unless that block is kept
-// already and nothing was sent since.
+// already and no reset or EEPROM to RAM has changed it since.
 bool LinkEngine::keepRestorePointFirst() {
   Job& job = *current_;
   if (!job.guarded || job.backupWaived || restorePointCurrent_) return false;
