@@ -69,11 +69,28 @@ int diag(const Options& options) {
   return Done;
 }
 
-// The register block first (the load region needs its thresholds), then a line per frame.
-int live(const Options& options) {
+namespace {
+// One live frame as a line: the datalog's columns, or readable text.
+std::string liveLine(const LiveFrame& frame, std::int64_t ms, const RegisterBlock& image, bool rising,
+                     bool csv) {
+  const LiveReadings r = decodeLiveFrame(frame);
+  const DatalogRow row{ms, nowIso(), r.tps, r.lambda, r.position, selectLoadRegion(image, r.tps, rising), -1};
+  if (csv) return datalogRowLine(row);
+  return std::to_string(row.ms) + "\tlambda " + voltageText(r.lambda) + "\tTPS " + voltageText(r.tps) +
+         "\tpoloha " + std::to_string(r.position) + "\t" + regionName(row.region) + "\n";
+}
+
+int pollInterval() {
   const int setting = loadSettings(std::filesystem::current_path().string()).settings.pollInterval;
-  const int interval = setting > 0 ? setting : 250;
-  // As the window greys its values: no frame for a second, or three polls if longer.
+  return setting > 0 ? setting : 250;
+}
+}  // namespace
+
+// The register block first (the load region needs its thresholds), then a line per frame,
+// until the time is up or the unit falls silent as the window judges it: no frame for a
+// second, or for three polls if that is longer.
+int live(const Options& options) {
+  const int interval = pollInterval();
   const std::int64_t silentAfter = std::max<std::int64_t>(ConnectionMonitor::StaleAfterMs, 3LL * interval);
   CliLink link;
   if (const int code = openLink(link, options, interval)) return code;
@@ -85,26 +102,12 @@ int live(const Options& options) {
   std::int64_t lastFrame = 0;
   link.onLiveFrame = [&](const LiveFrame& frame) {
     lastFrame = clock.elapsed();
-    const LiveReadings r = decodeLiveFrame(frame);
-    const DatalogRow row{clock.elapsed(),
-                         nowIso(),
-                         r.tps,
-                         r.lambda,
-                         r.position,
-                         selectLoadRegion(link.image(), r.tps, rising),
-                         -1};
-    const std::string line = options.csv
-                                 ? datalogRowLine(row)
-                                 : std::to_string(row.ms) + "\tlambda " + voltageText(r.lambda) + "\tTPS " +
-                                       voltageText(r.tps) + "\tpoloha " + std::to_string(r.position) + "\t" +
-                                       regionName(row.region) + "\n";
-    std::fputs(line.c_str(), stdout);
+    std::fputs(liveLine(frame, lastFrame, link.image(), rising, options.csv).c_str(), stdout);
     std::fflush(stdout);
     ++frames;
   };
-  if (options.csv) {
+  if (options.csv)
     std::fputs(datalogHeaderText({DRAVO_VERSION, portFor(options), imageOf(link.image())}).c_str(), stdout);
-  }
   clock.start();
   const std::int64_t ms = options.seconds * 1000LL;
   const auto silent = [&] { return clock.elapsed() - lastFrame > silentAfter; };
