@@ -43,10 +43,14 @@ void CliLink::liveFrameAccepted(const LiveFrame& frame) {
   if (onLiveFrame) onLiveFrame(frame);
 }
 
+// Only what a command changes is kept: the unit's block before it, and as read back after it.
+// A plain read, diag or live leaves the working folder as it was.
 bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
-  const BackupFolder::Outcome kept = BackupFolder(backupFolder).keep(read.block, BackupFolder::stampNow());
-  backupProblem_ =
-      kept.result == BackupFolder::Result::Failed ? backupFolder + ": " + kept.error : std::string();
+  backupProblem_.clear();
+  if (read.purpose == BlockPurpose::RestorePoint || read.purpose == BlockPurpose::ReadBack) {
+    const BackupFolder::Outcome kept = BackupFolder(backupFolder).keep(read.block, BackupFolder::stampNow());
+    if (kept.result == BackupFolder::Result::Failed) backupProblem_ = backupFolder + ": " + kept.error;
+  }
   if (read.purpose == BlockPurpose::Asked || read.purpose == BlockPurpose::ReadBack) {
     image_.assign(read.block);
     registersRead = true;

@@ -70,6 +70,7 @@ class Cli : public ::testing::Test {
 TEST_F(Cli, ReadWritesTheUnitsBlockOrPrintsItsReadableForm) {
   const Result toFile = run({QStringLiteral("read"), port(), QStringLiteral("-o"), path("unit.cfg")});
   ASSERT_EQ(toFile.code, 0) << toFile.err;
+  EXPECT_FALSE(fs::exists(dir / "data"));  // a read changes nothing: no restore point, no folder
   EXPECT_EQ(loadConfigFile((dir / "unit.cfg").string()).block, unitRam());
   const Result toText = run({QStringLiteral("read"), port()});
   ASSERT_EQ(toText.code, 0) << toText.err;
