@@ -38,13 +38,7 @@ int read(const Options& options) {
 
 // Each register the unit holds otherwise, as the window names it.
 int verificationFailed(const std::vector<RegisterMismatch>& differ) {
-  const RegisterNames names = registerNames();
-  for (const RegisterMismatch& d : differ)
-    std::fputs(message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, names),
-                                              std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
-                                              std::to_string(shownRegisterValue(d.registerNumber, d.held))})
-                   .c_str(),
-               stderr);
+  std::fputs(registerValueLines(Msg::SendsDifferLine, differ, registerNames()).c_str(), stderr);
   return fail(UnitFailed, message(Msg::CliVerifyFailed, {std::to_string(differ.size())}));
 }
 

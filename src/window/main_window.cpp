@@ -160,11 +160,7 @@ void Form2::sendsVerified(const std::vector<RegisterMismatch>& differ) {
         5000);
     return;
   }
-  std::string lines;
-  for (const RegisterMismatch& d : differ)
-    lines += message(Msg::SendsDifferLine, {registerScreenName(d.registerNumber, settings_.RegisterNames),
-                                            std::to_string(shownRegisterValue(d.registerNumber, d.sent)),
-                                            std::to_string(shownRegisterValue(d.registerNumber, d.held))});
+  const std::string lines = registerValueLines(Msg::SendsDifferLine, differ, settings_.RegisterNames);
   tellAfterThisEvent(QString::fromStdString(message(Msg::SendsDiffer, {lines})));
 }
 

@@ -229,8 +229,6 @@ class Form2 : public QWidget, public LinkListener, public ChartHost {
   void showUnitBlock(BlockPurpose purpose, const BlockTaken& taken);
   void tellOtherUnit(const std::vector<int>& differ);
   void askAboutFile(const std::vector<int>& differ);
-  std::string differingLines(const std::vector<int>& differ, std::span<const std::uint8_t, BlockLength> from,
-                             std::span<const std::uint8_t, BlockLength> to) const;
   bool reportWithoutUnsent();
   enum class UnsentChoice { None, Sent, Without, Stop };
   UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);

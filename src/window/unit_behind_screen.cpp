@@ -42,24 +42,13 @@ void Form2::showUnitBlock(BlockPurpose purpose, const BlockTaken& taken) {
   if (taken.fileDiffers) askAboutFile(taken.differ);
 }
 
-// One line a register: its screen name, and the value shown on each side.
-std::string Form2::differingLines(const std::vector<int>& differ,
-                                  std::span<const std::uint8_t, BlockLength> from,
-                                  std::span<const std::uint8_t, BlockLength> to) const {
-  std::string lines;
-  for (int n : differ) {
-    const auto i = static_cast<std::size_t>(n);
-    lines += message(Msg::DifferLine, {registerScreenName(n, settings_.RegisterNames),
-                                       std::to_string(shownRegisterValue(n, from[i])),
-                                       std::to_string(shownRegisterValue(n, to[i]))});
-  }
-  return lines;
-}
-
 // Said in a box after the event that brought the block: the engine is not held by it.
 void Form2::tellOtherUnit(const std::vector<int>& differ) {
   const auto& before = memory_.beforeInterruption();
-  const std::string lines = before ? differingLines(differ, *before, RegisterBlock_.bytes()) : std::string();
+  const std::string lines =
+      before ? registerValueLines(Msg::DifferLine, valuesOf(differ, *before, RegisterBlock_.bytes()),
+                                  settings_.RegisterNames)
+             : std::string();
   const QString said = text(Msg::OtherUnit, {std::to_string(differ.size()), lines});
   prompter_->beep();
   QTimer::singleShot(0, this, [this, said] { prompter_->message(text(Msg::OtherUnitCaption), said); });
@@ -68,8 +57,10 @@ void Form2::tellOtherUnit(const std::vector<int>& differ) {
 void Form2::askAboutFile(const std::vector<int>& differ) {
   const auto& unit = memory_.ram();
   if (!unit) return;
-  const QString asked = text(Msg::FileDiffers, {std::to_string(differ.size()),
-                                                differingLines(differ, RegisterBlock_.bytes(), *unit)});
+  const QString asked = text(
+      Msg::FileDiffers, {std::to_string(differ.size()),
+                         registerValueLines(Msg::DifferLine, valuesOf(differ, RegisterBlock_.bytes(), *unit),
+                                            settings_.RegisterNames)});
   QTimer::singleShot(0, this, [this, asked] {
     const int pressed = prompter_->choose(text(Msg::FileDiffersCaption), asked,
                                           {text(Msg::FileDiffersTake), text(Msg::FileDiffersKeep)});

@@ -98,4 +98,22 @@ std::vector<CompareRow> compareImages(std::span<const std::uint8_t, BlockLength>
   return rows;
 }
 
+std::string registerValueLines(Msg line, const std::vector<RegisterMismatch>& rows,
+                               const RegisterNames& names) {
+  std::string lines;
+  for (const RegisterMismatch& r : rows)
+    lines += message(line, {registerScreenName(r.registerNumber, names),
+                            std::to_string(shownRegisterValue(r.registerNumber, r.sent)),
+                            std::to_string(shownRegisterValue(r.registerNumber, r.held))});
+  return lines;
+}
+
+std::vector<RegisterMismatch> valuesOf(const std::vector<int>& registers,
+                                       std::span<const std::uint8_t, BlockLength> a,
+                                       std::span<const std::uint8_t, BlockLength> b) {
+  std::vector<RegisterMismatch> rows;
+  for (int n : registers) rows.push_back({n, a[static_cast<std::size_t>(n)], b[static_cast<std::size_t>(n)]});
+  return rows;
+}
+
 }  // namespace dravo

@@ -17,7 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link/block_checks.h"
 #include "core/registers/register_block.h"
+#include "core/settings/messages.h"
 
 namespace dravo {
 
@@ -60,5 +62,13 @@ struct CompareRow {
 std::vector<CompareRow> compareImages(std::span<const std::uint8_t, BlockLength> left,
                                       std::span<const std::uint8_t, BlockLength> right,
                                       const RegisterNames& names);
+
+// One line a register in the message LINE (%1 the screen name, %2 and %3 the two values as
+// the window shows them): sends the unit did not take, or two images that differ.
+std::string registerValueLines(Msg line, const std::vector<RegisterMismatch>& rows,
+                               const RegisterNames& names);
+std::vector<RegisterMismatch> valuesOf(const std::vector<int>& registers,
+                                       std::span<const std::uint8_t, BlockLength> a,
+                                       std::span<const std::uint8_t, BlockLength> b);
 
 }  // namespace dravo
