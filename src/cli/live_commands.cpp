@@ -73,9 +73,9 @@ namespace {
 // One live frame as a line: the datalog's columns, or readable text.
 std::string liveLine(const LiveFrame& frame, std::int64_t ms, const RegisterBlock& image, bool rising,
                      bool csv) {
-  const LiveReadings r = decodeLiveFrame(frame);
-  const DatalogRow row{ms, nowIso(), r.tps, r.lambda, r.position, selectLoadRegion(image, r.tps, rising), -1};
+  const DatalogRow row = datalogRowOf(frame, ms, nowIso(), image, rising, false);
   if (csv) return datalogRowLine(row);
+  const LiveReadings r = decodeLiveFrame(frame);
   return std::to_string(row.ms) + "\tlambda " + voltageText(r.lambda) + "\tTPS " + voltageText(r.tps) +
          "\tpoloha " + std::to_string(r.position) + "\t" + regionName(row.region) + "\n";
 }

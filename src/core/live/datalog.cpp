@@ -60,6 +60,18 @@ std::string datalogHeaderText(const DatalogHeader& h) {
   return text + "\n" + std::string(DatalogColumns) + "\n";
 }
 
+DatalogRow datalogRowOf(std::span<const std::uint8_t> frame, std::int64_t ms, std::string time,
+                        const RegisterBlock& image, bool tpsRising, bool emulationRunning) {
+  const LiveReadings r = decodeLiveFrame(frame);
+  return {ms,
+          std::move(time),
+          r.tps,
+          r.lambda,
+          r.position,
+          selectLoadRegion(image, r.tps, tpsRising),
+          emulationRunning ? r.emulationCode & 0x7F : -1};
+}
+
 std::string datalogRowLine(const DatalogRow& r) {
   return std::to_string(r.ms) + "," + r.time + "," + std::to_string(r.tps) + "," + std::to_string(r.lambda) +
          "," + std::to_string(r.position) + "," + volts(r.lambda) + "," + volts(r.tps) + "," +

@@ -35,6 +35,11 @@ struct DatalogRow {
   int emulationCode = -1;  // -1: no test ran
 };
 
+// One live frame as a row: its readings, its load region against the image the frame was
+// judged by, and the emulation code while a test runs (the low seven bits of the frame's).
+DatalogRow datalogRowOf(std::span<const std::uint8_t> frame, std::int64_t ms, std::string time,
+                        const RegisterBlock& image, bool tpsRising, bool emulationRunning);
+
 struct DatalogMark {
   int number = 0;
   std::int64_t ms = 0;
