@@ -55,7 +55,7 @@ struct Tally {
   int quietChecks = 0;
 };
 
-void report(const dravo::testing::QtLink& link, const Tally& t, const dravo::testing::StallMeter& stall) {
+void report(const dravo::testing::PtyLink& link, const Tally& t, const dravo::testing::StallMeter& stall) {
   const long polls = static_cast<long>(link.engine.pollsSent()),
              shown = static_cast<long>(link.listener.live.size());
   std::printf("exchanges           %ld (%ld polls, %ld requests), 10 %% dropped, short, damaged each\n",
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   unit.withUnit([&](dravo::sim::SimulatedUnit& u) { u.onAnswer([&](const Frame& f) { sent.add(f); }); });
   const std::string device = unit.openPseudoTerminal();
   unit.start();
-  dravo::testing::QtLink link(device, 10);
+  dravo::testing::PtyLink link(device, 10);
   Tally t;
   link.listener.onLive = [&](const Frame& f) { t.wrong += sent.take(f) ? 0 : 1; };
   link.listener.onBlock = [&](const Frame& b) { t.wrongBlocks += sent.wasSent(b) ? 0 : 1; };

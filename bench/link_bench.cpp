@@ -34,7 +34,7 @@ void pollingRun(int intervalMs, double seconds, dravo::sim::Faults faults = {}) 
   dravo::sim::PtyServer unit(faults, {.lineSpeed = true});
   const std::string device = unit.openPseudoTerminal();
   unit.start();
-  dravo::testing::QtLink link(device, intervalMs);
+  dravo::testing::PtyLink link(device, intervalMs);
   link.obeznik.enable();
   QElapsedTimer clock;
   clock.start();
@@ -53,7 +53,7 @@ void mixedRun(double seconds) {
   dravo::sim::PtyServer unit({}, {.lineSpeed = true, .replyDelayMs = 20});
   const std::string device = unit.openPseudoTerminal();
   unit.start();
-  dravo::testing::QtLink link(device, 10);
+  dravo::testing::PtyLink link(device, 10);
   int asked = 0;
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
@@ -89,7 +89,7 @@ void blockReadRun() {
   dravo::sim::PtyServer unit({}, {.lineSpeed = true, .replyDelayMs = 20});
   const std::string device = unit.openPseudoTerminal();
   unit.start();
-  dravo::testing::QtLink link(device, 0);
+  dravo::testing::PtyLink link(device, 0);
   constexpr int reads = 20;
   QElapsedTimer clock;
   clock.start();

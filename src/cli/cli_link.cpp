@@ -10,20 +10,13 @@
 
 namespace dravo::cli {
 
-CliLink::CliLink() : engine_(line_, {obeznik_, zpozdeni_, zpozServis_, replyTimeout_}, image_, *this) {
-  obeznik_.onTick([this] { engine_.ObeznikTimer(); });
-  zpozdeni_.onTick([this] { engine_.ZpozdeniTimer(); });
-  zpozServis_.onTick([this] { engine_.ZpozServisTimer(); });
-  replyTimeout_.onTick([this] { engine_.ReplyTimeoutTimer(); });
-  line_.onBytesArrived([this] { engine_.CP1RxChar(); });
-  line_.onFailure([this](const std::string& reason) { engine_.lineFailed(reason); });
-}
+CliLink::CliLink() = default;
 
 SerialPort::OpenResult CliLink::open(const std::string& device, int pollIntervalMs) {
-  obeznik_.setInterval(pollIntervalMs);  // 0: the unit is only asked what a command needs
+  link_.setPollInterval(pollIntervalMs);  // 0: the unit is only asked what a command needs
   const SerialPort::OpenResult opened = line_.open(device);
   // Each command reads what it needs itself: no read on connection.
-  if (opened.ok) engine_.lineRestored(ConnectionRead::No);
+  if (opened.ok) link_.engine().lineRestored(ConnectionRead::No);
   return opened;
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/diagnostics/diagnostic_block.h"
 #include "core/link/link_engine.h"
+#include "qt/qt_link.h"
 #include "qt/qt_serial_line.h"
-#include "qt/qt_timer.h"
 
 namespace dravo::cli {
 
@@ -24,7 +24,7 @@ class CliLink : public LinkListener {
   // Runs the event loop until DONE holds or the unit failed; false when it failed.
   bool waitFor(const std::function<bool()>& done, std::int64_t guardMs = GuardMs);
 
-  LinkEngine& engine() { return engine_; }
+  LinkEngine& engine() { return link_.engine(); }
   RegisterBlock& image() { return image_; }
   const std::string& failure() const { return failure_; }
 
@@ -51,9 +51,8 @@ class CliLink : public LinkListener {
   std::uint32_t mileageForServiceRecord() override { return 0; }
 
   QtSerialLine line_;
-  QtTimer obeznik_{0}, zpozdeni_{50}, zpozServis_{50}, replyTimeout_{ReplyTimeoutMs};
   RegisterBlock image_;
-  LinkEngine engine_;
+  QtLink link_{line_, image_, *this};
   std::string failure_;
   std::string backupProblem_;  // why the last block was not kept
 };

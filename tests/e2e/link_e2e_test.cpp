@@ -20,7 +20,7 @@ namespace {
 using testing::runEventsFor;
 using testing::waitUntil;
 
-using Link = testing::QtLink;
+using Link = testing::PtyLink;
 
 TEST(LinkEndToEnd, PollsTheDravoSimProgram) {
   QProcess sim;

@@ -12,7 +12,7 @@
 namespace dravo {
 namespace {
 
-using testing::QtLink;
+using testing::PtyLink;
 using testing::waitUntil;
 
 struct Unit {
@@ -28,7 +28,7 @@ struct Unit {
 // every poll that went out gets its frame.
 TEST(LinkTrust, ReadsClickedWhilePollAnswersArriveLoseNothing) {
   Unit unit({}, {.lineSpeed = true, .replyDelayMs = 80});
-  QtLink link(unit.device, 20);
+  PtyLink link(unit.device, 20);
   ASSERT_TRUE(link.opened);
   link.obeznik.enable();
   int clicks = 0;
@@ -46,7 +46,7 @@ TEST(LinkTrust, ReadsClickedWhilePollAnswersArriveLoseNothing) {
 
 TEST(LinkTrust, AnUnansweredReadIsGivenUpAndPollingComesBack) {
   Unit unit({.muteBlocks = true});
-  QtLink link(unit.device);
+  PtyLink link(unit.device);
   link.obeznik.enable();
   ASSERT_TRUE(waitUntil([&] { return link.listener.live.size() >= 2; }));
   link.engine.readDiagnostics();
@@ -59,7 +59,7 @@ TEST(LinkTrust, AnUnansweredReadIsGivenUpAndPollingComesBack) {
 
 TEST(LinkTrust, ABlockHitByNoiseNeverReachesTheImage) {
   Unit unit({.damageBlocks = 1});
-  QtLink link(unit.device);
+  PtyLink link(unit.device);
   link.engine.readRegisters();
   ASSERT_TRUE(waitUntil([&] { return link.listener.blocks == 1; }));
   const sim::Registers defaults = sim::factoryDefaults();
@@ -68,7 +68,7 @@ TEST(LinkTrust, ABlockHitByNoiseNeverReachesTheImage) {
 
 TEST(LinkTrust, AfterAFactoryResetTheScreenHoldsTheUnitsNewValues) {
   Unit unit({.busyAfterResetMs = 450});  // the first read after 300 ms goes unheard
-  QtLink link(unit.device);
+  PtyLink link(unit.device);
   unit.server.withUnit([](sim::SimulatedUnit& u) { u.receive({0x02, 0xB4, 0x44, 7, 0x03}); });
   link.image[reg::VolDorMax] = 7;
   link.engine.factoryReset();
