@@ -51,6 +51,7 @@ class BenchHost : public dravo::ChartHost {
   bool recording() const override { return false; }
   void RecordClick() override {}
   void MarkClick() override {}
+  void PortChoiceClick() override {}
   dravo::PlaybackState playbackState() const override { return {}; }
   void PlaybackOpenClick() override {}
   void PlaybackPlayClick() override {}

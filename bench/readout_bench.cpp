@@ -14,6 +14,7 @@
 #include "support/fakes.h"
 #include "support/folders.h"
 #include "window/main_window.h"
+#include "window/window_parts.h"
 
 namespace {
 double threadCpuSeconds() {
@@ -37,10 +38,10 @@ void showFrames(dravo::Form2& window, dravo::testing::FakePort& port, int frames
     const auto tps = static_cast<std::uint8_t>((i * 3) % 256);
     const auto lambda = static_cast<std::uint8_t>((i * 7) % 70);
     const auto position = static_cast<std::uint8_t>((i * 5) % 256);
-    window.ObeznikTimer();
+    window.parts().link.ObeznikTimer();
     port.written.clear();
     port.feed({0x02, tps, lambda, position, 0, 0x03});
-    window.CP1RxChar();
+    window.parts().link.CP1RxChar();
     qApp->processEvents();  // the repaint
   }
 }
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   options.workingDirectory = dir;
   dravo::Form2 window(options, port, prompter);
   window.show();
-  setThresholds(window.registerBlock());
+  setThresholds(window.parts().image.block());
   app.processEvents();
 
   const double cpu0 = threadCpuSeconds();

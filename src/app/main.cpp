@@ -15,6 +15,7 @@
 #include "window/toolkit/guarded_application.h"
 #include "window/toolkit/prompter.h"
 #include "window/toolkit/termination.h"
+#include "window/window_parts.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   if (given.simulate && !(unit = startSimulatedUnit(options.portOverride))) return 1;
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
   options.logFile = given.log.toStdString();
+  options.playFile = given.play.toStdString();
   dravo::TerminationWatch::installSignalHandlers();
   dravo::TerminationWatch termination(&app);
 
@@ -81,8 +83,8 @@ int main(int argc, char** argv) {
   dravo::Form2 window(options, port, prompter);
   prompter.setOwner(&window);
   window.show();
-  if (given.chart || !given.play.isEmpty()) window.ChartClick();
-  if (!given.play.isEmpty()) window.startPlayback(given.play.toStdString());
+  if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
+  if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
   const int rc = app.exec();
   if (unit) unit->stop();
   return rc;

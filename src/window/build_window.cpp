@@ -3,9 +3,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-#include "core/settings/messages.h"
+#include "qt/qt_text.h"
 #include "window/main_window.h"
+#include "window/toolkit/automation.h"
 #include "window/window_layout.h"
+#include "window/window_parts.h"
 
 namespace dravo {
 
@@ -91,16 +93,17 @@ struct MenuItem {
   const char* name;
   const char* caption;
   Qt::Key key;  // with Ctrl
-  void (Form2::*handler)();
+  void (*handler)(Form2&);
 };
-const MenuItem kHiddenMenu[] = {{"LADENI1", "LADENI", Qt::Key_L, &Form2::LADENI1Click},
-                                {"Aktualni", "Atkual", Qt::Key_A, &Form2::AktualniClick},
-                                {"Uloz", "Uloz", Qt::Key_S, &Form2::UlozClick},
-                                {"PortChoice", "Port", Qt::Key_P, &Form2::PortChoiceClick},
-                                {"Record", "Record", Qt::Key_R, &Form2::RecordClick},
-                                {"Mark", "Mark", Qt::Key_M, &Form2::MarkClick},
-                                {"Chart", "Graf", Qt::Key_G, &Form2::ChartClick},
-                                {"Compare", "Porovnat", Qt::Key_D, &Form2::CompareClick}};
+const MenuItem kHiddenMenu[] = {
+    {"LADENI1", "LADENI", Qt::Key_L, [](Form2& f) { f.LADENI1Click(); }},
+    {"Aktualni", "Atkual", Qt::Key_A, [](Form2& f) { f.AktualniClick(); }},
+    {"Uloz", "Uloz", Qt::Key_S, [](Form2& f) { f.UlozClick(); }},
+    {"PortChoice", "Port", Qt::Key_P, [](Form2& f) { f.parts().connection.PortChoiceClick(); }},
+    {"Record", "Record", Qt::Key_R, [](Form2& f) { f.parts().recording.RecordClick(); }},
+    {"Mark", "Mark", Qt::Key_M, [](Form2& f) { f.parts().recording.MarkClick(); }},
+    {"Chart", "Graf", Qt::Key_G, [](Form2& f) { f.parts().chart.ChartClick(); }},
+    {"Compare", "Porovnat", Qt::Key_D, [](Form2& f) { f.parts().changes.CompareClick(); }}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -113,20 +116,20 @@ bool isHiddenMenuKey(const QKeyEvent& key) {
 void Form2::buildWindow() {
   setObjectName(QStringLiteral("Form2"));
   setWindowFonts();
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(0, 0, WindowWidth, WindowHeight);
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+  pages->setGeometry(0, 0, WindowWidth, WindowHeight);
   QFont pageFont(QStringLiteral("Arial"));
   pageFont.setPixelSize(12);
-  PageControl1->setFont(pageFont);
+  pages->setFont(pageFont);
 
-  QHash<QString, QWidget*> byName;
+  QHash<QString, QWidget*> byName{{pages->objectName(), pages}};
   for (const ControlSpec& spec : windowLayout()) {
     const QString name = QString::fromUtf8(spec.name);
     if (spec.kind == ControlKind::Page) {
       auto* page = new QWidget;
       page->setObjectName(name);
-      PageControl1->addTab(page, QString::fromUtf8(spec.text));
+      pages->addTab(page, QString::fromUtf8(spec.text));
       byName.insert(name, page);
       continue;
     }
@@ -137,41 +140,48 @@ void Form2::buildWindow() {
   }
   // Markers are drawn over the gauges they point at.
   for (auto* marker : findChildren<TriangleMarker*>()) marker->raise();
-  for (const char* name : {"Prom29", "Prom30", "Prom31", "Prom32"}) control(name)->setEnabled(false);
-  addStatusLine();
-  installHiddenMenu();
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+  addReportButton(byName);
+  addStatusLine(byName);
+  controls_ = bindControls(byName);
+  for (QLineEdit* prom : controls_.status.Prom) prom->setEnabled(false);
+  connect(pages, &QTabWidget::currentChanged, this, [this] {
     if (!pageChangeByCode_) PageControl1Change();
   });
-  // UI-automation tools find each control by its system name.
-  for (auto* w : findChildren<QWidget*>())
-    if (!w->objectName().isEmpty()) w->setAccessibleDescription(w->objectName());
-  setAccessibleDescription(objectName());
+  describeForAutomation(*this);
+}
+
+// Beside "praca na gazie", where the page has room.
+void Form2::addReportButton(QHash<QString, QWidget*>& byName) {
+  auto* report = new QPushButton(text(Msg::ReportButton), byName.value(QStringLiteral("TabSheet6")));
+  report->setObjectName(QStringLiteral("ReportButton"));
+  report->setGeometry(424, 72, 190, 30);
+  byName.insert(report->objectName(), report);
 }
 
 // The status line lies under the pages: the window grows by its height, nothing else moves.
-void Form2::addStatusLine() {
-  statusBar_ = new QStatusBar(this);
-  statusBar_->setObjectName(QStringLiteral("StatusBar"));
-  statusBar_->setSizeGripEnabled(false);
-  const int height = statusBar_->sizeHint().height();
-  statusBar_->setGeometry(0, WindowHeight, WindowWidth, height);
+void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
+  auto* bar = new QStatusBar(this);
+  bar->setObjectName(QStringLiteral("StatusBar"));
+  bar->setSizeGripEnabled(false);
+  const int height = bar->sizeHint().height();
+  bar->setGeometry(0, WindowHeight, WindowWidth, height);
   setFixedSize(WindowWidth, WindowHeight + height);
-  connectionStatus_ = new QLabel(statusBar_);
-  connectionStatus_->setObjectName(QStringLiteral("ConnectionStatus"));
-  connectionStatus_->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
-  recordStatus_ = new QLabel(statusBar_);
-  recordStatus_->setObjectName(QStringLiteral("RecordStatus"));
-  statusBar_->addPermanentWidget(recordStatus_);
-  editStatus_ = new QLabel(statusBar_);
-  editStatus_->setObjectName(QStringLiteral("EditStatus"));
-  statusBar_->addPermanentWidget(editStatus_);
-  statusBar_->addPermanentWidget(connectionStatus_);
-  auto* chart = new QPushButton(QString::fromStdString(message(Msg::ChartButton)), statusBar_);
-  chart->setObjectName(QStringLiteral("ChartButton"));
+  auto* connection = new QLabel(bar);
+  auto* recording = new QLabel(bar);
+  auto* edits = new QLabel(bar);
+  auto* chart = new QPushButton(text(Msg::ChartButton), bar);
   chart->setFlat(true);
-  connect(chart, &QPushButton::clicked, this, &Form2::ChartClick);
-  statusBar_->addPermanentWidget(chart);
+  connect(chart, &QPushButton::clicked, this, [this] { parts_->chart.ChartClick(); });
+  const std::pair<QWidget*, const char*> named[] = {{bar, "StatusBar"},
+                                                    {recording, "RecordStatus"},
+                                                    {edits, "EditStatus"},
+                                                    {connection, "ConnectionStatus"},
+                                                    {chart, "ChartButton"}};
+  for (const auto& [w, name] : named) {
+    w->setObjectName(QString::fromLatin1(name));
+    byName.insert(w->objectName(), w);
+    if (w != bar) bar->addPermanentWidget(w);
+  }
 }
 
 void Form2::setWindowFonts() {
@@ -192,7 +202,7 @@ void Form2::installHiddenMenu() {
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     addAction(action);
-    connect(action, &QAction::triggered, this, item.handler);
+    connect(action, &QAction::triggered, this, [this, handler = item.handler] { handler(*this); });
   }
   qApp->installEventFilter(this);
 }

@@ -29,6 +29,7 @@ class ChartHost {
   virtual bool recording() const = 0;
   virtual void RecordClick() = 0;
   virtual void MarkClick() = 0;
+  virtual void PortChoiceClick() = 0;  // Ctrl+P, as in the main window
 
   virtual PlaybackState playbackState() const = 0;
   virtual void PlaybackOpenClick() = 0;  // asks for a recording and plays it

@@ -1,10 +1,12 @@
-// The chart window: loaded from its module when first opened, then shown and raised.
+#include "window/chart_opening.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <cstdio>
 
-#include "core/settings/messages.h"
-#include "window/main_window.h"
+#include "qt/qt_text.h"
+#include "window/playback.h"
+#include "window/recording.h"
 
 namespace dravo {
 
@@ -27,26 +29,41 @@ ChartFactory loadChartModule(std::string& why) {
 }
 }  // namespace
 
-void Form2::ChartClick() {
+ChartOpening::~ChartOpening() { delete chartWindow_; }  // while the parts it asks are still whole
+
+void ChartOpening::ChartClick() {
   if (!chartWindow_) {
     std::string why;
-    const ChartFactory make = options_.chartFactory ? options_.chartFactory : loadChartModule(why);
+    const ChartFactory make = p_.options.chartFactory ? p_.options.chartFactory : loadChartModule(why);
     if (!make) {
       const std::string problem = message(Msg::ChartCannotLoad, {why});
       std::fprintf(stderr, "dravo: %s\n", problem.c_str());  // for whoever installed it, too
-      return prompter_->error(QString::fromStdString(problem));
+      return p_.prompter.error(QString::fromStdString(problem));
     }
-    chartWindow_ = make(*this, this);
+    chartWindow_ = make(*this, &p_.window);
   }
   chartWindow_->show();
   chartWindow_->raise();
   chartWindow_->activateWindow();
 }
 
-ChartThresholds Form2::chartThresholds() const { return dravo::chartThresholds(RegisterBlock_); }
-
-void Form2::addChartSample(std::int64_t ms, const LiveReadings& r, LoadRegion region) {
-  chartHistory_.add(chartSample(ms, r, region));
+void ChartOpening::close() {
+  if (chartWindow_) chartWindow_->close();
 }
+
+// The unit the readout follows: a recording's own while it plays.
+ChartThresholds ChartOpening::chartThresholds() const {
+  return dravo::chartThresholds(p_.image.readoutImage());
+}
+
+bool ChartOpening::recording() const { return p_.recording.recording(); }
+void ChartOpening::RecordClick() { p_.recording.RecordClick(); }
+void ChartOpening::MarkClick() { p_.recording.MarkClick(); }
+PlaybackState ChartOpening::playbackState() const { return p_.playback.state(); }
+void ChartOpening::PlaybackOpenClick() { p_.playback.PlaybackOpenClick(); }
+void ChartOpening::PlaybackPlayClick() { p_.playback.PlaybackPlayClick(); }
+void ChartOpening::PlaybackSpeedChange(int speed) { p_.playback.PlaybackSpeedChange(speed); }
+void ChartOpening::PlaybackSeek(std::int64_t recordingMs) { p_.playback.PlaybackSeek(recordingMs); }
+void ChartOpening::PlaybackLeaveClick() { p_.playback.PlaybackLeaveClick(); }
 
 }  // namespace dravo

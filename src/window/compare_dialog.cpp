@@ -12,13 +12,11 @@
 #include "core/configfiles/config_file.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/messages.h"
+#include "qt/qt_text.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(message(id, args));
-}
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 enum Source { Screen, Unit, File, BeforeInterruption };
 constexpr std::size_t MaxTextBytes = 64 * 1024;  // 34 lines of text are some 1.5 kB
@@ -158,7 +156,7 @@ void CompareDialog::CompareCopyClick() {
     screen[static_cast<std::size_t>(r)] = (*images_[0])[static_cast<std::size_t>(r)];
     ++copied;
   }
-  sources_.applyToScreen(screen);
+  sources_.applyToScreen(screen, ImageSource::CompareCopy);
   refresh();
   summary_->setText(text(Msg::CompareCopied, {std::to_string(copied)}));
 }
@@ -191,7 +189,7 @@ void CompareDialog::ImportTextClick() {
         text(Msg::Caution),
         text(Msg::TextBadLine, {path.toStdString(), std::to_string(read.badLine), read.problem}));
   }
-  sources_.applyToScreen(*read.image);
+  sources_.applyToScreen(*read.image, ImageSource::TextImport);
   refresh();
   std::size_t changed = 0;
   for (std::size_t n = 1; n + 1 < BlockLength; ++n) changed += before[n] != (*read.image)[n];

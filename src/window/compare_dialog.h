@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/registers/register_text.h"
+#include "core/registers/screen_image.h"
 #include "window/toolkit/prompter.h"
 
 namespace dravo {
@@ -22,7 +23,7 @@ struct CompareSources {
   std::function<std::optional<RegisterImage>()> unit;  // the block last read from the unit
   // The screen's image when another unit answered, with its edits.
   std::function<std::optional<RegisterImage>()> beforeInterruption;
-  std::function<void(const RegisterImage&)> applyToScreen;
+  std::function<void(const RegisterImage&, ImageSource)> applyToScreen;  // CompareCopy or TextImport
   RegisterNames names;
   QString folder;  // where the file dialogs open
 };

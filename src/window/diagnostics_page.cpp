@@ -1,89 +1,89 @@
-// The "On board diagnostics" page: the diagnostic block, clearing errors, the service
-// record and the mileage.
+#include "window/diagnostics_page.h"
+
 #include <QSignalBlocker>
 
-#include "core/diagnostics/diagnostic_block.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
-#include "window/main_window.h"
+#include "qt/qt_text.h"
+#include "window/connection_view.h"
 
 namespace dravo {
 
-// Beside "praca na gazie", where the page has room.
-void Form2::addReportButton() {
-  auto* report = new QPushButton(QString::fromStdString(message(Msg::ReportButton)), control("TabSheet6"));
-  report->setObjectName(QStringLiteral("ReportButton"));
-  report->setGeometry(424, 72, 190, 30);
-  connect(report, &QPushButton::clicked, this, &Form2::ReportButtonClick);
+DiagnosticsPage::DiagnosticsPage(const DiagnosticsControls& controls, LinkEngine& engine,
+                                 ConnectionView& connection, Prompter& prompter,
+                                 std::function<ServiceDate()> today)
+    : c_(controls), engine_(engine), connection_(connection), prompter_(prompter), today_(std::move(today)) {
+  TNacDiag.onTick([this] { TNacDiagTimer(); });
+  connect(c_.Button28, &QPushButton::clicked, this, &DiagnosticsPage::Button28Click);
+  connect(c_.Button33, &QPushButton::clicked, this, &DiagnosticsPage::Button33Click);
+  connect(c_.Button34, &QPushButton::clicked, this, &DiagnosticsPage::Button34Click);
+  connect(c_.STacho, &QLineEdit::textChanged, this, &DiagnosticsPage::STachoChange);
 }
 
-void Form2::ShowDiagnosticBlock(const DiagnosticBlock& block) {
+void DiagnosticsPage::ShowDiagnosticBlock(const DiagnosticBlock& block) {
+  TNacDiag.enable();
+  c_.NacteniDiag->setVisible(true);
   const DiagnosticTexts d = decodeDiagnosticBlock(block);
   diagnostics_ = d;
-  auto set = [this](const char* name, const std::string& text) {
-    control<QLineEdit>(name)->setText(QString::fromStdString(text));
-  };
-  set("VJednotky", d.VJednotky);
-  set("CSerie", d.CSerie);
-  set("RVyroby", d.RVyroby);
-  set("PCelkem", d.PCelkem);
-  set("PLPG", d.PLPG);
+  showTexts(d);
+}
+
+void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
+  auto set = [](QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); };
+  set(c_.VJednotky, d.VJednotky);
+  set(c_.CSerie, d.CSerie);
+  set(c_.RVyroby, d.RVyroby);
+  set(c_.PCelkem, d.PCelkem);
+  set(c_.PLPG, d.PLPG);
   {
     // Shown, not typed: neither judged nor marked as edited.
-    const QSignalBlocker detached(control("STacho"));
-    Mileage = static_cast<std::int32_t>(d.mileage);
-    MileageKnown = true;
-    set("STacho", std::to_string(Mileage));
+    const QSignalBlocker detached(c_.STacho);
+    mileage_ = static_cast<std::int32_t>(d.mileage);
+    mileageKnown_ = true;
+    set(c_.STacho, std::to_string(mileage_));
   }
-  set("Servis", d.Servis);
-  set("CServisu", d.CServisu);
-  const char* counters[8] = {"CVB", "CVC", "CMB", "CMC", "CVEB", "CVEC", "CMAB", "CMAC"};
-  for (std::size_t i = 0; i < 8; ++i) set(counters[i], d.errorCounters[i]);
+  set(c_.Servis, d.Servis);
+  set(c_.CServisu, d.CServisu);
+  for (std::size_t i = 0; i < c_.counters.size(); ++i) set(c_.counters[i], d.errorCounters[i]);
 }
 
-void Form2::Button28Click() {
-  if (refuseWithoutLink()) return;
-  MileageEdited = false;
-  engine_->readDiagnostics();
+void DiagnosticsPage::Button28Click() {
+  if (connection_.refuseWithoutLink()) return;
+  mileageEdited_ = false;
+  engine_.readDiagnostics();
 }
 
-void Form2::Button33Click() {
-  if (!refuseWithoutLink()) engine_->clearErrors();
+void DiagnosticsPage::Button33Click() {
+  if (!connection_.refuseWithoutLink()) engine_.clearErrors();
 }
 
-void Form2::Button34Click() {
-  if (refuseWithoutLink()) return;
-  // A record with no mileage read or typed would write 0 km over the unit's mileage.
-  if (!MileageKnown) {
-    prompter_->message(QString::fromStdString(message(Msg::Caution)),
-                       QString::fromStdString(message(Msg::ServiceNeedsMileage)));
-    control("STacho")->setFocus();
-    return;
+// A record with no mileage read or typed would write 0 km over the unit's mileage.
+void DiagnosticsPage::Button34Click() {
+  if (connection_.refuseWithoutLink()) return;
+  if (!mileageKnown_) {
+    prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
+    return c_.STacho->setFocus();
   }
-  if (!MileageEdited &&
-      !prompter_->question(QStringLiteral("Attention !!!"), QStringLiteral("Czy zmienić przebieg ?"))) {
-    control("STacho")->setFocus();
-    return;
-  }
-  engine_->startServiceRecord(todaysDate());
+  if (!mileageEdited_ &&
+      !prompter_.question(QStringLiteral("Attention !!!"), QStringLiteral("Czy zmienić przebieg ?")))
+    return c_.STacho->setFocus();
+  engine_.startServiceRecord(today_());
 }
 
-void Form2::STachoChange() {
-  auto* STacho = control<QLineEdit>("STacho");
-  const EditVerdict verdict = judgeMileageText(STacho->text().toStdString());
-  if (verdict.beep) prompter_->beep();
+void DiagnosticsPage::STachoChange() {
+  const EditVerdict verdict = judgeMileageText(c_.STacho->text().toStdString());
+  if (verdict.beep) prompter_.beep();
   if (verdict.replaceText) {
-    STacho->setText(QString::fromStdString(*verdict.replaceText));  // runs again and stores it
+    c_.STacho->setText(QString::fromStdString(*verdict.replaceText));  // runs again and stores it
     return;
   }
-  Mileage = *verdict.store;
-  MileageKnown = true;  // typed by the technician
-  if (Mileage > 0) MileageEdited = true;
+  mileage_ = *verdict.store;
+  mileageKnown_ = true;  // typed by the technician
+  if (mileage_ > 0) mileageEdited_ = true;
 }
 
-void Form2::TNacDiagTimer() {
+void DiagnosticsPage::TNacDiagTimer() {
   TNacDiag.disable();
-  control("NacteniDiag")->setVisible(false);
+  c_.NacteniDiag->setVisible(false);
 }
 
 }  // namespace dravo

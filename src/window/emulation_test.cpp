@@ -1,5 +1,6 @@
-// The lambda-emulation test: start and stop, and the result codes the unit reports.
-#include "window/main_window.h"
+#include "window/emulation_test.h"
+
+#include "window/connection_view.h"
 
 namespace dravo {
 
@@ -10,44 +11,39 @@ const QString kStartLoadAfterIdle = QStringLiteral("Spusť emulace zvyšené");
 const QString kStartLoad = QStringLiteral("Spusť emulace zvýšené");
 }  // namespace
 
-void Form2::Button27Click() {
-  auto* pressed = control<QPushButton>("Button27");
-  if (engine_->emulationRunning()) return stopEmulation(pressed);
-  if (refuseWithoutLink()) return;
-  engine_->startEmulation(EmulateIdle);
+EmulationTest::EmulationTest(const StatusControls& controls, LinkEngine& engine, ConnectionView& connection,
+                             const Settings& settings)
+    : c_(controls), engine_(engine), connection_(connection), settings_(settings) {
+  connect(c_.Button27, &QPushButton::clicked, this, &EmulationTest::Button27Click);
+  connect(c_.Button32, &QPushButton::clicked, this, &EmulationTest::Button32Click);
+}
+
+void EmulationTest::Button27Click() { start(c_.Button27, EmulateIdle); }
+void EmulationTest::Button32Click() { start(c_.Button32, EmulateLoad); }
+
+void EmulationTest::start(QPushButton* pressed, std::uint8_t mode) {
+  if (engine_.emulationRunning()) return stop(pressed);
+  if (connection_.refuseWithoutLink()) return;
+  engine_.startEmulation(mode);
   pressed->setText(kStop);
 }
 
-void Form2::Button32Click() {
-  auto* pressed = control<QPushButton>("Button32");
-  if (engine_->emulationRunning()) return stopEmulation(pressed);
-  if (refuseWithoutLink()) return;
-  engine_->startEmulation(EmulateLoad);
-  pressed->setText(kStop);
+void EmulationTest::showStopped() {
+  c_.Button27->setText(kStartIdle);
+  c_.Button32->setText(kStartLoad);
 }
 
-// The captions of a test that does not run.
-void Form2::showEmulationStopped() {
-  control<QPushButton>("Button27")->setText(kStartIdle);
-  control<QPushButton>("Button32")->setText(kStartLoad);
+void EmulationTest::stop(QPushButton* pressed) {
+  engine_.stopEmulation();
+  c_.Button27->setText(kStartIdle);
+  c_.Button32->setText(pressed == c_.Button27 ? kStartLoadAfterIdle : kStartLoad);
 }
 
-// Stopping by hand sends nothing to the unit.
-void Form2::stopEmulation(QPushButton* pressed) {
-  engine_->stopEmulation();
-  control<QPushButton>("Button27")->setText(kStartIdle);
-  control<QPushButton>("Button32")
-      ->setText(pressed->objectName() == QLatin1String("Button27") ? kStartLoadAfterIdle : kStartLoad);
-}
-
-void Form2::ShowEmulationResult(const EmulationOutcome& outcome) {
-  control<QLabel>("EmText")->setText(
+void EmulationTest::ShowEmulationResult(const EmulationOutcome& outcome) {
+  c_.EmText->setText(
       QString::fromStdString(settings_.EmulationNames[static_cast<std::size_t>(outcome.code)]));
-  control<QLabel>("EmHex")->setText(QString::fromStdString(outcome.hex));
-  if (outcome.ends) {
-    control<QPushButton>("Button27")->setText(kStartIdle);
-    control<QPushButton>("Button32")->setText(kStartLoad);
-  }
+  c_.EmHex->setText(QString::fromStdString(outcome.hex));
+  if (outcome.ends) showStopped();
 }
 
 }  // namespace dravo

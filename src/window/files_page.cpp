@@ -1,9 +1,10 @@
-// Configuration files on the "Servis" page: save, open, open from the list.
-#include <QListWidget>
+#include "window/files_page.h"
 
 #include "core/configfiles/config_file.h"
-#include "core/settings/messages.h"
-#include "window/main_window.h"
+#include "core/settings/settings.h"
+#include "core/settings/text_encoding.h"
+#include "qt/qt_text.h"
+#include "window/image_changes.h"
 
 namespace dravo {
 
@@ -11,79 +12,81 @@ namespace {
 const QString kFilter = QStringLiteral("*.cfg");
 }
 
+FilesPage::FilesPage(const FilesControls& controls, QString dataFolder, Prompter& prompter,
+                     const ScreenImage& image, ImageChanges& changes, QWidget& window)
+    : c_(controls),
+      dataFolder_(std::move(dataFolder)),
+      prompter_(prompter),
+      image_(image),
+      changes_(changes),
+      window_(window) {
+  connect(c_.Button23, &QPushButton::clicked, this, &FilesPage::Button23Click);
+  connect(c_.Button24, &QPushButton::clicked, this, &FilesPage::Button24Click);
+  connect(c_.FLB, &QListWidget::itemDoubleClicked, this, &FilesPage::FLBDblClick);
+}
+
+// The name's bytes as they are on disk: UTF-8, or Windows-1250 from an old PC.
+void FilesPage::setConfigFileName(const std::string& name) {
+  configFileName_ = name;
+  window_.setWindowTitle(QString::fromUtf8(TitlePrefix) + QStringLiteral(" ") +
+                         QString::fromStdString(settingsTextToUtf8(name)));
+}
+
 // Each item shows its name and keeps the bytes on disk: a Windows-1250 name from an old PC
 // is listed, shown readably and opened.
-void Form2::refreshFileList() {
-  auto* FLB = control<QListWidget>("FLB");
-  FLB->clear();
-  for (const ListedConfigFile& file : listConfigFiles(dataFolder().toStdString())) {
-    auto* item = new QListWidgetItem(QString::fromStdString(file.shownName), FLB);
+void FilesPage::refreshFileList() {
+  c_.FLB->clear();
+  for (const ListedConfigFile& file : listConfigFiles(dataFolder_.toStdString())) {
+    auto* item = new QListWidgetItem(QString::fromStdString(file.shownName), c_.FLB);
     item->setData(Qt::UserRole, QByteArray::fromStdString(file.path));
   }
 }
 
-void Form2::Button24Click() {
+// The title and the name proposed next time follow only a file that was written.
+void FilesPage::Button24Click() {
   const QString chosen =
-      prompter_->saveFileName({QStringLiteral("Uložit konfiguraci do souboru"), kFilter, dataFolder(),
-                               QString::fromStdString(ConfigFileName), QStringLiteral("cfg")});
+      prompter_.saveFileName({QStringLiteral("Uložit konfiguraci do souboru"), kFilter, dataFolder_,
+                              QString::fromStdString(configFileName_), QStringLiteral("cfg")});
   if (chosen.isEmpty()) return;
-  // The title and the name proposed next time follow only a file that was written.
   const std::string path = chosen.toStdString();
-  const std::string failure = saveConfigFile(path, RegisterBlock_.bytes());
-  if (!failure.empty()) {
-    prompter_->error(QString::fromStdString(message(Msg::SaveFailed, {path, failure})));
-    return;
-  }
-  ConfigFileName = path;
-  setTitleFromConfigFileName();
+  const std::string failure = saveConfigFile(path, image_.block().bytes());
+  if (!failure.empty()) return prompter_.error(text(Msg::SaveFailed, {path, failure}));
+  setConfigFileName(path);
   refreshFileList();
 }
 
-void Form2::Button23Click() {
-  const QString chosen = prompter_->openFileName(
-      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder(), lastOpenName_, {}});
+void FilesPage::Button23Click() {
+  const QString chosen = prompter_.openFileName(
+      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder_, lastOpenName_, {}});
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
-  ConfigFileName = chosen.toStdString();
-  setTitleFromConfigFileName();
-  openConfigFile(ConfigFileName);
+  setConfigFileName(chosen.toStdString());
+  openConfigFile(configFileName_);
 }
 
 // The dialog confirms, and may pick another file: the one it returns is read. A cancel
 // leaves the title and the name proposed for the next save as they were.
-void Form2::FLBDblClick() {
-  const QListWidgetItem* item = control<QListWidget>("FLB")->currentItem();
-  const QString selected = item ? dataFolder() + QStringLiteral("/") + item->text() : QString();
+void FilesPage::FLBDblClick() {
+  const QListWidgetItem* item = c_.FLB->currentItem();
+  const QString selected = item ? dataFolder_ + QStringLiteral("/") + item->text() : QString();
   const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
-  const QString chosen = prompter_->openFileName(
-      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder(), selected, {}});
+  const QString chosen = prompter_.openFileName(
+      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder_, selected, {}});
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
-  ConfigFileName = chosen == selected ? selectedBytes : chosen.toStdString();
-  setTitleFromConfigFileName();
-  openConfigFile(ConfigFileName);
+  setConfigFileName(chosen == selected ? selectedBytes : chosen.toStdString());
+  openConfigFile(configFileName_);
 }
 
-void Form2::openConfigFile(const std::string& path) {
+void FilesPage::openConfigFile(const std::string& path) {
   const ConfigLoadResult loaded = loadConfigFile(path);
   switch (loaded.status) {
-    case ConfigLoadStatus::Loaded:
-      RegisterBlock_.assign(loaded.block);
-      memory_.imageReplaced(RegisterBlock_.bytes(), ImageOrigin::File);
-      RegistersToControls();
-      HighlightLoadRegion();
-      placePositionMarkers();
-      refreshEditMarks();
-      break;
-    case ConfigLoadStatus::NotRegular:
-      prompter_->error(QString::fromStdString(message(Msg::FileNotRegular, {path})));
-      break;
+    case ConfigLoadStatus::Loaded: changes_.apply({ImageSource::File, loaded.block}); break;
+    case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::Damaged:
-      prompter_->message(QStringLiteral("Chyba"), QStringLiteral("Poškozený konfigurační soubor!"));
+      prompter_.message(QStringLiteral("Chyba"), QStringLiteral("Poškozený konfigurační soubor!"));
       break;
-    case ConfigLoadStatus::CannotOpen:
-      prompter_->error(QString::fromStdString(message(Msg::OpenFailed, {path, loaded.reason})));
-      break;
+    case ConfigLoadStatus::CannotOpen: prompter_.error(text(Msg::OpenFailed, {path, loaded.reason})); break;
   }
 }
 

@@ -1,130 +1,142 @@
-// Playing a recording back through the chart and the readout page, as if it came from the
-// unit. The unit is not polled meanwhile; leaving playback resumes polling.
+#include "window/playback.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "core/settings/ini_file.h"
-#include "core/settings/messages.h"
-#include "window/main_window.h"
+#include "qt/qt_text.h"
+#include "window/image_changes.h"
+#include "window/live_readout_view.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(message(id, args));
-}
 constexpr std::size_t MaxLogBytes = 512u << 20;  // some ten days of frames at the line's limit
-}  // namespace
+}
 
-void Form2::PlaybackOpenClick() {
-  const QString path = prompter_->openFileName({text(Msg::PlaybackOpenTitle),
-                                                text(Msg::PlaybackFilter),
-                                                dataFolder() + QStringLiteral("/logs"),
-                                                {},
-                                                {}});
+Playback::Playback(Parts parts) : p_(std::move(parts)) {
+  PlaybackTick.onTick([this] { PlaybackTimer(); });
+}
+
+void Playback::PlaybackOpenClick() {
+  const QString path = p_.prompter.openFileName({text(Msg::PlaybackOpenTitle),
+                                                 text(Msg::PlaybackFilter),
+                                                 p_.options.dataFolder() + QStringLiteral("/logs"),
+                                                 {},
+                                                 {}});
   if (!path.isEmpty()) startPlayback(path.toStdString());
 }
 
-bool Form2::startPlayback(const std::string& path) {
+std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
   if (!QFileInfo(QString::fromStdString(path)).isFile())
-    return prompter_->error(text(Msg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
-           false;
+    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
+           std::nullopt;
   const auto content = readFilePrefix(path, MaxLogBytes);
-  if (!content) return prompter_->error(text(Msg::PlaybackCannotRead, {path, std::strerror(errno)})), false;
+  if (!content)
+    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, std::strerror(errno)})), std::nullopt;
   DatalogRead log = readDatalog(*content);
   if (log.badLine > 0)
-    prompter_->message(text(Msg::Caution),
-                       text(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
+    p_.prompter.message(text(Msg::Caution),
+                        text(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
   if (log.rows.empty())
-    return prompter_->message(text(Msg::Caution), text(Msg::PlaybackEmpty, {path})), false;
-  playbackMarks_ = std::move(log.marks);
-  std::stable_sort(playbackMarks_.begin(), playbackMarks_.end(),
+    return p_.prompter.message(text(Msg::Caution), text(Msg::PlaybackEmpty, {path})), std::nullopt;
+  return log;
+}
+
+bool Playback::startPlayback(const std::string& path) {
+  std::optional<DatalogRead> log = readRecording(path);
+  if (!log) return false;
+  marks_ = std::move(log->marks);
+  std::stable_sort(marks_.begin(), marks_.end(),
                    [](const DatalogMark& a, const DatalogMark& b) { return a.ms < b.ms; });
-  playback_ = std::make_unique<PlaybackClock>(std::move(log.rows));
-  playbackName_ = QFileInfo(QString::fromStdString(path)).fileName();
-  PlaybackSeek(playback_->rows().front().ms);
-  playback_->play(nowMs());
+  clock_ = std::make_unique<PlaybackClock>(std::move(log->rows));
+  name_ = QFileInfo(QString::fromStdString(path)).fileName();
+  // The thresholds, markers and regions of the unit recorded; a recording without its image
+  // is shown against the screen's.
+  if (log->header.image) p_.changes.apply({ImageSource::Playback, *log->header.image});
+  PlaybackSeek(clock_->rows().front().ms);
+  clock_->play(p_.clock.nowMs());
   PlaybackTick.enable();
-  refreshConnectionStatus();
+  p_.changed();
   return true;
 }
 
-void Form2::PlaybackTimer() {
-  if (!playback_) return;
-  const PlaybackClock::Due due = playback_->advance(nowMs());
-  showPlaybackRows(due.first, due.last);
+void Playback::PlaybackTimer() {
+  if (!clock_) return;
+  const PlaybackClock::Due due = clock_->advance(p_.clock.nowMs());
+  showRows(due.first, due.last);
 }
 
 // The rows go to the chart with the marks among them; the last one to the readout page.
-void Form2::showPlaybackRows(std::size_t first, std::size_t last) {
-  const auto& rows = playback_->rows();
+void Playback::showRows(std::size_t first, std::size_t last) {
+  const auto& rows = clock_->rows();
   for (std::size_t i = first; i < last; ++i) {
-    for (; nextPlaybackMark_ < playbackMarks_.size() && playbackMarks_[nextPlaybackMark_].ms <= rows[i].ms;
-         ++nextPlaybackMark_)
-      chartHistory_.addMark({playbackMarks_[nextPlaybackMark_].number, playbackMarks_[nextPlaybackMark_].ms});
-    chartHistory_.add(chartSampleOf(rows[i]));
+    for (; nextMark_ < marks_.size() && marks_[nextMark_].ms <= rows[i].ms; ++nextMark_)
+      p_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
+    p_.chartHistory.add(chartSampleOf(rows[i]));
   }
-  if (last > first) ShowLiveValues(liveFrameOf(rows[last - 1]));
+  if (last > first) p_.readout.ShowLiveValues(liveFrameOf(rows[last - 1]));
 }
 
 // The chart is drawn again from the span before the new place.
-void Form2::PlaybackSeek(std::int64_t recordingMs) {
-  if (!playback_) return;
-  playback_->seek(recordingMs, nowMs());
-  chartHistory_.clear();
-  const auto& rows = playback_->rows();
-  const std::int64_t from = playback_->positionMs() - ChartHistory::KeepMs;
+void Playback::PlaybackSeek(std::int64_t recordingMs) {
+  if (!clock_) return;
+  clock_->seek(recordingMs, p_.clock.nowMs());
+  p_.chartHistory.clear();
+  const auto& rows = clock_->rows();
+  const std::int64_t from = clock_->positionMs() - ChartHistory::KeepMs;
   const auto first = std::lower_bound(rows.begin(), rows.end(), from,
                                       [](const DatalogRow& r, std::int64_t t) { return r.ms < t; });
-  nextPlaybackMark_ = static_cast<std::size_t>(
-      std::lower_bound(playbackMarks_.begin(), playbackMarks_.end(), from,
+  nextMark_ = static_cast<std::size_t>(
+      std::lower_bound(marks_.begin(), marks_.end(), from,
                        [](const DatalogMark& m, std::int64_t t) { return m.ms < t; }) -
-      playbackMarks_.begin());
-  showPlaybackRows(static_cast<std::size_t>(first - rows.begin()), playback_->nextRow());
+      marks_.begin());
+  showRows(static_cast<std::size_t>(first - rows.begin()), clock_->nextRow());
   PlaybackTimer();
-  refreshConnectionStatus();
+  p_.changed();
 }
 
-void Form2::PlaybackPlayClick() {
-  if (!playback_) return;
-  if (playback_->playing())
-    playback_->pause(nowMs());
+void Playback::PlaybackPlayClick() {
+  if (!clock_) return;
+  if (clock_->playing())
+    clock_->pause(p_.clock.nowMs());
   else
-    playback_->play(nowMs());
-  if (playback_->nextRow() == 0) PlaybackSeek(playback_->positionMs());  // played again from the start
-  refreshConnectionStatus();
+    clock_->play(p_.clock.nowMs());
+  if (clock_->nextRow() == 0) PlaybackSeek(clock_->positionMs());  // played again from the start
+  p_.changed();
 }
 
-void Form2::PlaybackSpeedChange(int speed) {
-  if (playback_) playback_->setSpeed(speed, nowMs());
-  refreshConnectionStatus();
+void Playback::PlaybackSpeedChange(int speed) {
+  if (clock_) clock_->setSpeed(speed, p_.clock.nowMs());
+  p_.changed();
 }
 
-void Form2::PlaybackLeaveClick() {
-  if (!playback_) return;
-  playback_.reset();
+void Playback::PlaybackLeaveClick() {
+  if (!clock_) return;
+  clock_.reset();
   PlaybackTick.disable();
-  chartHistory_.clear();
-  refreshConnectionStatus();
+  p_.chartHistory.clear();
+  p_.changes.leavePlayback();
+  p_.changed();
 }
 
-PlaybackState Form2::playbackState() const {
-  if (!playback_) return {};
+PlaybackState Playback::state() const {
+  if (!clock_) return {};
   return {true,
-          playback_->playing(),
-          playback_->speed(),
-          playback_->positionMs(),
-          playback_->rows().front().ms,
-          playback_->lengthMs()};
+          clock_->playing(),
+          clock_->speed(),
+          clock_->positionMs(),
+          clock_->rows().front().ms,
+          clock_->lengthMs()};
 }
 
-QString Form2::playbackStatus() const {
-  return text(Msg::PlaybackStatus,
-              {playbackName_.toStdString(), std::to_string(playback_->speed()),
-               clockText(playback_->positionMs()), clockText(playback_->lengthMs()),
-               message(playback_->playing() ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
+QString Playback::status() const {
+  if (!clock_) return {};
+  return text(Msg::PlaybackStatus, {name_.toStdString(), std::to_string(clock_->speed()),
+                                    clockText(clock_->positionMs()), clockText(clock_->lengthMs()),
+                                    message(clock_->playing() ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
 }
 
 }  // namespace dravo

@@ -1,21 +1,21 @@
-// The service report as a PDF under data/, opened with the desktop's viewer if there is one.
+#include "window/service_report_pdf.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "core/diagnostics/service_report.h"
-#include "core/settings/messages.h"
-#include "window/main_window.h"
+#include "qt/qt_text.h"
+#include "window/diagnostics_page.h"
+#include "window/edit_tracking.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(message(id, args));
-}
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // Lines down an A4 page in columns given in millimetres, a new page when one is full.
@@ -79,19 +79,24 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
 }
 }  // namespace
 
+ServiceReportWriter::ServiceReportWriter(QPushButton* button, Parts parts) : p_(parts) {
+  connect(button, &QPushButton::clicked, this, &ServiceReportWriter::ReportButtonClick);
+}
+
 // The settings the unit holds, as last read or verified, not the screen's edits.
-bool Form2::writeServiceReport(const std::string& path) {
-  const auto& unit = memory_.ram();
+bool ServiceReportWriter::writeServiceReport(const std::string& path) {
+  const auto& unit = p_.image.memory().ram();
+  const RegisterBlock& screen = p_.image.block();
   ServiceReport report =
-      serviceReport(*diagnostics_, static_cast<std::uint32_t>(Mileage), todaysDate(),
-                    unit ? std::span<const std::uint8_t, BlockLength>(*unit) : RegisterBlock_.bytes(),
-                    settings_.RegisterNames);
-  const std::size_t unsent = memory_.unsentRegisters(RegisterBlock_.bytes()).size();
+      serviceReport(*p_.diagnostics.diagnostics(), static_cast<std::uint32_t>(p_.diagnostics.Mileage()),
+                    p_.options.todaysDate(),
+                    unit ? std::span<const std::uint8_t, BlockLength>(*unit) : screen.bytes(), p_.names);
+  const std::size_t unsent = p_.image.unsentCount();
   if (!unit)
     report.registersNotes.push_back(message(Msg::ReportNotRead));
   else
-    report.registersNotes.push_back(
-        message(Msg::ReportReadAt, {unitReadAt_.toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
+    report.registersNotes.push_back(message(
+        Msg::ReportReadAt, {p_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
   if (unit && unsent > 0)
     report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
   QPdfWriter pdf(q(path));
@@ -107,31 +112,40 @@ bool Form2::writeServiceReport(const std::string& path) {
 
 // With unsent changes on screen: send them first (the report follows their read-back), or
 // report the unit's settings without them, or nothing.
-bool Form2::reportWithoutUnsent() {
-  if (!memory_.ram()) return true;  // nothing read: the screen's image, said so on the page
-  switch (askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
-    case UnsentChoice::None:
-    case UnsentChoice::Without: return true;
-    case UnsentChoice::Sent: reportOwed_ = true; return false;
-    case UnsentChoice::Stop: return false;
+bool ServiceReportWriter::reportWithoutUnsent() {
+  if (!p_.image.memory().ram()) return true;  // nothing read: the screen's image, said so on the page
+  using Choice = EditTracking::UnsentChoice;
+  switch (p_.edits.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout,
+                                  Msg::ReportCancel)) {
+    case Choice::None:
+    case Choice::Without: return true;
+    case Choice::Sent: reportOwed_ = true; return false;
+    case Choice::Stop: return false;
   }
   return false;
 }
 
-void Form2::ReportButtonClick() {
-  if (!diagnostics_) return prompter_->message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
+void ServiceReportWriter::sendsVerified() {
+  if (!reportOwed_) return;
+  reportOwed_ = false;
+  QTimer::singleShot(0, this, [this] { ReportButtonClick(); });
+}
+
+void ServiceReportWriter::ReportButtonClick() {
+  if (!p_.diagnostics.diagnostics())
+    return p_.prompter.message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
   if (!reportWithoutUnsent()) return;
-  const std::string name = serviceReportFileName(todaysDate());
-  std::string path = dataFolder().toStdString() + "/" + name;
+  const std::string folder = p_.options.dataFolder().toStdString();
+  const std::string name = serviceReportFileName(p_.options.todaysDate());
+  std::string path = folder + "/" + name;
   for (int n = 2; QFileInfo::exists(q(path)); ++n)  // a second report of the day keeps the first
-    path =
-        dataFolder().toStdString() + "/" + name.substr(0, name.size() - 4) + "_" + std::to_string(n) + ".pdf";
+    path = folder + "/" + name.substr(0, name.size() - 4) + "_" + std::to_string(n) + ".pdf";
   if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile())
-    return prompter_->error(text(Msg::ReportCannotSave, {path}));
-  showNotice(text(Msg::ReportSaved, {path}), 10000);
+    return p_.prompter.error(text(Msg::ReportCannotSave, {path}));
+  p_.notices.show(text(Msg::ReportSaved, {path}), 10000);
   const QString file = q(path);
-  if (options_.openDocument)
-    options_.openDocument(file);
+  if (p_.options.openDocument)
+    p_.options.openDocument(file);
   else
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

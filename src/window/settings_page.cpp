@@ -1,89 +1,168 @@
-// The settings page's editor: each control stores its register at once, under its rule.
+#include "window/settings_page.h"
+
 #include <QSignalBlocker>
 
 #include "core/registers/bits.h"
+#include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
-#include "window/main_window.h"
+#include "qt/qt_text.h"
+#include "window/connection_view.h"
+#include "window/edit_tracking.h"
+#include "window/image_changes.h"
+#include "window/live_readout_view.h"
 
 namespace dravo {
 
-void Form2::bindRegisterEditor() {
-  for (const EditBoxRow& row : EditBoxRows) {
-    auto* edit = control<QLineEdit>(row.control);
-    const bool placesMarkers = row.registerNumber == reg::HraNapLambda;
+SettingsPage::SettingsPage(const SettingsControls& controls, Parts parts) : c_(controls), p_(parts) {
+  NacteniKon.onTick([this] { NacteniKonTimer(); });
+  bindEditor();
+  bindCommands();
+}
+
+void SettingsPage::bindEditor() {
+  for (std::size_t i = 0; i < EditBoxRows.size(); ++i) {
+    QLineEdit* edit = c_.editBoxes[i];
+    const int number = EditBoxRows[i].registerNumber;
     connect(edit, &QLineEdit::textChanged, this,
-            [this, edit, r = row.registerNumber, placesMarkers] { editBoxChanged(edit, r, placesMarkers); });
-    edit->setProperty("enterMovesTo", QByteArray(row.enterMovesTo));
+            [this, edit, number] { editBoxChanged(edit, number, number == reg::HraNapLambda); });
+    edit->setProperty("enterMovesTo", QVariant::fromValue<QObject*>(c_.named(EditBoxRows[i].enterMovesTo)));
   }
-  for (const SpinEditRow& row : SpinEditRows) {
-    auto* spin = control<SpinEdit>(row.control);
-    connect(spin, &QSpinBox::valueChanged, this, [this, name = row.control] { spinEditChanged(name); });
-    spin->setProperty("enterMovesTo", QByteArray(row.button));
+  for (std::size_t i = 0; i < SpinEditRows.size(); ++i) {
+    connect(c_.spinEdits[i], &QSpinBox::valueChanged, this, [this, i] { spinEditChanged(i); });
+    c_.spinEdits[i]->setProperty("enterMovesTo", QVariant::fromValue<QObject*>(c_.zapisz[i]));
   }
 }
 
-void Form2::editBoxChanged(QLineEdit* edit, int registerNumber, bool placesMarkers) {
+void SettingsPage::bindCommands() {
+  void (SettingsPage::*handlers[])() = {&SettingsPage::Button1Click, &SettingsPage::Button2Click,
+                                        &SettingsPage::Button3Click, &SettingsPage::Button4Click,
+                                        &SettingsPage::Button5Click, &SettingsPage::Button6Click};
+  for (std::size_t i = 0; i < c_.commands.size(); ++i)
+    connect(c_.commands[i], &QPushButton::clicked, this, handlers[i]);
+  // The nineteen "zapisz" buttons send their spin edit's value, as shown, to its address.
+  for (std::size_t i = 0; i < SpinEditRows.size(); ++i) {
+    connect(c_.zapisz[i], &QPushButton::clicked, this, [this, i] {
+      const SpinEditRow& row = SpinEditRows[i];
+      c_.spinEdits[i]->interpretText();  // a value still being typed is finished first, under its rules
+      QueueRegisterWrite(singleWriteAddress(row.registerNumber), storedByte(row, c_.spinEdits[i]->value()));
+    });
+  }
+}
+
+void SettingsPage::editBoxChanged(QLineEdit* edit, int registerNumber, bool placesMarkers) {
   const EditVerdict verdict = judgeByteText(edit->text().toStdString());
-  if (verdict.beep) prompter_->beep();
+  if (verdict.beep) p_.prompter.beep();
   if (verdict.replaceText) edit->setText(QString::fromStdString(*verdict.replaceText));  // runs again
   if (!verdict.store) return;
-  RegisterBlock_[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
-  if (placesMarkers) PlaceThresholdMarkers();
-  refreshEditMarks();
+  p_.image.block()[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
+  if (placesMarkers) p_.readout.PlaceThresholdMarkers();
+  p_.edits.refreshEditMarks();
 }
 
-void Form2::spinEditChanged(const char* name) {
-  const SpinEditRow& row = *spinEditRowFor(name);
-  auto* spin = control<SpinEdit>(name);
+SpinEdit* SettingsPage::spinOfRegister(int registerNumber) const {
+  return c_.spinEdits[static_cast<std::size_t>(spinEditRowForRegister(registerNumber) - SpinEditRows.data())];
+}
+
+void SettingsPage::spinEditChanged(std::size_t index) {
+  const SpinEditRow& row = SpinEditRows[index];
+  SpinEdit* spin = c_.spinEdits[index];
   const int value = spin->value();
   if (row.side != PairSide::None) {
     // A position pair never crosses: the changed edit walks back to its partner, one step at
     // a time, each step running this handler again.
-    const int otherValue = control<SpinEdit>(spinEditRowForRegister(row.partnerRegister)->control)->value();
+    const int otherValue = spinOfRegister(row.partnerRegister)->value();
     const int upper = row.side == PairSide::Upper ? value : otherValue;
     const int lower = row.side == PairSide::Upper ? otherValue : value;
-    if (upper < lower) {
-      spin->setValue(row.side == PairSide::Upper ? value + 1 : value - 1);
-      return;
-    }
+    if (upper < lower) return spin->setValue(row.side == PairSide::Upper ? value + 1 : value - 1);
   }
-  RegisterBlock_[row.registerNumber] = storedByte(row, value);
+  p_.image.block()[row.registerNumber] = storedByte(row, value);
   if (isTpsThreshold(row)) {
-    PlaceThresholdMarkers();
-    HighlightLoadRegion();
+    p_.readout.PlaceThresholdMarkers();
+    p_.readout.HighlightLoadRegion();
   }
-  refreshEditMarks();
+  p_.edits.refreshEditMarks();
 }
 
-void Form2::RegistersToControls() {
-  // The sixteen position and speed edits are set without their rules, so loading never
-  // changes a register; a crossed pair is shown crossed.
+// The sixteen position and speed edits are set without their rules, so loading never changes
+// a register; a crossed pair is shown crossed. The TPS thresholds go first.
+void SettingsPage::RegistersToControls() {
+  const RegisterBlock& block = p_.image.block();
   std::vector<std::unique_ptr<QSignalBlocker>> detached;
-  for (const SpinEditRow& row : SpinEditRows)
-    if (!isTpsThreshold(row))
-      detached.push_back(std::make_unique<QSignalBlocker>(control<SpinEdit>(row.control)));
+  for (std::size_t i = 0; i < SpinEditRows.size(); ++i)
+    if (!isTpsThreshold(SpinEditRows[i]))
+      detached.push_back(std::make_unique<QSignalBlocker>(c_.spinEdits[i]));
+  for (std::size_t i = 0; i < EditBoxRows.size(); ++i)
+    c_.editBoxes[i]->setText(QString::number(block[EditBoxRows[i].registerNumber]));
+  showStatusBits();
+  for (bool thresholds : {true, false})
+    for (std::size_t i = 0; i < SpinEditRows.size(); ++i)
+      if (isTpsThreshold(SpinEditRows[i]) == thresholds)
+        c_.spinEdits[i]->setValue(shownValue(SpinEditRows[i], block[SpinEditRows[i].registerNumber]));
+}
 
-  control<QLineEdit>("VychPolMotoru")->setText(QString::number(RegisterBlock_[reg::VychPolMotoru]));
-  control<QLineEdit>("CasIgnLambdy")->setText(QString::number(RegisterBlock_[reg::CasIgnLambdy]));
-  control<QLineEdit>("HraNapLambda")->setText(QString::number(RegisterBlock_[reg::HraNapLambda]));
-  control<QLabel>("STAVJ")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::STAVJ])));
-  control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
-  control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
+void SettingsPage::showStatusBits() {
+  const RegisterBlock& block = p_.image.block();
+  c_.STAVJ->setText(QString::fromStdString(BitText(block[reg::STAVJ])));
+  c_.TPSST->setText(QString::fromStdString(BitText(block[reg::TPSST])));
+  c_.LAMST->setText(QString::fromStdString(BitText(block[reg::LAMST])));
+}
 
-  // The working copies take the new bits but for the technician's choices, which stay shown.
-  statusCopies.loadStored(RegisterBlock_[reg::LAMST], RegisterBlock_[reg::TPSST]);
-  showStatusButtons(statusCopies.editedLamst(), statusCopies.editedTpsst(), true);
+void SettingsPage::showReadNotice() {
+  c_.Nacteni->setVisible(true);
+  c_.Nacteni1->setVisible(true);
+  NacteniKon.enable();
+}
 
-  for (const char* name : {"TPSVol", "TPSMaly", "TPSVelky"}) {
-    const SpinEditRow& row = *spinEditRowFor(name);
-    control<SpinEdit>(name)->setValue(shownValue(row, RegisterBlock_[row.registerNumber]));
+void SettingsPage::NacteniKonTimer() {
+  NacteniKon.disable();
+  c_.Nacteni->setVisible(false);
+  c_.Nacteni1->setVisible(false);
+}
+
+void SettingsPage::Button1Click() {
+  if (p_.connection.refuseWithoutLink() || p_.edits.refuseWholeSend())
+    return;  // an image never filled would wipe the unit
+  p_.engine.sendRegisterBlock();
+}
+
+void SettingsPage::Button2Click() {
+  if (!p_.connection.refuseWithoutLink()) p_.engine.readRegisters();
+}
+
+void SettingsPage::Button3Click() { p_.window.close(); }
+
+// STAVJ is built from the unit's own when the copy goes out.
+void SettingsPage::Button4Click() {
+  if (p_.connection.refuseWithoutLink()) return;
+  if (!p_.engine.unitImageKnown() && !p_.prompter.question(text(Msg::Caution), text(Msg::EepromUnknown)))
+    return;
+  if (!p_.edits.readyForEepromCopy()) return;
+  p_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
+}
+
+void SettingsPage::Button5Click() {
+  if (p_.connection.refuseWithoutLink()) return;
+  if (p_.prompter.question(QStringLiteral("Pozor !!!"), QStringLiteral("Opravdu provést tovární RESET ?")))
+    p_.engine.factoryReset();
+}
+
+// The EEPROM's values come back over the screen's: unsent changes are dropped, or kept as
+// unsent changes over them, as the technician says.
+void SettingsPage::Button6Click() {
+  if (p_.connection.refuseWithoutLink()) return;
+  if (const std::size_t unsent = p_.image.unsentCount(); unsent > 0) {
+    const int pressed =
+        p_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
+                           {text(Msg::EepromToRamDrop), text(Msg::EepromToRamKeep), text(Msg::EepromCancel)});
+    if (pressed != 0 && pressed != 1) return;
+    if (pressed == 0)
+      p_.changes.apply({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone
   }
-  for (const SpinEditRow& row : SpinEditRows)
-    if (!isTpsThreshold(row))
-      control<SpinEdit>(row.control)->setValue(shownValue(row, RegisterBlock_[row.registerNumber]));
+  p_.engine.copyEepromToRam();
+}
 
-  showThresholdTexts();
-  PlaceThresholdMarkers();
+void SettingsPage::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
+  if (!p_.connection.refuseWithoutLink()) p_.engine.queueRegisterWrite(address, value);
 }
 
 }  // namespace dravo

@@ -1,58 +1,48 @@
-// Start-up: settings, captions, port, data folder, title, buffers, polling.
+// Start-up: settings, captions, port, data folder, title, the image, the recording.
 #include <QDir>
 
 #include "core/configfiles/config_file.h"
-#include "core/settings/messages.h"
-#include "core/settings/port_names.h"
+#include "qt/qt_text.h"
 #include "window/main_window.h"
+#include "window/window_parts.h"
 
 namespace dravo {
 
-QString Form2::dataFolder() const {
-  return QString::fromStdString(options_.workingDirectory) + QStringLiteral("/data");
-}
-
 void Form2::FormCreate() {
+  WindowParts& p = *parts_;
   const LoadedSettings loaded = loadSettings(options_.workingDirectory);
   if (!loaded.fileFound)
-    prompter_->message(
+    p.prompter.message(
         QStringLiteral("Info"),
         QStringLiteral("Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
-  settings_ = loaded.settings;
+  p.settings = loaded.settings;
   showSettingsCaptions();
-  PortName = settings_.PortName;
 
   // A port that cannot be opened is reported; the rest of start-up goes on, without polling.
-  Obeznik.setInterval(settings_.pollInterval);
-  openPort(startPort(), true);
+  // A recording played back from the start needs no port.
+  p.link.setPollInterval(p.settings.pollInterval);
+  if (options_.playFile.empty()) p.connection.open(p.settings.PortName);
 
   makeDataFolder();
-  refreshFileList();
-  ConfigFileName = "Novy.cfg";
-  setTitleFromConfigFileName();
-  RegisterBlock_.reset();
-  TPSRising = true;
-  HighlightLoadRegion();
-  Mileage = 0;
-  if (!options_.logFile.empty()) startRecording(options_.logFile);
+  p.files.refreshFileList();
+  p.files.setConfigFileName("Novy.cfg");
+  p.readout.HighlightLoadRegion();
+  if (!options_.logFile.empty()) p.recording.startRecording(options_.logFile);
 }
 
 // The status page's threshold names and the six command buttons' captions.
 void Form2::showSettingsCaptions() {
-  const char* thresholdLabels[] = {"Label34", "Label35", "Label36", "Label37"};
-  for (int i = 0; i < 4; ++i)
-    control<QLabel>(thresholdLabels[i])
-        ->setText(QString::fromStdString(settings_.RegisterNames[static_cast<std::size_t>(29 + i)]));
-  for (int n = 1; n <= 6; ++n)
-    control<QPushButton>(("Button" + std::to_string(n)).c_str())
-        ->setText(QString::fromStdString(settings_.ButtonCaptions[static_cast<std::size_t>(n)]));
+  const Settings& s = parts_->settings;
+  parts_->statusPage.showThresholdNames(s.RegisterNames);
+  for (std::size_t n = 1; n <= 6; ++n)
+    controls_.settings.commands[n - 1]->setText(QString::fromStdString(s.ButtonCaptions[n]));
 }
 
 void Form2::makeDataFolder() {
-  const std::string reason = ensureDataFolder(dataFolder().toStdString());
+  const QString folder = options_.dataFolder();
+  const std::string reason = ensureDataFolder(folder.toStdString());
   if (!reason.empty())
-    prompter_->error(QString::fromStdString(
-        message(Msg::DataFolderFailed, {QDir::cleanPath(dataFolder()).toStdString(), reason})));
+    parts_->prompter.error(text(Msg::DataFolderFailed, {QDir::cleanPath(folder).toStdString(), reason}));
 }
 
 }  // namespace dravo

@@ -1,76 +1,98 @@
-// The "Lambda / TPS status" page: radio buttons edit working copies of LAMST and TPSST,
-// "zapisz" confirms and sends them with the whole block, "powróć" throws them away.
-#include "core/registers/bits.h"
-#include "core/registers/status_bits.h"
-#include "window/main_window.h"
+#include "window/status_page.h"
+
+#include "core/registers/register_names.h"
+#include "core/registers/register_rules.h"
+#include "window/connection_view.h"
+#include "window/edit_tracking.h"
+#include "window/settings_page.h"
 
 namespace dravo {
 
-namespace {
-const char* const kPromEdits[4] = {"Prom29", "Prom30", "Prom31", "Prom32"};
-}
-
-void Form2::bindStatusPage() {
-  for (const StatusRadioRule& rule : StatusRadioRules) {
+StatusPage::StatusPage(const StatusControls& controls, Parts parts) : c_(controls), p_(parts) {
+  for (std::size_t i = 0; i < StatusRadioRules.size(); ++i) {
+    const StatusRadioRule& rule = StatusRadioRules[i];
     // The click rule runs whenever a button becomes checked, by the user or by code.
-    connect(control<QRadioButton>(rule.button), &QRadioButton::toggled, this,
-            [this, name = rule.button](bool on) {
-              if (on) radioChecked(name);
-            });
+    connect(c_.radios[i], &QRadioButton::toggled, this, [this, &rule](bool on) {
+      if (on) radioChecked(rule);
+    });
     // A click is the technician's choice: kept when a new block arrives.
-    connect(control<QRadioButton>(rule.button), &QRadioButton::clicked, this,
-            [this, &rule] { statusCopies.chosenByHand(rule); });
+    connect(c_.radios[i], &QRadioButton::clicked, this, [this, &rule] { statusCopies_.chosenByHand(rule); });
   }
-  for (int i = 0; i < 4; ++i) {
-    auto* edit = control<QLineEdit>(kPromEdits[i]);
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, edit, i] { editBoxChanged(edit, reg::Prom29 + i, false); });
-  }
+  for (std::size_t i = 0; i < c_.Prom.size(); ++i)
+    connect(c_.Prom[i], &QLineEdit::textChanged, this, [this, i] { promChanged(i); });
+  connect(c_.Button25, &QPushButton::clicked, this, &StatusPage::Button25Click);
+  connect(c_.Button26, &QPushButton::clicked, this, &StatusPage::Button26Click);
 }
 
-void Form2::radioChecked(const char* name) {
-  const StatusRadioRule& rule = *statusRuleFor(name);
-  statusCopies.choose(rule);
-  if (rule.group == 0)
-    for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < rule.enablesThresholds);
+void StatusPage::promChanged(std::size_t index) {
+  QLineEdit* edit = c_.Prom[index];
+  const EditVerdict verdict = judgeByteText(edit->text().toStdString());
+  if (verdict.beep) p_.prompter.beep();
+  if (verdict.replaceText) edit->setText(QString::fromStdString(*verdict.replaceText));  // runs again
+  if (!verdict.store) return;
+  p_.image.block()[reg::Prom29 + static_cast<int>(index)] = static_cast<std::uint8_t>(*verdict.store);
+  p_.edits.refreshEditMarks();
 }
 
-void Form2::showStatusButtons(int lamst, int tpsst, bool withDirection) {
-  // Checking a button unchecks the others of its box and runs its click rule when it was
-  // not checked before.
-  control<QRadioButton>(modeButtonFor(lamst))->setChecked(true);
-  const int enabled = thresholdsEnabledFor(lamst);
-  for (int i = 0; i < 4; ++i) control(kPromEdits[i])->setEnabled(i < enabled);
-  control<QRadioButton>(probeButtonFor(lamst))->setChecked(true);
-  control<QRadioButton>(polarityButtonFor(lamst))->setChecked(true);
-  if (withDirection) control<QRadioButton>(directionButtonFor(tpsst))->setChecked(true);
+void StatusPage::enableThresholds(int count) {
+  for (int i = 0; i < 4; ++i) c_.Prom[static_cast<std::size_t>(i)]->setEnabled(i < count);
 }
 
-void Form2::showThresholdTexts() {
-  for (int i = 0; i < 4; ++i)
-    control<QLineEdit>(kPromEdits[i])->setText(QString::number(RegisterBlock_[reg::Prom29 + i]));
+void StatusPage::radioChecked(const StatusRadioRule& rule) {
+  statusCopies_.choose(rule);
+  if (rule.group == 0) enableThresholds(rule.enablesThresholds);
 }
 
-void Form2::ShowStatusPage() {
-  showStatusButtons(statusCopies.storedLamst(), statusCopies.storedTpsst(), true);
+// Checking a button unchecks the others of its box and runs its click rule when it was not
+// checked before.
+void StatusPage::showStatusButtons(int lamst, int tpsst) {
+  c_.radio(modeButtonFor(lamst))->setChecked(true);
+  enableThresholds(thresholdsEnabledFor(lamst));
+  c_.radio(probeButtonFor(lamst))->setChecked(true);
+  c_.radio(polarityButtonFor(lamst))->setChecked(true);
+  c_.radio(directionButtonFor(tpsst))->setChecked(true);
+}
+
+void StatusPage::showThresholdTexts() {
+  for (std::size_t i = 0; i < 4; ++i)
+    c_.Prom[i]->setText(QString::number(p_.image.block()[reg::Prom29 + static_cast<int>(i)]));
+}
+
+void StatusPage::showThresholdNames(const RegisterNames& names) {
+  for (std::size_t i = 0; i < 4; ++i) c_.thresholdLabels[i]->setText(QString::fromStdString(names[29 + i]));
+}
+
+void StatusPage::showImage() {
+  const RegisterBlock& block = p_.image.block();
+  statusCopies_.loadStored(block[reg::LAMST], block[reg::TPSST]);
+  showStatusButtons(statusCopies_.editedLamst(), statusCopies_.editedTpsst());
   showThresholdTexts();
 }
 
-void Form2::Button26Click() {
-  statusCopies.revertLamst();
+void StatusPage::ShowStatusPage() {
+  showStatusButtons(statusCopies_.storedLamst(), statusCopies_.storedTpsst());
+  showThresholdTexts();
+}
+
+void StatusPage::PageChanged() {
+  statusCopies_.revertBoth();
   ShowStatusPage();
 }
 
-void Form2::Button25Click() {
-  if (refuseWithoutLink() || refuseWholeSend()) return;
-  statusCopies.confirm();
-  RegisterBlock_[reg::LAMST] = static_cast<std::uint8_t>(statusCopies.storedLamst());
-  RegisterBlock_[reg::TPSST] = static_cast<std::uint8_t>(statusCopies.storedTpsst());
-  TPSRising = TestBit(RegisterBlock_[reg::TPSST], 0);
-  control<QLabel>("TPSST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::TPSST])));
-  control<QLabel>("LAMST")->setText(QString::fromStdString(BitText(RegisterBlock_[reg::LAMST])));
-  engine_->sendRegisterBlock();
-  refreshEditMarks();
+void StatusPage::Button26Click() {
+  statusCopies_.revertLamst();
+  ShowStatusPage();
+}
+
+void StatusPage::Button25Click() {
+  if (p_.connection.refuseWithoutLink() || p_.edits.refuseWholeSend()) return;
+  statusCopies_.confirm();
+  p_.image.block()[reg::LAMST] = static_cast<std::uint8_t>(statusCopies_.storedLamst());
+  p_.image.block()[reg::TPSST] = static_cast<std::uint8_t>(statusCopies_.storedTpsst());
+  p_.image.confirmTpsDirection();
+  p_.settingsPage.showStatusBits();
+  p_.engine.sendRegisterBlock();
+  p_.edits.refreshEditMarks();
 }
 
 }  // namespace dravo

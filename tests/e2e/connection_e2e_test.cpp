@@ -24,7 +24,7 @@ TEST_F(Simulate, APulledDeviceIsReconnectedAndTheEditsStay) {
   ASSERT_TRUE(framesFlow());  // polling runs again
   EXPECT_TRUE(c("L2")->isEnabled());
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "77");
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(prompter.beeps, 1);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Simulate, FindUnitPicksThePortTheUnitAnswersOn) {
            {quiet, "", "", "", 0, 0, false},
            {link, "", "", "", 0, 0, false},
            {answering, "", "", "", 0, 0, false}};
-  w->PortChoiceClick();
+  w->parts().connection.PortChoiceClick();
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   QTest::mouseClick(dialog->findChild<QPushButton*>("FindUnit"), Qt::LeftButton);
@@ -60,7 +60,7 @@ TEST_F(Simulate, FindUnitPicksThePortTheUnitAnswersOn) {
   ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QPushButton*>("FindUnit")->isEnabled(); }));
   EXPECT_EQ(edit->text(), QString::fromStdString(answering));  // past the silent one, not the one in use
   QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
-  EXPECT_EQ(w->deviceInUse(), answering);
+  EXPECT_EQ(w->parts().connection.deviceInUse(), answering);
   ASSERT_TRUE(framesFlow());
   silent.stop();
   other.stop();
@@ -73,7 +73,7 @@ TEST_F(Simulate, FindUnitKeepsThePortInUseWhenNoOtherAnswers) {
   silent.start();
   ports = {{link, "", "", "", 0, 0, false}, {quiet, "", "", "", 0, 0, false}};
   ASSERT_TRUE(framesFlow());
-  w->PortChoiceClick();
+  w->parts().connection.PortChoiceClick();
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   QTest::mouseClick(dialog->findChild<QPushButton*>("FindUnit"), Qt::LeftButton);

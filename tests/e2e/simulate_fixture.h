@@ -13,6 +13,7 @@
 #include "support/folders.h"
 #include "support/wait.h"
 #include "window/main_window.h"
+#include "window/window_parts.h"
 
 namespace dravo::testing {
 
@@ -37,7 +38,7 @@ class Simulate : public ::testing::Test {
     options.userSettingsFile = dir + "/user-settings.ini";
     unit.start();
     w = std::make_unique<Form2>(options, port, prompter);
-    w->timer("Obeznik").setInterval(50);
+    w->parts().link.timer("Obeznik").setInterval(50);
     w->show();
   }
   void TearDown() override {
@@ -49,17 +50,19 @@ class Simulate : public ::testing::Test {
   }
   template <typename T = QWidget>
   T* c(const char* name) {
-    return w->control<T>(name);
+    return w->findChild<T*>(QString::fromLatin1(name));
   }
   // Reads the block and waits for it to arrive and for the link to have nothing left to do.
   bool readRegisters() {
     c("Nacteni")->setVisible(false);
-    w->Button2Click();
+    w->parts().settingsPage.Button2Click();
     return waitUntil([&] { return !c("Nacteni")->isHidden(); }) && settled();
   }
   // Every request made has been answered; polling runs again.
   bool settled() {
-    return waitUntil([&] { return w->engine().queuedSends() == 0 && w->timer("Obeznik").enabled(); });
+    return waitUntil([&] {
+      return w->parts().link.engine().queuedSends() == 0 && w->parts().link.timer("Obeznik").enabled();
+    });
   }
   // Live frames arrive: the status line counts more than none a second.
   bool framesFlow() {

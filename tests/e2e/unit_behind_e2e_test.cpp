@@ -48,7 +48,7 @@ TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
                        [](const auto& m) { return m.caption == QStringLiteral("Jiná řídicí jednotka"); });
   }));
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "14");
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
   EXPECT_TRUE(aBackupHolds(dir, reg::CasIgnLambdy, 14));  // the second car's own settings
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
 }
@@ -63,8 +63,8 @@ TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
       saveConfigFile(path, std::span<const std::uint8_t, BlockLength>(file.data(), BlockLength)).empty());
   prompter.choiceAnswers = {1};  // the file stays if the unit is read after it was opened
   prompter.openAnswers.push_back(QString::fromStdString(path));
-  w->Button23Click();
-  w->Button1Click();
+  w->parts().files.Button23Click();
+  w->parts().settingsPage.Button1Click();
   ASSERT_TRUE(waitUntil([&] {
     bool sent = false;
     unit.withUnit([&](sim::SimulatedUnit& u) { sent = u.ram()[reg::VolDorMax] == 50; });
@@ -82,10 +82,10 @@ TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
   ASSERT_TRUE(readRegisters());
   ASSERT_EQ(c<SpinEdit>("VolDorMax")->value(), 7);
   prompter.answers = {true};
-  w->Button5Click();
+  w->parts().settingsPage.Button5Click();
   ASSERT_TRUE(
       waitUntil([&] { return c<SpinEdit>("VolDorMax")->value() == sim::factoryDefaults()[reg::VolDorMax]; }));
-  EXPECT_TRUE(w->engine().unitImageKnown());
+  EXPECT_TRUE(w->parts().link.engine().unitImageKnown());
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
   EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // the settings before the reset
 }

@@ -23,7 +23,7 @@ class Chart : public WindowTest {
     QApplication::setActiveWindow(w.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_G, Qt::ControlModifier);
-    auto* chart = qobject_cast<ChartWindow*>(w->chartWindow());
+    auto* chart = qobject_cast<ChartWindow*>(w->parts().chart.chartWindow());
     EXPECT_NE(chart, nullptr);
     return chart;
   }
@@ -50,9 +50,9 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(chart->isModal());
   EXPECT_EQ(chart->objectName(), QStringLiteral("ChartWindow"));
-  EXPECT_EQ(w->chartHistory().size(), 2u);
-  ASSERT_NE(w->chartHistory().at(1050), nullptr);
-  EXPECT_EQ(w->chartHistory().at(1050)->lambda, 31);
+  EXPECT_EQ(w->parts().chartHistory.size(), 2u);
+  ASSERT_NE(w->parts().chartHistory.at(1050), nullptr);
+  EXPECT_EQ(w->parts().chartHistory.at(1050)->lambda, 31);
   chart->resize(900, 500);
   ASSERT_TRUE(QTest::qWaitFor([&] { return chart->plot()->chart()->plotArea().width() > 400; }, 20000));
   auto* plot = child<QAbstractScrollArea>(chart, "ChartPlot");
@@ -63,22 +63,22 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_TRUE(child<QLabel>(chart, "ChartCursor")->text().contains(QStringLiteral("lambda 0.80 V")))
       << child<QLabel>(chart, "ChartCursor")->text().toStdString();
   QTest::mouseClick(c("ChartButton"), Qt::LeftButton);  // the status line's button: the same window
-  EXPECT_EQ(w->chartWindow(), chart);
-  EXPECT_DOUBLE_EQ(w->chartThresholds().lambdaV, 0.0);
+  EXPECT_EQ(w->parts().chart.chartWindow(), chart);
+  EXPECT_DOUBLE_EQ(w->parts().chart.chartThresholds().lambdaV, 0.0);
 }
 
 TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
   ChartWindow* chart = open();
   QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
-  ASSERT_TRUE(w->recording());
+  ASSERT_TRUE(w->parts().recording.recording());
   EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("■ Zastavit záznam"));
   now = 2000;
   live(20, 31, 75);
   QTest::mouseClick(child<QPushButton>(chart, "MarkButton"), Qt::LeftButton);
-  ASSERT_EQ(w->chartHistory().marks().size(), 1u);
-  EXPECT_EQ(w->chartHistory().marks()[0].ms, 2000);
+  ASSERT_EQ(w->parts().chartHistory.marks().size(), 1u);
+  EXPECT_EQ(w->parts().chartHistory.marks()[0].ms, 2000);
   QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
-  EXPECT_FALSE(w->recording());
+  EXPECT_FALSE(w->parts().recording.recording());
   EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
 }
 
@@ -98,46 +98,46 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   ChartWindow* chart = open();
   prompter.openAnswers.push_back(QString::fromStdString(writeLog().string()));
   QTest::mouseClick(child<QPushButton>(chart, "OpenLogButton"), Qt::LeftButton);
-  ASSERT_TRUE(w->playbackState().active);
+  ASSERT_TRUE(w->parts().playback.state().active);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(
       c<QLabel>("ConnectionStatus")->text().startsWith(QStringLiteral("Přehrává se záznam drive.csv (1×")));
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("0"));  // the first row at once
-  w->ObeznikTimer();
+  w->parts().link.ObeznikTimer();
   EXPECT_TRUE(sent().empty());  // the unit is not asked meanwhile
 
   child<QComboBox>(chart, "SpeedBox")->setCurrentIndex(2);  // 16x
   now += 1000;                                              // 16 s of the recording
-  w->PlaybackTimer();
+  w->parts().playback.PlaybackTimer();
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("40"));  // row 160: 160 % 60
-  EXPECT_EQ(w->chartHistory().marks().size(), 1u);
+  EXPECT_EQ(w->parts().chartHistory.marks().size(), 1u);
 
   child<QSlider>(chart, "SeekSlider")->setValue(5000);  // back to 5 s: the mark is not yet drawn
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("50"));
-  EXPECT_TRUE(w->chartHistory().marks().empty());
-  EXPECT_EQ(w->chartHistory().lastMs(), 5000);
+  EXPECT_TRUE(w->parts().chartHistory.marks().empty());
+  EXPECT_EQ(w->parts().chartHistory.lastMs(), 5000);
 
   QTest::mouseClick(child<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
-  EXPECT_FALSE(w->playbackState().playing);
+  EXPECT_FALSE(w->parts().playback.state().playing);
   QTest::mouseClick(child<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
-  EXPECT_FALSE(w->playbackState().active);
-  w->ObeznikTimer();
+  EXPECT_FALSE(w->parts().playback.state().active);
+  w->parts().link.ObeznikTimer();
   EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x0F, 0x03}));  // polling again
 }
 
 TEST_F(Chart, ADamagedRecordingPlaysUpToItsFirstBadLine) {
   const fs::path log = writeLog("123,oops\n");
-  ASSERT_TRUE(w->startPlayback(log.string()));
+  ASSERT_TRUE(w->parts().playback.startPlayback(log.string()));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("na řádku 305 (řádek nemá 9 sloupců)")))
       << prompter.messages[0].text.toStdString();
-  EXPECT_EQ(w->playbackState().lengthMs, 30'000);
+  EXPECT_EQ(w->parts().playback.state().lengthMs, 30'000);
 
   prompter.messages.clear();
   std::ofstream(dir / "empty.csv") << "nothing here\n";
-  EXPECT_FALSE(w->startPlayback((dir / "empty.csv").string()));
+  EXPECT_FALSE(w->parts().playback.startPlayback((dir / "empty.csv").string()));
   EXPECT_EQ(prompter.messages.size(), 2u);  // damaged at line 1, and nothing to play
-  EXPECT_FALSE(w->startPlayback((dir / "missing.csv").string()));
+  EXPECT_FALSE(w->parts().playback.startPlayback((dir / "missing.csv").string()));
   EXPECT_EQ(prompter.errors.size(), 1u);
 }
 

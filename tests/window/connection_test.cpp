@@ -23,7 +23,7 @@ class Connection : public WindowTest {
     return {path, "FT232R", "FTDI", "A12345", 0x0403, 0x6001, true};
   }
   QString status() {
-    w->refreshConnectionStatus();
+    w->parts().connection.refreshConnectionStatus();
     return c<QLabel>("ConnectionStatus")->text();
   }
   bool grey() { return !c("L2")->isEnabled() && !c("TPSCG")->isEnabled() && !c("Poloha")->isEnabled(); }
@@ -72,24 +72,24 @@ TEST_F(Connection, ALostPortIsReportedOnceWithoutABoxAndComesBackWithTheImage) {
   EXPECT_EQ(status(), QString::fromStdString(portOverride + ": port ztracen, obnovuji spojení…"));
   EXPECT_TRUE(notice().contains(QString::fromStdString(portOverride)));
   EXPECT_TRUE(grey());
-  EXPECT_TRUE(w->timer("Reconnect").enabled());
-  EXPECT_FALSE(w->timer("Obeznik").enabled());
-  w->Button2Click();  // refused while there is no port
+  EXPECT_TRUE(w->parts().connection.Reconnect.enabled());
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
+  w->parts().settingsPage.Button2Click();  // refused while there is no port
   EXPECT_TRUE(sent().empty());
 
   const int opens = port.closes;
-  w->ReconnectTimer();
+  w->parts().connection.ReconnectTimer();
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.closes, opens);
   EXPECT_EQ(port.openedDevice, portOverride);
-  EXPECT_FALSE(w->timer("Reconnect").enabled());
-  EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitRegisters);  // who is there now?
-  unitAtStart = b;                                                      // the same unit, as it was left
+  EXPECT_FALSE(w->parts().connection.Reconnect.enabled());
+  EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);  // who is there now?
+  unitAtStart = b;  // the same unit, as it was left
   answerConnectionRead();
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_TRUE(notice().contains(QStringLiteral("obnoveno")));
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 44);
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 31);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 44);
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 31);
   EXPECT_EQ(c<QLineEdit>("HraNapLambda")->text(), "31");
   EXPECT_EQ(prompter.beeps, 1);
 }
@@ -101,14 +101,14 @@ TEST_F(Connection, AnAdapterBackUnderAnotherNameIsFoundBySerialNumber) {
   port.failed("Input/output error");
   fs::remove(portOverride);
   ports.clear();
-  w->ReconnectTimer();  // nothing there yet
+  w->parts().connection.ReconnectTimer();  // nothing there yet
   EXPECT_FALSE(port.isOpen());
   const std::string back = device("ttyUSB1");
   ports = {PortIdentity{(dir / "ttyS0").string(), "", "", "", 0, 0, false}, adapter(back)};
-  w->ReconnectTimer();
+  w->parts().connection.ReconnectTimer();
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.openedDevice, back);
-  EXPECT_EQ(w->deviceInUse(), back);
+  EXPECT_EQ(w->parts().connection.deviceInUse(), back);
 }
 
 TEST_F(Connection, APortThatCannotBeOpenedIsNamedOnceAndTriedAgainQuietly) {
@@ -117,15 +117,15 @@ TEST_F(Connection, APortThatCannotBeOpenedIsNamedOnceAndTriedAgainQuietly) {
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyS1"));
   EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: port nelze otevřít (přístup odepřen)"));
-  EXPECT_TRUE(w->timer("Reconnect").enabled());
-  w->ReconnectTimer();
+  EXPECT_TRUE(w->parts().connection.Reconnect.enabled());
+  w->parts().connection.ReconnectTimer();
   EXPECT_EQ(prompter.errors.size(), 1u);
 }
 
 TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
   ports = {adapter(device("ttyUSB0")), PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}};
   start();
-  w->registerBlock()[reg::CasIgnLambdy] = 77;
+  w->parts().image.block()[reg::CasIgnLambdy] = 77;
   QApplication::setActiveWindow(w.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   QTest::keyClick(c("CasIgnLambdy"), Qt::Key_P, Qt::ControlModifier);  // wins over the edit's keys
@@ -139,7 +139,7 @@ TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
   QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
   EXPECT_EQ(port.openedDevice, ports[1].device);
   EXPECT_TRUE(port.isOpen());
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(QSettings(QString::fromStdString((dir / "user-settings.ini").string()), QSettings::IniFormat)
                 .value("port")
                 .toString(),

@@ -42,8 +42,8 @@ class Diagnostics : public WindowTest {
   QString text(const char* name) { return c<QLineEdit>(name)->text(); }
   std::vector<Bytes> serviceRecord() {
     std::vector<Bytes> frames;
-    for (int i = 0; i < 7 && w->timer("ZpozServis").enabled(); ++i) {
-      w->ZpozServisTimer();
+    for (int i = 0; i < 7 && w->parts().link.timer("ZpozServis").enabled(); ++i) {
+      w->parts().link.ZpozServisTimer();
       frames.push_back(sent());
     }
     return frames;
@@ -63,11 +63,11 @@ TEST_F(Diagnostics, ABlockFillsThePage) {
   EXPECT_EQ(text("CServisu"), "3");
   EXPECT_EQ(text("CVB"), "65535");
   EXPECT_EQ(text("CMAC"), "513");
-  EXPECT_EQ(w->Mileage, 123456);
-  EXPECT_FALSE(w->MileageEdited);  // shown, not typed
+  EXPECT_EQ(w->parts().diagnostics.Mileage(), 123456);
+  EXPECT_FALSE(w->parts().diagnostics.MileageEdited());  // shown, not typed
   EXPECT_FALSE(c("NacteniDiag")->isHidden());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
-  w->TNacDiagTimer();
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
+  w->parts().diagnostics.TNacDiagTimer();
   EXPECT_TRUE(c("NacteniDiag")->isHidden());
 }
 
@@ -78,22 +78,22 @@ TEST_F(Diagnostics, ARegisterBlockIsDroppedWhileDiagnosticsAreAwaited) {
   answerTwice(b);  // a third time, then given up
   EXPECT_EQ(text("VJednotky"), "0");
   EXPECT_TRUE(c("NacteniDiag")->isHidden());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 TEST_F(Diagnostics, ServiceRecordWithATypedMileageAsksNothing) {
   c<QLineEdit>("STacho")->setText("123456");
-  EXPECT_TRUE(w->MileageEdited);
+  EXPECT_TRUE(w->parts().diagnostics.MileageEdited());
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
   EXPECT_TRUE(prompter.questions.empty());
-  EXPECT_FALSE(w->timer("Obeznik").enabled());
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
   const std::vector<Bytes> expected = {{0x5C, 15},   {0x5D, 12},   {0x5E, 26},  {0x5F, 4},
                                        {0x59, 0x40}, {0x5A, 0xE2}, {0x5B, 0x01}};
   const auto frames = serviceRecord();
   ASSERT_EQ(frames.size(), 7u);
   for (std::size_t i = 0; i < 7; ++i)
     EXPECT_EQ(frames[i], (Bytes{0x02, 0x14, expected[i][0], expected[i][1], 0x03})) << i;
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 // With no mileage read or typed, a record would write 0 km over the unit's: refused.
@@ -103,7 +103,7 @@ TEST_F(Diagnostics, NoRecordWithoutAKnownMileage) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("tachometru")));
   EXPECT_EQ(w->focusWidget(), c("STacho"));
-  EXPECT_FALSE(w->timer("ZpozServis").enabled());
+  EXPECT_FALSE(w->parts().link.timer("ZpozServis").enabled());
   EXPECT_TRUE(sent().empty());
   c<QLineEdit>("STacho")->setText("5000");  // typed by the technician
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
@@ -119,7 +119,7 @@ TEST_F(Diagnostics, TheQuestionIsAskedUntilAMileageIsTypedAndAgainAfterARead) {
   EXPECT_EQ(prompter.questions[0].caption, "Attention !!!");
   EXPECT_EQ(prompter.questions[0].text, "Czy zmienić przebieg ?");
   EXPECT_TRUE(sent().empty());
-  EXPECT_FALSE(w->timer("ZpozServis").enabled());
+  EXPECT_FALSE(w->parts().link.timer("ZpozServis").enabled());
   EXPECT_EQ(w->focusWidget(), c("STacho"));
   prompter.answers.push_back(true);
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
@@ -138,20 +138,20 @@ TEST_F(Diagnostics, MileageTextIsJudged) {
   STacho->setText("700");
   STacho->setText("");
   EXPECT_EQ(STacho->text(), "0");
-  EXPECT_EQ(w->Mileage, 0);
+  EXPECT_EQ(w->parts().diagnostics.Mileage(), 0);
   EXPECT_EQ(prompter.beeps, 1);
   STacho->setText("12x");
   EXPECT_EQ(prompter.beeps, 2);
-  w->MileageEdited = false;
+  readDiagnostics(diagnosticBlock());  // a mileage read is not an edit
   STacho->setText("-5");
   EXPECT_EQ(STacho->text(), "0");
-  EXPECT_EQ(w->Mileage, 0);
-  EXPECT_FALSE(w->MileageEdited);
+  EXPECT_EQ(w->parts().diagnostics.Mileage(), 0);
+  EXPECT_FALSE(w->parts().diagnostics.MileageEdited());
   // The unit holds three bytes: more is the most it can hold, and that is what is sent.
   STacho->setText("20000000");
   EXPECT_EQ(STacho->text(), "16777215");
-  EXPECT_EQ(w->Mileage, 16777215);
-  w->Button34Click();
+  EXPECT_EQ(w->parts().diagnostics.Mileage(), 16777215);
+  w->parts().diagnostics.Button34Click();
   const auto frames = serviceRecord();
   ASSERT_EQ(frames.size(), 7u);
   EXPECT_EQ(frames[4][3], 0xFF);
@@ -161,11 +161,11 @@ TEST_F(Diagnostics, MileageTextIsJudged) {
 TEST_F(Diagnostics, ClearErrorsAndAQueuedSendBeforeTheRecord) {
   QTest::mouseClick(c("Button33"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0x90, 0x03}));
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   c<QLineEdit>("STacho")->setText("1");
   QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a register write waits for its 50 ms
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 0, 0x03, 0x02, 0xFF, 0x03}));  // the write, read back
   answerTwice(block());
   sent();

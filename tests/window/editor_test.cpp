@@ -14,7 +14,7 @@ class Editor : public WindowTest {
   // A "zapisz": its frame 50 ms later, then the read-back, answered with what the unit holds.
   Bytes zapisz(const char* button) {
     QTest::mouseClick(c(button), Qt::LeftButton);
-    w->ZpozdeniTimer();  // 50 ms later
+    w->parts().link.ZpozdeniTimer();  // 50 ms later
     Bytes frames = sent();
     EXPECT_EQ(Bytes(frames.end() - 3, frames.end()), kReadRegisters);
     answerTwice(unitHolding());
@@ -22,7 +22,9 @@ class Editor : public WindowTest {
     return Bytes(frames.begin(), frames.end() - 3);
   }
   // The unit's block: the image as sent.
-  Bytes unitHolding() { return Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()); }
+  Bytes unitHolding() {
+    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+  }
   const Bytes kReadRegisters{0x02, 0xFF, 0x03};
 };
 
@@ -30,13 +32,13 @@ TEST_F(Editor, ZapiszSendsTheShownValueFiftyMsLater) {
   c<SpinEdit>("MalyRychMin")->setValue(40);
   QTest::mouseClick(c("Button20"), Qt::LeftButton);
   EXPECT_TRUE(sent().empty());
-  EXPECT_FALSE(w->timer("Obeznik").enabled());
-  w->ZpozdeniTimer();
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
+  w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x39, 0xD8, 0x03, 0x02, 0xFF, 0x03}));
-  EXPECT_FALSE(w->timer("Obeznik").enabled());  // until the read-back is answered
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());  // until the read-back is answered
   answerTwice(unitHolding());
   sent();
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   c<SpinEdit>("TPSVelky")->setValue(200);
   EXPECT_EQ(zapisz("Button31"), (Bytes{0x02, 0xB4, 0x42, 0xC8, 0x03}));
   c<SpinEdit>("VolRychMin")->setValue(1);
@@ -49,7 +51,7 @@ TEST_F(Editor, TwoZapiszInsideTheDelayBothGoOut) {
   QTest::mouseClick(c("Button13"), Qt::LeftButton);
   EXPECT_EQ(runDelays(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xB4, 0x4A, 0, 0x03, 0x02, 0xFF, 0x03}));
   answerTwice(unitHolding());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 TEST_F(Editor, RamToEepromAndReset) {
@@ -58,7 +60,7 @@ TEST_F(Editor, RamToEepromAndReset) {
   Bytes atUnit = unitHolding();
   atUnit[reg::STAVJ] = 0x80;
   readBlock(atUnit);
-  w->registerBlock()[reg::STAVJ] = 0x05;
+  w->parts().image.block()[reg::STAVJ] = 0x05;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000000");
@@ -77,7 +79,7 @@ TEST_F(Editor, RamToEepromAndReset) {
   EXPECT_EQ(prompter.questions[0].caption, "Pozor !!!");
   EXPECT_EQ(prompter.questions[0].text, "Opravdu provést tovární RESET ?");
   EXPECT_TRUE(sent().empty());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   prompter.answers.push_back(true);
   QTest::mouseClick(c("Button5"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0x50, 0x03}));
@@ -98,13 +100,13 @@ TEST_F(Editor, ReadAndSendCarryEveryByte) {
   readBlock(b);
   EXPECT_FALSE(c("Nacteni")->isHidden());
   EXPECT_FALSE(c("Nacteni1")->isHidden());
-  EXPECT_TRUE(w->timer("NacteniKon").enabled());
-  w->NacteniKonTimer();
+  EXPECT_TRUE(w->parts().settingsPage.NacteniKon.enabled());
+  w->parts().settingsPage.NacteniKonTimer();
   EXPECT_TRUE(c("Nacteni")->isHidden());
   EXPECT_TRUE(c("Nacteni1")->isHidden());
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xEE, 0x03}));
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   const Bytes frames = sent();
   EXPECT_EQ(Bytes(frames.begin(), frames.end() - 3), b);  // Reg4, Reg16 and Reg20 too
   EXPECT_EQ(Bytes(frames.end() - 3, frames.end()), kReadRegisters);
@@ -113,13 +115,13 @@ TEST_F(Editor, ReadAndSendCarryEveryByte) {
 TEST_F(Editor, ABadBlockReplyChangesNothingAndPollingResumes) {
   Bytes b = block(0x02);
   b[reg::CasIgnLambdy] = 9;
-  w->Button2Click();
+  w->parts().settingsPage.Button2Click();
   for (int i = 0; i < 3; ++i) answerTwice(b);  // asked three times, none good: given up
   EXPECT_EQ(prompter.beeps, 1);
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 0);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 0);
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "0");
   EXPECT_TRUE(c("Nacteni")->isHidden());
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
@@ -131,7 +133,7 @@ TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
   b[reg::VolRychMin] = 1;
   b[reg::MaxRychMin] = 255;
   readBlock(b);
-  auto& image = w->registerBlock();
+  auto& image = w->parts().image.block();
   EXPECT_EQ(c<SpinEdit>("VelkyDorMax")->value(), 10);
   EXPECT_EQ(c<SpinEdit>("VelkyDorMin")->value(), 50);
   EXPECT_EQ(image[reg::VelkyDorMax], 10);
@@ -147,7 +149,7 @@ TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
 }
 
 TEST_F(Editor, PositionPairsNeverCross) {
-  auto& image = w->registerBlock();
+  auto& image = w->parts().image.block();
   c<SpinEdit>("VolDorMax")->setValue(200);
   c<SpinEdit>("VolDorMin")->setValue(100);
   c<SpinEdit>("VolDorMax")->setValue(60);
@@ -169,7 +171,7 @@ TEST_F(Editor, SpeedsAreStoredNegated) {
   };
   for (auto k : {Case{200, 56}, Case{1, 255}, Case{255, 1}, Case{0, 0}}) {
     c<SpinEdit>("MalyRychMax")->setValue(k.shown);
-    EXPECT_EQ(w->registerBlock()[reg::MalyRychMax], k.stored) << k.shown;
+    EXPECT_EQ(w->parts().image.block()[reg::MalyRychMax], k.stored) << k.shown;
   }
 }
 
@@ -178,7 +180,7 @@ TEST_F(Editor, TypedSpinValuesAreClampedAtOnce) {
   EXPECT_EQ(c<SpinEdit>("TPSVol")->text(), "255");
   QTest::keyClick(c("TPSVol"), Qt::Key_Return);  // finished
   EXPECT_EQ(c<SpinEdit>("TPSVol")->value(), 255);
-  EXPECT_EQ(w->registerBlock()[reg::TPSVol], 255);  // never the low eight bits, 44
+  EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 255);  // never the low eight bits, 44
 }
 
 // The pair rule judges a typed number once it is whole: with MIN at 100, typing 150 into MAX
@@ -195,17 +197,17 @@ TEST_F(Editor, ANewMaxPositionCanBeTyped) {
   };
   for (const Case& k : {Case{"150", Qt::Key_Return, 150}, Case{"120", Qt::Key_Tab, 120}, Case{"180", 0, 180},
                         Case{"50", Qt::Key_Return, 100}}) {
-    const int before = w->registerBlock()[reg::VolDorMax];
+    const int before = w->parts().image.block()[reg::VolDorMax];
     typeInto(c("VolDorMax"), QString::fromLatin1(k.typed));
-    EXPECT_EQ(w->registerBlock()[reg::VolDorMax], before) << "judged only when finished";
+    EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], before) << "judged only when finished";
     if (k.finish)
       QTest::keyClick(c("VolDorMax"), static_cast<Qt::Key>(k.finish));
     else
       QTest::mouseClick(c("Button7"), Qt::LeftButton);
     EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), k.value) << k.typed;
-    EXPECT_EQ(w->registerBlock()[reg::VolDorMax], k.value) << k.typed;
+    EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], k.value) << k.typed;
   }
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   const Bytes frames = sent();
   ASSERT_GE(frames.size(), 5u);
   EXPECT_EQ(Bytes(frames.begin(), frames.begin() + 5), (Bytes{0x02, 0xB4, 0x44, 180, 0x03}));  // "zapisz"
@@ -214,12 +216,12 @@ TEST_F(Editor, ANewMaxPositionCanBeTyped) {
   QTest::keyClick(c("VolDorMin"), Qt::Key_Backspace);
   QTest::keyClick(c("VolDorMin"), Qt::Key_Tab);
   EXPECT_EQ(c<SpinEdit>("VolDorMin")->text(), "0");
-  EXPECT_EQ(w->registerBlock()[reg::VolDorMin], 0);
+  EXPECT_EQ(w->parts().image.block()[reg::VolDorMin], 0);
 }
 
 TEST_F(Editor, EditBoxesJudgeTheirText) {
   auto* edit = c<QLineEdit>("CasIgnLambdy");
-  auto& image = w->registerBlock();
+  auto& image = w->parts().image.block();
   typeInto(edit, "300");
   EXPECT_EQ(edit->text(), "255");
   EXPECT_EQ(image[reg::CasIgnLambdy], 255);

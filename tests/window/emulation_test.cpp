@@ -21,10 +21,10 @@ TEST_F(Emulation, StartingSendsItsCodeAndFreezesTheReadout) {
   sent();
   QTest::mouseClick(c("Button27"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0x70, 0x03}));
-  EXPECT_TRUE(w->EmulationRunning());
+  EXPECT_TRUE(w->parts().link.engine().emulationRunning());
   EXPECT_EQ(caption("Button27"), QStringLiteral("Přeruš emulace"));
   EXPECT_EQ(caption("Button32"), QStringLiteral("obciążenie"));
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   live(99, 99, 99, 0x03);
   EXPECT_EQ(c<QLabel>("L3")->text(), "10");
   EXPECT_EQ(label("EmText"), QStringLiteral("Nedefinováno"));
@@ -32,7 +32,7 @@ TEST_F(Emulation, StartingSendsItsCodeAndFreezesTheReadout) {
   live(99, 99, 99, 0x64);  // 100..127 have no name, and the test goes on
   EXPECT_EQ(label("EmText"), "");
   EXPECT_EQ(label("EmHex"), "64");
-  EXPECT_TRUE(w->EmulationRunning());
+  EXPECT_TRUE(w->parts().link.engine().emulationRunning());
 }
 
 TEST_F(Emulation, AnEndCodeReadsTheBlockBackAndTheReadoutResumes) {
@@ -42,14 +42,14 @@ TEST_F(Emulation, AnEndCodeReadsTheBlockBackAndTheReadoutResumes) {
   EXPECT_EQ(label("EmText"), QStringLiteral("Sonda nereaguje"));
   EXPECT_EQ(label("EmHex"), "05");
   EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
-  EXPECT_FALSE(w->EmulationRunning());
-  EXPECT_FALSE(w->timer("Obeznik").enabled());  // until the block has been read
+  EXPECT_FALSE(w->parts().link.engine().emulationRunning());
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());  // until the block has been read
   EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
   EXPECT_EQ(caption("Button32"), QStringLiteral("Spusť emulace zvýšené"));
   Bytes b = block();
   b[reg::CasIgnLambdy] = 44;
   answerTwice(b);
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "44");
   EXPECT_FALSE(c("Nacteni1")->isHidden());
   live(12, 0, 0);
@@ -93,7 +93,7 @@ TEST_F(Emulation, StoppingByHandSendsNothing) {
     sent();
     QTest::mouseClick(c(k.stop), Qt::LeftButton);
     EXPECT_TRUE(sent().empty());
-    EXPECT_FALSE(w->EmulationRunning());
+    EXPECT_FALSE(w->parts().link.engine().emulationRunning());
     EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
     EXPECT_EQ(caption("Button32"), QString::fromUtf8(k.button32)) << k.start << " " << k.stop;
   }

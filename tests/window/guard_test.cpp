@@ -27,7 +27,7 @@ TEST_F(StartUpFaults, ADataLinkThatLoopsIsReportedAndStartUpGoesOn) {
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("data")));
   EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class Images : public WindowTest {
     start();
   }
   CompareDialog* openCompare() {
-    w->CompareClick();
-    auto* dialog = qobject_cast<CompareDialog*>(w->compareDialog());
+    w->parts().changes.CompareClick();
+    auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
     EXPECT_NE(dialog, nullptr);
     return dialog;
   }
@@ -74,7 +74,7 @@ TEST_F(Images, ABackupThatCannotBeWrittenIsToldAndTheWorkGoesOn) {
   readBlock(blockWith(reg::HraNapLambda, 25));
   EXPECT_TRUE(c<QStatusBar>("StatusBar")->currentMessage().startsWith(QStringLiteral("Zálohu registrů do ")));
   EXPECT_TRUE(prompter.errors.empty());
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 25);  // the block was taken all the same
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 25);  // the block was taken all the same
 }
 
 TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
@@ -94,8 +94,8 @@ TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
   EXPECT_EQ(child<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se registrů: 2"));
   table->item(reg::VolDorMax, 0)->setCheckState(Qt::Unchecked);  // only the lambda threshold
   QTest::mouseClick(child<QPushButton>(dialog, "CompareCopy"), Qt::LeftButton);
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 40);
-  EXPECT_EQ(w->registerBlock()[reg::VolDorMax], 0);
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 40);
+  EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], 0);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
 }
 
@@ -105,19 +105,20 @@ TEST_F(Images, TextExportAndImportThroughTheDialog) {
   const fs::path text = dir / "image.txt";
   prompter.saveAnswers.push_back(QString::fromStdString(text.string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ExportText"), Qt::LeftButton);
-  EXPECT_EQ(fileText(text), registerText(imageOf(w->registerBlock()), w->settings().RegisterNames));
+  EXPECT_EQ(fileText(text),
+            registerText(imageOf(w->parts().image.block()), w->parts().settings.RegisterNames));
 
   std::ofstream(dir / "bad.txt") << "6\tgranica lambdy\t30\n7\tLAMST\t2\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "bad.txt").string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("řádek 2: hodnota „2“ není osm bitů")));
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 25);  // nothing changed
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 25);  // nothing changed
 
   std::ofstream(dir / "good.txt") << "6\tgranica lambdy\t30\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "good.txt").string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
-  EXPECT_EQ(w->registerBlock()[reg::HraNapLambda], 30);
+  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 30);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
   auto* summary = child<QLabel>(dialog, "CompareSummary");
   EXPECT_EQ(summary->text(),

@@ -39,18 +39,18 @@ TEST_F(LiveReadout, AFrameFillsTextsGaugesAndColours) {
 
 TEST_F(LiveReadout, ADamagedFrameChangesNothing) {
   live(10, 20, 30);
-  w->ObeznikTimer();
+  w->parts().link.ObeznikTimer();
   port.feed({0x02, 99, 99, 99, 0});  // five bytes only
-  w->CP1RxChar();
-  w->ReplyTimeoutTimer();  // the sixth never comes: the time-out ends the frame
+  w->parts().link.CP1RxChar();
+  w->parts().link.ReplyTimeoutTimer();  // the sixth never comes: the time-out ends the frame
   EXPECT_EQ(c<QLabel>("L3")->text(), "10");
-  EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitLive);
+  EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitLive);
   live(11, 20, 30);  // the next poll is read from its first byte
   EXPECT_EQ(c<QLabel>("L3")->text(), "11");
 }
 
 TEST_F(LiveReadout, RegionFollowsTpsAndMovesPositionMarkersOnlyOnChange) {
-  auto& image = w->registerBlock();
+  auto& image = w->parts().image.block();
   image[reg::MalyDorMax] = 128;
   image[reg::MalyDorMin] = 64;
   c<SpinEdit>("TPSVelky")->setValue(150);
@@ -76,7 +76,7 @@ TEST_F(LiveReadout, FallingDirectionFromAReceivedBlock) {
   b[reg::TPSMaly] = 150;
   b[reg::TPSVelky] = 100;
   readBlock(b);
-  EXPECT_FALSE(w->TPSRising);
+  EXPECT_FALSE(w->parts().image.tpsRising());
   live(199, 0, 0);
   EXPECT_EQ(colourOf("GroupBox10"), ColourRed);
   live(99, 0, 0);

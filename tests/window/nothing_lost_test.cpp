@@ -18,7 +18,9 @@ class NothingLost : public WindowTest {
     readBlock(block());
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
-  Bytes image() { return Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()); }
+  Bytes image() {
+    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+  }
   // A change sent whole and read back as the unit took it.
   void sendAChange() {
     c<QLineEdit>("CasIgnLambdy")->setText("9");
@@ -48,7 +50,7 @@ TEST_F(NothingLost, RamToEepromWithThePortLostIsRefusedAndTheWarningStays) {
 TEST_F(NothingLost, OneZapiszIsAChangeNotInEeprom) {
   c<SpinEdit>("VolDorMax")->setValue(90);
   QTest::mouseClick(c("Button7"), Qt::LeftButton);
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xFF, 0x03}));
   answerTwice(image());
   EXPECT_EQ(editStatus(), QStringLiteral("Změny v RAM ŘJ nejsou v EEPROM"));
@@ -105,7 +107,7 @@ TEST_F(NothingLost, EepromToRamWithUnsentChangesAsksFirst) {
     EXPECT_EQ(prompter.choiceButtons.back()[0], QStringLiteral("Zahodit změny"));
     EXPECT_EQ(sent() == (Bytes{0x02, 0x60, 0x03}), c.sent) << c.pressed;
     if (c.sent) {
-      for (int i = 0; i < UnitSettleTicks; ++i) w->ZpozdeniTimer();
+      for (int i = 0; i < UnitSettleTicks; ++i) w->parts().link.ZpozdeniTimer();
       sent();
       answerTwice(block());
       sent();
@@ -116,9 +118,9 @@ TEST_F(NothingLost, EepromToRamWithUnsentChangesAsksFirst) {
 }
 
 TEST_F(NothingLost, AReadThatFailsIsToldWholeInABox) {
-  w->Button2Click();
-  w->ReplyTimeoutTimer();
-  w->ReplyTimeoutTimer();
+  w->parts().settingsPage.Button2Click();
+  w->parts().link.ReplyTimeoutTimer();
+  w->parts().link.ReplyTimeoutTimer();
   QTest::qWait(0);
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_EQ(prompter.errors[0],
@@ -129,8 +131,8 @@ TEST_F(NothingLost, ASendTheUnitDoesNotConfirmIsToldWholeInABox) {
   c<QLineEdit>("CasIgnLambdy")->setText("9");
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   runDelays();
-  w->ReplyTimeoutTimer();  // the unit is silent: no read-back
-  w->ReplyTimeoutTimer();
+  w->parts().link.ReplyTimeoutTimer();  // the unit is silent: no read-back
+  w->parts().link.ReplyTimeoutTimer();
   QTest::qWait(0);
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("do té doby nelze odeslat celý obraz")));

@@ -40,7 +40,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   b[reg::TPSVelky] = 200;
   readBlock(b);
   key(Qt::Key_R);
-  ASSERT_TRUE(w->recording());
+  ASSERT_TRUE(w->parts().recording.recording());
   EXPECT_TRUE(c<QLabel>("RecordStatus")->text().isEmpty());  // until the status line is refreshed
   now = 1000;
   live(20, 31, 75);
@@ -49,10 +49,10 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   QTest::mouseClick(c("Button27"), Qt::LeftButton);  // an emulation test: its codes are logged
   sent();
   live(60, 30, 80, 0x83);
-  w->refreshConnectionStatus();
+  w->parts().connection.refreshConnectionStatus();
   EXPECT_EQ(c<QLabel>("RecordStatus")->text(), QStringLiteral("● Záznam 00:01"));
   key(Qt::Key_R);
-  EXPECT_FALSE(w->recording());
+  EXPECT_FALSE(w->parts().recording.recording());
 
   const auto files = logs();
   ASSERT_EQ(files.size(), 1u);
@@ -74,10 +74,10 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
 }
 
 TEST_F(Recording, AFullDiskStopsTheRecordingWithOneMessage) {
-  ASSERT_FALSE(w->startRecording("/dev/full"));  // the header cannot be written
+  ASSERT_FALSE(w->parts().recording.startRecording("/dev/full"));  // the header cannot be written
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("/dev/full")));
-  EXPECT_FALSE(w->recording());
+  EXPECT_FALSE(w->parts().recording.recording());
   live(1, 2, 3);
   EXPECT_EQ(prompter.errors.size(), 1u);
 }

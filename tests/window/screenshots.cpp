@@ -14,9 +14,10 @@
 #include "window/compare_dialog.h"
 #include "window/main_window.h"
 #include "window/toolkit/prompter.h"
+#include "window/window_parts.h"
 
 void grabPages(dravo::Form2& window, const QString& out) {
-  auto* pages = window.control<QTabWidget>("PageControl1");
+  auto* pages = window.controls().PageControl1;
   const char* names[] = {"settings", "readout", "files", "status", "diagnostics"};
   for (int i = 0; i < pages->count(); ++i) {
     pages->setCurrentIndex(i);
@@ -28,30 +29,31 @@ void grabPages(dravo::Form2& window, const QString& out) {
 // The compare dialog against a base file, and the service report (render its page with
 // pdftoppm -png -r 70 -singlefile service-report.pdf service-report).
 void grabImages(dravo::Form2& window, const QString& out) {
-  dravo::RegisterBlock base = window.registerBlock();
+  dravo::RegisterBlock base = window.parts().image.block();
   base[dravo::reg::HraNapLambda] = 30;
   base[dravo::reg::VolDorMax] = base[dravo::reg::VolDorMax] + 12;
   dravo::saveConfigFile("data/zaklad.cfg", base.bytes());
-  window.CompareClick();
-  auto* dialog = static_cast<dravo::CompareDialog*>(window.compareDialog());
+  window.parts().changes.CompareClick();
+  auto* dialog = static_cast<dravo::CompareDialog*>(window.parts().changes.compareDialog());
   dialog->chooseFile(0, QStringLiteral("data/zaklad.cfg"));
   QTest::qWait(300);
   dialog->grab().save(out + QStringLiteral("/compare.png"));
   dialog->close();
-  window.writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
+  window.parts().report.writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
 }
 
 // The chart window after half a minute of a drive with a mark set in it.
 void grabChart(dravo::Form2& window, const QString& out) {
-  window.ChartClick();
-  window.startRecording(QDir::temp().filePath(QStringLiteral("dravo-screenshot.csv")).toStdString());
+  window.parts().chart.ChartClick();
+  window.parts().recording.startRecording(
+      QDir::temp().filePath(QStringLiteral("dravo-screenshot.csv")).toStdString());
   QTest::qWait(14000);
-  window.MarkClick();
+  window.parts().recording.MarkClick();
   QTest::qWait(14000);
-  window.stopRecording();
-  window.chartWindow()->resize(1000, 560);
+  window.parts().recording.stopRecording();
+  window.parts().chart.chartWindow()->resize(1000, 560);
   QTest::qWait(300);
-  window.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
+  window.parts().chart.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
 }
 
 int main(int argc, char** argv) {
@@ -79,9 +81,9 @@ int main(int argc, char** argv) {
   prompter.setOwner(&window);
   window.show();
   QTest::qWait(600);
-  window.Button2Click();  // the unit's registers on the settings page
+  window.parts().settingsPage.Button2Click();  // the unit's registers on the settings page
   QTest::qWait(1500);
-  window.Button28Click();
+  window.parts().diagnostics.Button28Click();
   QTest::qWait(800);
   grabPages(window, out);
   grabImages(window, out);

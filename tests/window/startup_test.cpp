@@ -31,9 +31,9 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
     EXPECT_EQ(c<QLabel>(label)->text(), "Bez jmena");
   EXPECT_EQ(port.openedDevice, "/dev/ttyS1");  // COM2
   EXPECT_TRUE(port.dtr);
-  EXPECT_EQ(w->timer("Obeznik").interval(), 250);
-  w->timer("Obeznik").setInterval(0);  // the test drives the ticks by hand
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_EQ(w->parts().link.timer("Obeznik").interval(), 250);
+  w->parts().link.timer("Obeznik").setInterval(0);  // the test drives the ticks by hand
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
   EXPECT_TRUE(fs::is_directory(dir / "data"));
   EXPECT_TRUE(prompter.errors.empty());
@@ -48,8 +48,8 @@ TEST_F(StartUp, WindowStartState) {
   EXPECT_EQ(w->width(), 632);
   EXPECT_EQ(c("StatusBar")->geometry(), QRect(0, 451, 632, w->height() - 451));
   EXPECT_EQ(c<QTabWidget>("PageControl1")->currentIndex(), 0);
-  EXPECT_EQ(w->registerBlock()[0], 0x01);
-  EXPECT_EQ(w->registerBlock()[33], 0x03);
+  EXPECT_EQ(w->parts().image.block()[0], 0x01);
+  EXPECT_EQ(w->parts().image.block()[33], 0x03);
   EXPECT_EQ(colourOf("GroupBox2"), ColourRed);  // idle highlighted once
   for (const char* box : {"GroupBox10", "GroupBox11", "GroupBox12"}) EXPECT_EQ(colourOf(box), 0x80FF00u);
   EXPECT_EQ(leftOf("PolohaMax"), 10);
@@ -81,7 +81,7 @@ TEST_F(StartUp, SettingsFileInWindows1250WithSomeKeys) {
   EXPECT_EQ(c<QPushButton>("Button1")->text(), QStringLiteral("Odeslat do ŘJ"));
   EXPECT_EQ(c<QLabel>("Label34")->text(), QStringLiteral("Práh"));
   EXPECT_EQ(port.openedDevice, "/dev/ttyUSB0");
-  EXPECT_EQ(w->timer("Obeznik").interval(), 0);  // never fires
+  EXPECT_EQ(w->parts().link.timer("Obeznik").interval(), 0);  // never fires
 }
 
 TEST_F(StartUp, APortThatCannotBeOpenedStillGivesAWorkingWindow) {
@@ -90,9 +90,9 @@ TEST_F(StartUp, APortThatCannotBeOpenedStillGivesAWorkingWindow) {
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyS1"));
   EXPECT_TRUE(prompter.errors[0].contains("Permission denied"));
-  EXPECT_FALSE(w->timer("Obeznik").enabled());
+  EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
-  EXPECT_EQ(w->registerBlock()[33], 0x03);
+  EXPECT_EQ(w->parts().image.block()[33], 0x03);
   EXPECT_TRUE(fs::is_directory(dir / "data"));
   EXPECT_EQ(colourOf("GroupBox2"), ColourRed);
   w->close();  // closing with the port not open: no error
@@ -104,7 +104,7 @@ TEST_F(StartUp, ADataFolderThatCannotBeCreatedIsReported) {
   start();
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("data"));
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
 }
 
@@ -114,13 +114,13 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   auto* pages = c<QTabWidget>("PageControl1");
   c<QRadioButton>("R11")->setChecked(true);  // an unsaved choice
-  const int edited = w->statusCopies.editedLamst();
+  const int edited = w->parts().statusPage.statusCopies().editedLamst();
   QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 1);
   c<QLineEdit>("HraNapLambda")->setFocus();  // an edit's own Ctrl+A does not take the key
   QTest::keyClick(c("HraNapLambda"), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 0);
-  EXPECT_EQ(w->statusCopies.editedLamst(), edited);
+  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(), edited);
   QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 2);
   ASSERT_EQ(prompter.saveDialogs.size(), 1u);  // the save dialog ran
@@ -128,7 +128,8 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   // A tab picked by the user drops the choices.
   QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
   EXPECT_EQ(pages->currentIndex(), 3);
-  EXPECT_EQ(w->statusCopies.editedLamst(), w->statusCopies.storedLamst());
+  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(),
+            w->parts().statusPage.statusCopies().storedLamst());
   EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());
 }
 

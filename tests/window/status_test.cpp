@@ -32,12 +32,12 @@ class StatusPage : public WindowTest {
   Bytes zapisz() {
     QTest::mouseClick(c("Button25"), Qt::LeftButton);
     Bytes command = sent();
-    w->ZpozdeniTimer();
+    w->parts().link.ZpozdeniTimer();
     Bytes all = sent();
     if (all.size() < 3) return all;  // refused
     EXPECT_EQ(Bytes(all.end() - 3, all.end()), (Bytes{0x02, 0xFF, 0x03}));
     all.resize(all.size() - 3);
-    answerTwice(Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()));
+    answerTwice(Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end()));
     sent();
     all.insert(all.begin(), command.begin(), command.end());
     return all;
@@ -75,19 +75,19 @@ TEST_F(StatusPage, ZapiszSetsBit3AndSendsTheBlock) {
   EXPECT_EQ(Bytes(frames.begin(), frames.begin() + 3), (Bytes{0x02, 0xEE, 0x03}));
   EXPECT_EQ(frames[3 + reg::LAMST], 0x08);
   EXPECT_EQ(c<QLabel>("LAMST")->text(), "00001000");
-  EXPECT_TRUE(w->timer("Obeznik").enabled());
+  EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
 }
 
 TEST_F(StatusPage, ChoicesMakeTheirBitsAndDirectionDrivesTheHighlight) {
   readBlock(block());
   pickTab(3);
   for (const char* r : {"R11", "Typ5", "TypOpak", "Stoupajici"}) click(r);
-  w->TPSRising = false;
+  EXPECT_FALSE(w->parts().image.tpsRising());  // the block read says falling
   const Bytes frames = zapisz();
-  EXPECT_EQ(w->registerBlock()[reg::LAMST], 0x3E);
-  EXPECT_EQ(w->registerBlock()[reg::TPSST], 0x01);
+  EXPECT_EQ(w->parts().image.block()[reg::LAMST], 0x3E);
+  EXPECT_EQ(w->parts().image.block()[reg::TPSST], 0x01);
   EXPECT_EQ(frames[3 + reg::TPSST], 0x01);
-  EXPECT_TRUE(w->TPSRising);
+  EXPECT_TRUE(w->parts().image.tpsRising());
   EXPECT_EQ(c<QLabel>("TPSST")->text(), "00000001");
   c<SpinEdit>("TPSVelky")->setValue(150);
   c<SpinEdit>("TPSMaly")->setValue(100);
@@ -103,10 +103,11 @@ TEST_F(StatusPage, PowrocRestoresTheChoicesButNotTheThresholds) {
   for (const char* r : {"R11", "Typ5", "TypOpak", "Stoupajici"}) click(r);
   QTest::mouseClick(c("Button26"), Qt::LeftButton);
   for (const char* r : {"R00", "Typ1", "TypNorm", "Klesajici"}) EXPECT_TRUE(checked(r)) << r;
-  EXPECT_EQ(w->statusCopies.editedLamst(), w->statusCopies.storedLamst());
-  EXPECT_EQ(w->statusCopies.editedTpsst() & 1, 0);
+  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(),
+            w->parts().statusPage.statusCopies().storedLamst());
+  EXPECT_EQ(w->parts().statusPage.statusCopies().editedTpsst() & 1, 0);
   EXPECT_EQ(c<QLineEdit>("Prom29")->text(), "77");
-  EXPECT_EQ(w->registerBlock()[reg::Prom29], 77);
+  EXPECT_EQ(w->parts().image.block()[reg::Prom29], 77);
 }
 
 TEST_F(StatusPage, ThresholdTextIsJudged) {
@@ -122,7 +123,7 @@ TEST_F(StatusPage, ThresholdTextIsJudged) {
     edit->setText(QString::fromLatin1(k.typed));
     beeps += k.beeps;
     EXPECT_EQ(edit->text(), k.shown) << k.typed;
-    EXPECT_EQ(w->registerBlock()[reg::Prom29 + 2], edit->text().toInt()) << k.typed;
+    EXPECT_EQ(w->parts().image.block()[reg::Prom29 + 2], edit->text().toInt()) << k.typed;
     EXPECT_EQ(prompter.beeps, beeps) << k.typed;
   }
 }
@@ -140,9 +141,9 @@ TEST_F(StatusPage, ABlockArrivingWhileShownKeepsOnlyTheChoicesMade) {
   EXPECT_TRUE(enabled("Prom32"));
   sent();
   zapisz();
-  EXPECT_EQ(w->registerBlock()[reg::TPSST], 0x01);  // the direction chosen by hand
+  EXPECT_EQ(w->parts().image.block()[reg::TPSST], 0x01);  // the direction chosen by hand
   // Every bit from the new block, none stale; bit 3 set by "zapisz".
-  EXPECT_EQ(w->registerBlock()[reg::LAMST], 0xFE);
+  EXPECT_EQ(w->parts().image.block()[reg::LAMST], 0xFE);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ class UnitBehind : public WindowTest {
   // Polls that get no answer until the window takes the unit for gone, then one answered.
   void silenceThenAnswer() {
     for (int i = 0; i < SilentAfterMissedPolls; ++i) {
-      w->ObeznikTimer();
-      w->ReplyTimeoutTimer();
+      w->parts().link.ObeznikTimer();
+      w->parts().link.ReplyTimeoutTimer();
     }
     live(10, 20, 30);
-    EXPECT_EQ(w->engine().pendingReply(), PendingReply::AwaitRegisters);
+    EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
     sent();
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
@@ -59,7 +59,7 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, QStringLiteral("Jiná řídicí jednotka"));
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("Liší se registrů: 30")));
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 22);  // the screen shows unit B
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 22);  // the screen shows unit B
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "22");
   EXPECT_EQ(editStatus(), QString());  // nothing counted against B
   EXPECT_EQ(backups(), kept + 1);      // B's own settings are kept
@@ -68,8 +68,8 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   ASSERT_GE(frames.size(), 37u);
   EXPECT_EQ(frames[3 + reg::CasIgnLambdy], 22);  // what went out is B's, not A's
   answerTwice(unitWith(22));
-  w->CompareClick();  // A's image, edits and all, is there to be taken
-  auto* dialog = qobject_cast<CompareDialog*>(w->compareDialog());
+  w->parts().changes.CompareClick();  // A's image, edits and all, is there to be taken
+  auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");
   left->setCurrentIndex(left->findText(QStringLiteral("před přerušením")));
@@ -87,7 +87,7 @@ TEST_F(UnitBehind, TheSameUnitAnsweringAgainKeepsTheEdits) {
   QTest::qWait(0);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(prompter.choices.empty());
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
 }
 
@@ -99,7 +99,7 @@ TEST_F(UnitBehind, AFileOpenedBeforeTheUnitAnsweredIsFramedAsUnsent) {
   file[reg::CasIgnLambdy] = 41;
   prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", file)));
   QTest::mouseClick(c("Button23"), Qt::LeftButton);
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 41);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);
   prompter.choiceAnswers = {1};  // keep the file's, as unsent changes
   silenceThenAnswer();
   Bytes unit = unitWith(40);
@@ -109,7 +109,7 @@ TEST_F(UnitBehind, AFileOpenedBeforeTheUnitAnsweredIsFramedAsUnsent) {
   ASSERT_EQ(prompter.choiceButtons.size(), 1u);
   EXPECT_EQ(prompter.choiceButtons[0][0], QStringLiteral("Převzít nastavení ŘJ"));
   EXPECT_TRUE(prompter.choices[0].text.contains(QStringLiteral("obrazovka 41, ŘJ 9")));
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 41);  // the file stays
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);  // the file stays
   EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
   EXPECT_TRUE(c("CasIgnLambdy")->property("unsent").toBool());
   w->close();  // closing asks: the file's value would be lost
@@ -124,7 +124,7 @@ TEST_F(UnitBehind, TakingTheUnitsSettingsOverAFile) {
   silenceThenAnswer();
   answerTwice(unitWith(12));
   QTest::qWait(0);
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 12);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 12);
   EXPECT_EQ(editStatus(), QString());
 }
 
@@ -139,7 +139,7 @@ TEST_F(UnitBehind, STAVJIsTheUnitsAfterASendAndRamToEepromBuildsOnIt) {
   held[reg::STAVJ] = 0x05;
   answerTwice(held);
   sent();
-  EXPECT_EQ(w->registerBlock()[reg::STAVJ], 0x05);
+  EXPECT_EQ(w->parts().image.block()[reg::STAVJ], 0x05);
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "00000101");
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   const Bytes frames = sent();
@@ -149,9 +149,9 @@ TEST_F(UnitBehind, STAVJIsTheUnitsAfterASendAndRamToEepromBuildsOnIt) {
 TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   prompter.answers = {true};  // the reset's question
   QTest::mouseClick(c("Button5"), Qt::LeftButton);
-  for (int i = 0; i < UnitSettleTicks; ++i) w->ZpozdeniTimer();
-  w->ReplyTimeoutTimer();  // the unit is still busy: the read-back is given up
-  w->ReplyTimeoutTimer();
+  for (int i = 0; i < UnitSettleTicks; ++i) w->parts().link.ZpozdeniTimer();
+  w->parts().link.ReplyTimeoutTimer();  // the unit is still busy: the read-back is given up
+  w->parts().link.ReplyTimeoutTimer();
   sent();
   EXPECT_TRUE(editStatus().contains(QStringLiteral("co drží ŘJ, není známo")));
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
@@ -160,10 +160,10 @@ TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   QTest::mouseClick(c("Button4"), Qt::LeftButton);  // asked, answered No
   ASSERT_EQ(prompter.questions.size(), 2u);
   EXPECT_TRUE(prompter.questions[1].text.startsWith(QStringLiteral("Co drží RAM ŘJ, není známo")));
-  for (int i = 0; i < ReadBackRetryTicks; ++i) w->ZpozdeniTimer();
+  for (int i = 0; i < ReadBackRetryTicks; ++i) w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));  // nothing but the read asked again
   answerTwice(unitWith(50));
-  EXPECT_EQ(w->registerBlock()[reg::CasIgnLambdy], 50);
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 50);
   EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
 }
 

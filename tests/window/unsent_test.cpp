@@ -17,10 +17,13 @@ class Unsent : public WindowTest {
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
   bool framed(const char* name) { return c(name)->property("unsent").toBool(); }
-  Bytes image() { return Bytes(w->registerBlock().bytes().begin(), w->registerBlock().bytes().end()); }
+  Bytes image() {
+    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+  }
   // The sends go out and are read back as the unit took them.
   void sendsTaken() {
-    for (int i = 0; i < 100 && w->timer("Zpozdeni").enabled(); ++i) w->ZpozdeniTimer();
+    for (int i = 0; i < 100 && w->parts().link.timer("Zpozdeni").enabled(); ++i)
+      w->parts().link.ZpozdeniTimer();
     answerTwice(image());
     sent();
   }
@@ -34,11 +37,11 @@ TEST_F(Unsent, AnImageNeverFilledIsNotSentWhole) {
   EXPECT_TRUE(sent().empty());
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("Nejdříve načtěte ŘJ")));
-  w->Button25Click();  // the status page's "zapisz" sends the block too
+  w->parts().statusPage.Button25Click();  // the status page's "zapisz" sends the block too
   EXPECT_TRUE(sent().empty());
   c<SpinEdit>("VolDorMax")->setValue(90);
   QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a single write is the technician's own value
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xFF, 0x03}));  // and its read-back
   answerTwice(image());
   sent();
@@ -109,7 +112,7 @@ TEST_F(Unsent, RamToEepromOffersToSendTheChangesFirst) {
   prompter.choiceAnswers = {0};  // send first, then copy
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xEE, 0x03}));
-  w->ZpozdeniTimer();
+  w->parts().link.ZpozdeniTimer();
   const Bytes frames = sent();
   ASSERT_EQ(frames.size(), 34u + 8u + 3u);  // the block, STAVJ and the copy, the read-back
   EXPECT_EQ(frames[reg::VolDorMax], 77);

@@ -16,6 +16,7 @@
 #include "support/fakes.h"
 #include "support/folders.h"
 #include "window/main_window.h"
+#include "window/window_parts.h"
 
 namespace dravo::testing {
 
@@ -68,19 +69,19 @@ class WindowTest : public ::testing::Test {
   // The block read first whenever the link starts or comes back, answered or given up; what
   // it wrote is taken.
   void answerConnectionRead() {
-    if (!port.opened || w->engine().pendingReply() != PendingReply::AwaitRegisters) return;
+    if (!port.opened || w->parts().link.engine().pendingReply() != PendingReply::AwaitRegisters) return;
     if (unitAtStart) {
       answerTwice(*unitAtStart);
     } else {
-      w->ReplyTimeoutTimer();
-      w->ReplyTimeoutTimer();
+      w->parts().link.ReplyTimeoutTimer();
+      w->parts().link.ReplyTimeoutTimer();
     }
     sent();
   }
 
   template <typename T = QWidget>
   T* c(const char* name) {
-    T* found = w->control<T>(name);
+    T* found = w->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
@@ -89,9 +90,9 @@ class WindowTest : public ::testing::Test {
 
   // A poll answered with a live frame.
   void live(std::uint8_t tps, std::uint8_t lambda, std::uint8_t position, std::uint8_t code = 0) {
-    w->ObeznikTimer();
+    w->parts().link.ObeznikTimer();
     port.feed({0x02, tps, lambda, position, code, 0x03});
-    w->CP1RxChar();
+    w->parts().link.CP1RxChar();
   }
 
   std::vector<std::uint8_t> block(std::uint8_t first = 0x01) {
@@ -111,21 +112,22 @@ class WindowTest : public ::testing::Test {
   void answerTwice(const std::vector<std::uint8_t>& b) {
     for (int i = 0; i < 2; ++i) {
       port.feed(b);
-      w->CP1RxChar();
+      w->parts().link.CP1RxChar();
     }
   }
 
   // "Načíst z ŘJ" answered with a register block whose registers are given. The two reads'
   // requests are taken from what was sent.
   void readBlock(const std::vector<std::uint8_t>& b) {
-    w->Button2Click();
+    w->parts().settingsPage.Button2Click();
     answerTwice(b);
     EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03}));
   }
 
   // The delayed sends go out; their bytes are given back, with the read-back request.
   std::vector<std::uint8_t> runDelays() {
-    for (int i = 0; i < 100 && w->timer("Zpozdeni").enabled(); ++i) w->ZpozdeniTimer();
+    for (int i = 0; i < 100 && w->parts().link.timer("Zpozdeni").enabled(); ++i)
+      w->parts().link.ZpozdeniTimer();
     return sent();
   }
 

@@ -1,0 +1,55 @@
+// The chart window: loaded from its module when first opened (Ctrl+G, or the status line),
+// then shown and raised. It meets the window through ChartHost only.
+#pragma once
+
+#include <QWidget>
+
+#include "core/registers/screen_image.h"
+#include "window/chart_host.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+class DriveRecording;
+class Playback;
+
+class ChartOpening : public ChartHost {
+ public:
+  struct Parts {
+    const WindowOptions& options;
+    const ChartHistory& history;
+    const ScreenImage& image;
+    DriveRecording& recording;
+    Playback& playback;
+    Prompter& prompter;
+    QWidget& window;
+  };
+  explicit ChartOpening(Parts parts) : p_(parts) {}
+  ~ChartOpening();
+
+  void ChartClick();
+  QWidget* chartWindow() const { return chartWindow_; }
+  void close();  // the chart window remembers its place
+
+  const ChartHistory& chartHistory() const override { return p_.history; }
+  ChartThresholds chartThresholds() const override;
+  std::unique_ptr<QSettings> userSettings() const override { return p_.options.userSettings(); }
+  bool recording() const override;
+  void RecordClick() override;
+  void MarkClick() override;
+  void PortChoiceClick() override { portChoice(); }
+  PlaybackState playbackState() const override;
+  void PlaybackOpenClick() override;
+  void PlaybackPlayClick() override;
+  void PlaybackSpeedChange(int speed) override;
+  void PlaybackSeek(std::int64_t recordingMs) override;
+  void PlaybackLeaveClick() override;
+
+  std::function<void()> portChoice;  // the main window's port chooser
+
+ private:
+  Parts p_;
+  QWidget* chartWindow_ = nullptr;
+};
+
+}  // namespace dravo

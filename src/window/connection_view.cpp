@@ -1,0 +1,153 @@
+#include "window/connection_view.h"
+
+#include <QMouseEvent>
+#include <filesystem>
+
+#include "core/settings/port_names.h"
+#include "qt/port_list.h"
+#include "qt/qt_text.h"
+#include "window/edit_tracking.h"
+#include "window/live_readout_view.h"
+#include "window/port_dialog.h"
+
+namespace dravo {
+
+namespace {
+constexpr const char* kPortKey = "port";
+}
+
+ConnectionView::ConnectionView(const StatusLineControls& controls, Parts parts) : c_(controls), p_(parts) {
+  Reconnect.onTick([this] { ReconnectTimer(); });
+  StatusRefresh.onTick([this] { refreshConnectionStatus(); });
+  c_.connection->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
+  c_.connection->installEventFilter(this);
+}
+
+// The command line's port, else the one chosen last time if it is there, else MORVIN.INI's.
+std::string ConnectionView::startPort(const std::string& portName) const {
+  const std::string remembered = p_.options.userSettings()->value(kPortKey).toString().toStdString();
+  std::error_code ec;
+  const bool there = !remembered.empty() && std::filesystem::exists(devicePathForPort(remembered), ec);
+  return portToOpen(p_.options.portOverride, remembered, there, portName);
+}
+
+void ConnectionView::open(const std::string& portName) {
+  openPort(startPort(portName), true);
+  StatusRefresh.enable();
+}
+
+bool ConnectionView::openPort(const std::string& device, bool reportFailure) {
+  deviceInUse_ = device;
+  const SerialPort::OpenResult opened = p_.link.line().open(device);
+  if (!opened.ok) {
+    p_.link.engine().lineClosed();  // requests are refused until a port is open
+    monitor_.openFailed(opened.shortCause);
+    if (reportFailure) p_.prompter.error(QString::fromStdString(opened.message));
+    Reconnect.enable();  // tried again every second, quietly
+    refreshConnectionStatus();
+    return false;
+  }
+  adapter_ = identityOf(device, p_.options.ports());
+  monitor_.portOpened(p_.clock.nowMs());
+  Reconnect.disable();
+  p_.link.engine().lineRestored();
+  refreshConnectionStatus();
+  return true;
+}
+
+void ConnectionView::ReconnectTimer() {
+  if (p_.link.line().isOpen()) return Reconnect.disable();
+  std::error_code ec;
+  std::string device = deviceInUse_;
+  if (!std::filesystem::exists(device, ec)) {
+    const auto back = sameAdapter(adapter_, p_.options.ports());
+    if (!back) return;
+    device = *back;  // the adapter, back under another name
+  }
+  const bool wasLost = monitor_.state(p_.clock.nowMs(), 0, false) == ConnectionState::Reconnecting;
+  const PortIdentity lost = adapter_;
+  if (!openPort(device, false)) return;
+  if (lost.hasIds && !adapter_.hasIds) adapter_ = lost;  // keep what identifies it
+  if (wasLost) p_.notices.show(text(Msg::PortBack, {deviceInUse_}), 5000);
+}
+
+// Reported once, without a box to dismiss: the technician may be under the car.
+void ConnectionView::lineFailed(const std::string& reason) {
+  p_.link.line().close();
+  monitor_.portLost();
+  p_.emulationStopped();
+  p_.notices.show(text(Msg::PortLost, {deviceInUse_, reason}));
+  p_.prompter.beep();
+  Reconnect.enable();
+  refreshConnectionStatus();
+}
+
+void ConnectionView::close() {
+  Reconnect.disable();
+  StatusRefresh.disable();
+}
+
+// Nothing the tool believes of the unit changes.
+bool ConnectionView::refuseWithoutLink() {
+  if (p_.link.line().isOpen() && !p_.link.engine().failed()) return false;
+  p_.prompter.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+  return true;
+}
+
+bool ConnectionView::pollingRuns() const {
+  return playbackStatus().isEmpty() && !p_.link.engine().emulationRunning() && p_.link.pollInterval() > 0;
+}
+
+QString ConnectionView::linkStatus(std::int64_t now) const {
+  const int interval = p_.link.pollInterval();
+  switch (monitor_.state(now, interval, pollingRuns())) {
+    case ConnectionState::Connected:
+      return interval > 0
+                 ? text(Msg::StatusConnected, {deviceInUse_, std::to_string(monitor_.framesPerSecond(now))})
+                 : text(Msg::StatusIdle, {deviceInUse_});
+    case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {deviceInUse_});
+    case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {deviceInUse_});
+    case ConnectionState::CannotOpen:
+      return text(Msg::StatusCannotOpen, {deviceInUse_, monitor_.openFailure()});
+  }
+  return {};
+}
+
+void ConnectionView::refreshConnectionStatus() {
+  const std::int64_t now = p_.clock.nowMs();
+  const QString playback = playbackStatus();
+  c_.connection->setText(playback.isEmpty() ? linkStatus(now) : playback);
+  c_.recording->setText(recordingStatus());
+  p_.readout.setStale(monitor_.liveValuesStale(now, p_.link.pollInterval(), pollingRuns()));
+  p_.edits.refreshEditMarks();
+}
+
+void ConnectionView::PortChoiceClick() {
+  if (portDialog_) return portDialog_->raise();
+  portDialog_ = new PortDialog(
+      p_.options.ports(), deviceInUse_, [this] { return monitor_.framesPerSecond(p_.clock.nowMs()) > 0; },
+      c_.bar->window());
+  connect(portDialog_, &QDialog::accepted, this, [this] { choosePort(portDialog_->chosenDevice()); });
+  connect(portDialog_, &QDialog::finished, this, [this] {
+    portDialog_->deleteLater();
+    portDialog_ = nullptr;
+  });
+  portDialog_->open();
+}
+
+// Another port, without a restart: the image and every edit stay as they are.
+void ConnectionView::choosePort(const std::string& device) {
+  if (device.empty()) return;
+  p_.link.engine().lineClosed();
+  p_.link.line().close();
+  p_.emulationStopped();
+  if (openPort(device, true)) p_.options.userSettings()->setValue(kPortKey, QString::fromStdString(device));
+}
+
+bool ConnectionView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != c_.connection || event->type() != QEvent::MouseButtonRelease) return false;
+  PortChoiceClick();
+  return true;
+}
+
+}  // namespace dravo

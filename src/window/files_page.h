@@ -1,0 +1,40 @@
+// Configuration files on the "Servis" page: save, open, open from the list; the window's
+// title names the file.
+#pragma once
+
+#include <QObject>
+#include <string>
+
+#include "core/registers/screen_image.h"
+#include "window/controls.h"
+#include "window/toolkit/prompter.h"
+
+namespace dravo {
+
+class ImageChanges;
+
+class FilesPage : public QObject {
+ public:
+  FilesPage(const FilesControls& controls, QString dataFolder, Prompter& prompter, const ScreenImage& image,
+            ImageChanges& changes, QWidget& window);
+  void Button24Click();  // save
+  void Button23Click();  // open
+  void FLBDblClick();    // open from the list
+  void refreshFileList();
+  void setConfigFileName(const std::string& name);  // and the title
+  const std::string& ConfigFileName() const { return configFileName_; }
+
+ private:
+  void openConfigFile(const std::string& path);
+
+  const FilesControls& c_;
+  QString dataFolder_;
+  Prompter& prompter_;
+  const ScreenImage& image_;
+  ImageChanges& changes_;
+  QWidget& window_;
+  std::string configFileName_;
+  QString lastOpenName_;
+};
+
+}  // namespace dravo

@@ -1,0 +1,60 @@
+// Playing a recording back through the chart and the readout page, as if it came from the
+// unit: the readout follows the unit the recording was made with. The unit is not polled
+// meanwhile; leaving playback resumes polling.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/live/chart_history.h"
+#include "core/live/datalog.h"
+#include "core/live/playback.h"
+#include "qt/qt_timer.h"
+#include "window/chart_host.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+class ImageChanges;
+class LiveReadoutView;
+
+class Playback {
+ public:
+  struct Parts {
+    const WindowOptions& options;
+    const WindowClock& clock;
+    ChartHistory& chartHistory;
+    LiveReadoutView& readout;
+    ImageChanges& changes;
+    Prompter& prompter;
+    std::function<void()> changed;  // the status line names the recording
+  };
+  explicit Playback(Parts parts);
+
+  void PlaybackOpenClick();  // asks for a recording and plays it
+  bool startPlayback(const std::string& path);
+  void PlaybackPlayClick();  // play or pause
+  void PlaybackSpeedChange(int speed);
+  void PlaybackSeek(std::int64_t recordingMs);
+  void PlaybackLeaveClick();  // back to the unit
+  void PlaybackTimer();
+  QtTimer PlaybackTick{20};
+
+  bool active() const { return clock_ != nullptr; }
+  PlaybackState state() const;
+  QString status() const;  // for the status line; empty when none plays
+
+ private:
+  std::optional<DatalogRead> readRecording(const std::string& path);
+  void showRows(std::size_t first, std::size_t last);
+
+  Parts p_;
+  std::unique_ptr<PlaybackClock> clock_;
+  std::vector<DatalogMark> marks_;
+  std::size_t nextMark_ = 0;
+  QString name_;
+};
+
+}  // namespace dravo

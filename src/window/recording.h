@@ -1,0 +1,59 @@
+// Recording a drive: every accepted live frame as one line of the datalog, marks the
+// technician sets (Ctrl+M), started and stopped by Ctrl+R or dravo --log FILE.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/live/chart_history.h"
+#include "core/live/datalog.h"
+#include "core/registers/screen_image.h"
+#include "qt/qt_timer.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+class DriveRecording {
+ public:
+  struct Parts {
+    const WindowOptions& options;
+    const WindowClock& clock;
+    const ScreenImage& image;
+    ChartHistory& chartHistory;  // the marks show on the chart
+    Prompter& prompter;
+    Notices& notices;
+    std::function<std::string()> deviceInUse;
+    std::function<void()> changed;  // the status line says whether a recording runs
+  };
+  explicit DriveRecording(Parts parts);
+  ~DriveRecording();  // a recording keeps every frame taken
+
+  void RecordClick();
+  void MarkClick();
+  void RecordFlushTimer();
+  bool startRecording(const std::string& path);
+  void stopRecording();
+  bool recording() const { return file_ != nullptr; }
+  void frameTaken(const LiveFrame& frame, bool emulationRunning);
+  QString status() const;  // for the status line; empty when none runs
+  QtTimer RecordFlush{1000};
+
+ private:
+  std::string defaultLogPath() const;
+  void closeRecording();
+  void recordingFailed();
+
+  Parts p_;
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<DatalogWriter> writer_;
+  std::string path_;
+  std::int64_t startMs_ = 0;
+  int marks_ = 0;
+};
+
+}  // namespace dravo

@@ -1,0 +1,44 @@
+// The service report as a PDF under data/, opened with the desktop's viewer if there is one.
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPushButton>
+#include <functional>
+
+#include "core/registers/register_text.h"
+#include "core/registers/screen_image.h"
+#include "window/toolkit/prompter.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+class DiagnosticsPage;
+class EditTracking;
+
+class ServiceReportWriter : public QObject {
+ public:
+  struct Parts {
+    const WindowOptions& options;
+    const ScreenImage& image;
+    const DiagnosticsPage& diagnostics;
+    EditTracking& edits;
+    Prompter& prompter;
+    Notices& notices;
+    const RegisterNames& names;
+    std::function<QDateTime()> unitReadAt;  // when the unit's block was last read
+  };
+  ServiceReportWriter(QPushButton* button, Parts parts);
+
+  void ReportButtonClick();
+  bool writeServiceReport(const std::string& path);
+  void sendsVerified();  // a report owed to a send's read-back follows now
+
+ private:
+  bool reportWithoutUnsent();
+
+  Parts p_;
+  bool reportOwed_ = false;
+};
+
+}  // namespace dravo

@@ -1,0 +1,51 @@
+// The "Lambda / TPS status" page: radio buttons edit working copies of LAMST and TPSST,
+// "zapisz" confirms and sends them with the whole block, "powróć" throws them away.
+#pragma once
+
+#include <QObject>
+
+#include "core/link/link_engine.h"
+#include "core/registers/screen_image.h"
+#include "core/registers/status_bits.h"
+#include "window/controls.h"
+#include "window/toolkit/prompter.h"
+
+namespace dravo {
+
+class ConnectionView;
+class EditTracking;
+class SettingsPage;
+
+class StatusPage : public QObject {
+ public:
+  struct Parts {
+    ScreenImage& image;
+    LinkEngine& engine;
+    Prompter& prompter;
+    ConnectionView& connection;
+    EditTracking& edits;
+    SettingsPage& settingsPage;  // shows the status bits too
+  };
+  StatusPage(const StatusControls& controls, Parts parts);
+
+  void showImage();  // a new image: the stored copies take its bits, the choices made stay
+  void ShowStatusPage();
+  void PageChanged();  // another page: the copies go back to the stored bits
+  void Button25Click();
+  void Button26Click();
+  StatusCopies& statusCopies() { return statusCopies_; }
+  void showThresholdNames(const RegisterNames& names);
+
+ private:
+  void radioChecked(const StatusRadioRule& rule);
+  void promChanged(std::size_t index);
+  void showStatusButtons(int lamst, int tpsst);
+  void showThresholdTexts();
+  void enableThresholds(int count);
+
+  const StatusControls& c_;
+  Parts p_;
+  StatusCopies statusCopies_;  // the stored and edited LAMST and TPSST
+};
+
+}  // namespace dravo

@@ -1,0 +1,32 @@
+// The link's events, each handed to the part of the window it concerns. A request that
+// would overwrite the unit without a restore point is asked about here.
+#pragma once
+
+#include "core/link/link_engine.h"
+
+namespace dravo {
+
+struct WindowParts;
+
+class UnitEvents : public LinkListener {
+ public:
+  explicit UnitEvents(WindowParts& parts) : p_(parts) {}
+
+ private:
+  void liveFrameAccepted(const LiveFrame& frame) override;
+  void liveFrameTaken(const LiveFrame& frame, bool emulationRunning) override;
+  void emulationCodeAccepted(const EmulationOutcome& outcome) override;
+  bool unitRegistersRead(const UnitBlockRead& read) override;
+  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
+  void unitImageUnknown() override;
+  void eepromCopyStavj(std::uint8_t stavj) override;
+  void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
+  void sendsVerified(const std::vector<RegisterMismatch>& differ) override;
+  void blockReadFailed(BlockKind kind, ReadFailure why) override;
+  void linkFailed(const std::string& reason) override;
+  std::uint32_t mileageForServiceRecord() override;
+
+  WindowParts& p_;
+};
+
+}  // namespace dravo

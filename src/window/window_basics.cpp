@@ -1,0 +1,34 @@
+#include "window/window_basics.h"
+
+#include <QDate>
+#include <QTimer>
+
+#include "qt/port_list.h"
+
+namespace dravo {
+
+QString WindowOptions::dataFolder() const {
+  return QString::fromStdString(workingDirectory) + QStringLiteral("/data");
+}
+
+std::unique_ptr<QSettings> WindowOptions::userSettings() const {
+  if (!userSettingsFile.empty())
+    return std::make_unique<QSettings>(QString::fromStdString(userSettingsFile), QSettings::IniFormat);
+  return std::make_unique<QSettings>(QStringLiteral("Dravo"), QStringLiteral("Dravo"));
+}
+
+ServiceDate WindowOptions::todaysDate() const {
+  if (today) return today();
+  const QDate d = QDate::currentDate();
+  return {d.year(), d.month(), d.day()};
+}
+
+std::vector<PortIdentity> WindowOptions::ports() const { return listPorts ? listPorts() : systemPorts(); }
+
+void Notices::tellAfterThisEvent(const QString& text) {
+  askAfterThisEvent([this, text] { prompter_.error(text); });
+}
+
+void Notices::askAfterThisEvent(std::function<void()> ask) { QTimer::singleShot(0, &bar_, std::move(ask)); }
+
+}  // namespace dravo

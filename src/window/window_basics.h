@@ -1,0 +1,65 @@
+// What every part of the window starts from: the program's options, the clock, the folders,
+// and the status line's notices.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/diagnostics/service_record.h"
+#include "core/settings/port_choice.h"
+#include "window/chart_host.h"
+#include "window/controls.h"
+#include "window/toolkit/prompter.h"
+
+namespace dravo {
+
+struct WindowOptions {
+  std::string workingDirectory = ".";
+  std::string portOverride;             // a device path that replaces the settings file's port
+  std::function<ServiceDate()> today;   // the PC's date; the local date when null
+  std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
+  std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
+  std::function<bool(const QString&)> openDocument;      // the desktop's viewer when null
+  std::string userSettingsFile;         // the user's own choices; QSettings "Dravo" when empty
+  std::string logFile;                  // record from the start into this datalog (dravo --log)
+  std::string playFile;                 // play this datalog back from the start (dravo --play)
+  ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
+
+  QString dataFolder() const;  // data/ under the working folder
+  std::unique_ptr<QSettings> userSettings() const;
+  ServiceDate todaysDate() const;
+  std::vector<PortIdentity> ports() const;
+};
+
+// Milliseconds since the window started, or the options' clock.
+class WindowClock {
+ public:
+  explicit WindowClock(const WindowOptions& options) : options_(options) { elapsed_.start(); }
+  std::int64_t nowMs() const { return options_.clock ? options_.clock() : elapsed_.elapsed(); }
+
+ private:
+  const WindowOptions& options_;
+  QElapsedTimer elapsed_;
+};
+
+// Short notices in the status line; a failure in a box of its own, whole, after the event
+// that found it (a link event is not held by a box).
+class Notices {
+ public:
+  Notices(QStatusBar& bar, Prompter& prompter) : bar_(bar), prompter_(prompter) {}
+  void show(const QString& text, int forMs = 0) { bar_.showMessage(text, forMs); }  // 0: until replaced
+  void tellAfterThisEvent(const QString& text);
+  void askAfterThisEvent(std::function<void()> ask);
+
+ private:
+  QStatusBar& bar_;
+  Prompter& prompter_;
+};
+
+}  // namespace dravo

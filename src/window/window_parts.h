@@ -1,0 +1,57 @@
+// The parts of the main window, owned by Form2 and built in this order: each part is given
+// the parts it works with; UnitEvents hands each link event to the part it concerns.
+#pragma once
+
+#include "core/live/chart_history.h"
+#include "core/registers/screen_image.h"
+#include "core/settings/settings.h"
+#include "qt/qt_link.h"
+#include "window/chart_opening.h"
+#include "window/connection_view.h"
+#include "window/controls.h"
+#include "window/diagnostics_page.h"
+#include "window/edit_tracking.h"
+#include "window/emulation_test.h"
+#include "window/files_page.h"
+#include "window/image_changes.h"
+#include "window/live_readout_view.h"
+#include "window/playback.h"
+#include "window/recording.h"
+#include "window/service_report_pdf.h"
+#include "window/settings_page.h"
+#include "window/status_page.h"
+#include "window/unit_events.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+struct WindowParts {
+  WindowParts(QWidget& window, const WindowOptions& options, const FormControls& controls, SerialPort& port,
+              Prompter& prompter);
+  void close();  // timers stopped, the recording and the chart closed
+
+  const WindowOptions& options;
+  Prompter& prompter;
+  WindowClock clock{options};
+  Settings settings;  // MORVIN.INI, read at start-up
+  ScreenImage image;
+  ChartHistory chartHistory;  // kept from the start, so the chart opens with the recent past
+  Notices notices;
+  UnitEvents events{*this};
+  QtLink link;
+  LiveReadoutView readout;
+  EditTracking edits;
+  ConnectionView connection;
+  SettingsPage settingsPage;
+  StatusPage statusPage;
+  ImageChanges changes;
+  EmulationTest emulation;
+  FilesPage files;
+  DiagnosticsPage diagnostics;
+  ServiceReportWriter report;
+  DriveRecording recording;
+  Playback playback;
+  ChartOpening chart;
+};
+
+}  // namespace dravo
