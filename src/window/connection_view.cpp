@@ -31,8 +31,9 @@ std::string ConnectionView::startPort(const std::string& portName) const {
   return portToOpen(p_.options.portOverride, remembered, there, portName);
 }
 
+// A recording played back from the start (dravo --play) needs no port, and none is opened.
 void ConnectionView::open(const std::string& portName) {
-  openPort(startPort(portName), true);
+  if (p_.options.playFile.empty()) openPort(startPort(portName), true);
   StatusRefresh.enable();
 }
 

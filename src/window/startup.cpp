@@ -19,9 +19,8 @@ void Form2::FormCreate() {
   showSettingsCaptions();
 
   // A port that cannot be opened is reported; the rest of start-up goes on, without polling.
-  // A recording played back from the start needs no port.
   p.link.setPollInterval(p.settings.pollInterval);
-  if (options_.playFile.empty()) p.connection.open(p.settings.PortName);
+  p.connection.open(p.settings.PortName);
 
   makeDataFolder();
   p.files.refreshFileList();

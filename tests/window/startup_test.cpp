@@ -1,8 +1,12 @@
 #include <QAccessible>
 #include <QTabBar>
 #include <QTabWidget>
+#include <fstream>
+#include <set>
 
+#include "core/live/datalog.h"
 #include "core/live/live_readout.h"
+#include "window/window_layout.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {
@@ -148,6 +152,47 @@ TEST_F(StartUp, KonecClosesTheSameWay) {
   QTest::mouseClick(c("Button3"), Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(port.dtr);
+}
+
+}  // namespace
+}  // namespace dravo::testing
+
+namespace dravo::testing {
+namespace {
+
+// The builder binds each control the window works with once; a control of the layout that
+// a technician reads or works is never left unbound (Edit1, the hidden file mask, is kept
+// for its name only).
+TEST_F(StartUp, EveryWorkingControlIsBoundOnceByItsName) {
+  start();
+  std::set<std::string> bound;
+  for (const std::string& name : w->controls().bound)
+    EXPECT_TRUE(bound.insert(name).second) << name << " twice";
+  for (const ControlSpec& spec : windowLayout()) {
+    const bool working = spec.kind == ControlKind::Edit || spec.kind == ControlKind::ReadOnlyEdit ||
+                         spec.kind == ControlKind::DiagnosticField || spec.kind == ControlKind::Spin ||
+                         spec.kind == ControlKind::Button || spec.kind == ControlKind::Radio ||
+                         spec.kind == ControlKind::Gauge || spec.kind == ControlKind::RedMarker ||
+                         spec.kind == ControlKind::BlueMarker || spec.kind == ControlKind::FileList;
+    if (working && std::string_view(spec.name) != "Edit1") {
+      EXPECT_TRUE(bound.count(spec.name)) << spec.name;
+    }
+  }
+}
+
+// dravo --play: the recording is played, no port is opened and none is reported.
+TEST_F(StartUp, PlayingARecordingFromTheStartOpensNoPort) {
+  fs::create_directories(dir / "data");
+  const fs::path log = dir / "drive.csv";
+  std::ofstream(log) << datalogHeaderText({"0.1", "/dev/ttyUSB0", std::nullopt})
+                     << datalogRowLine({0, "2026-12-15T10:00:00.000", 20, 31, 75, LoadRegion::Idle, -1});
+  playFile = log.string();
+  start();
+  ASSERT_TRUE(w->parts().playback.startPlayback(log.string()));
+  EXPECT_FALSE(port.opened);
+  EXPECT_TRUE(prompter.errors.empty());
+  EXPECT_TRUE(
+      c<QLabel>("ConnectionStatus")->text().startsWith(QStringLiteral("Přehrává se záznam drive.csv")));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class WindowTest : public ::testing::Test {
   std::vector<PortIdentity> ports;       // the machine's serial ports, as the window lists them
   std::string portOverride;              // as dravo --port gives it
   std::string logFile;                   // as dravo --log gives it
+  std::string playFile;                  // as dravo --play gives it
   std::vector<QString> openedDocuments;  // what went to the desktop's viewer
   // The unit's answer to the read on connection (all zero but a rising TPS, as the window
   // starts); none: it does not answer, and the read is given up.
@@ -55,6 +56,7 @@ class WindowTest : public ::testing::Test {
     options.workingDirectory = dir.string();
     options.portOverride = portOverride;
     options.logFile = logFile;
+    options.playFile = playFile;
     options.today = [this] { return today; };
     options.clock = [this] { return now; };
     options.listPorts = [this] { return ports; };
