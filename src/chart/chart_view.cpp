@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/settings/messages.h"
+#include "qt/qt_text.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id) { return QString::fromStdString(std::string(messageText(id))); }
 
 QValueAxis* makeAxis(const QString& title, double max, const QColor& colour, double tickEvery) {
   auto* axis = new QValueAxis;
@@ -102,6 +102,7 @@ void ChartView::draw(const ChartHistory& history, const ChartThresholds& thresho
   marks_.clear();
   for (const ChartMark& m : history.marks())
     if (m.ms >= from && m.ms <= to) marks_.push_back(m);
+  if (pointer_) return cursorFromPointer();  // the readout says what is under the mouse now
   viewport()->update();
 }
 
@@ -161,10 +162,9 @@ void ChartView::drawForeground(QPainter* painter, const QRectF& rect) {
   }
 }
 
-void ChartView::mouseMoveEvent(QMouseEvent* event) {
-  QChartView::mouseMoveEvent(event);
-  const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
-  if (chart()->plotArea().contains(inChart))
+void ChartView::cursorFromPointer() {
+  const QPointF inChart = pointer_ ? chart()->mapFromScene(mapToScene(*pointer_)) : QPointF();
+  if (pointer_ && chart()->plotArea().contains(inChart))
     cursorMs_ = static_cast<std::int64_t>(chart()->mapToValue(inChart, lambda_).x() * 1000.0);
   else
     cursorMs_.reset();
@@ -172,11 +172,16 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
   viewport()->update();
 }
 
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  QChartView::mouseMoveEvent(event);
+  pointer_ = event->position().toPoint();
+  cursorFromPointer();
+}
+
 void ChartView::leaveEvent(QEvent* event) {
   QChartView::leaveEvent(event);
-  cursorMs_.reset();
-  if (cursorMoved_) cursorMoved_(cursorMs_);
-  viewport()->update();
+  pointer_.reset();
+  cursorFromPointer();
 }
 
 }  // namespace dravo

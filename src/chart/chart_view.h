@@ -18,7 +18,8 @@ class ChartView : public QChartView {
 
   // Draws the last spanMs of the history.
   void draw(const ChartHistory& history, const ChartThresholds& thresholds, std::int64_t spanMs);
-  // Called with the time under the mouse, or with nothing when it leaves the plot.
+  // Called with the time under the mouse, or with nothing when it leaves the plot; again
+  // after each draw, as the data under a still mouse scrolls on.
   void onCursor(std::function<void(std::optional<std::int64_t>)> f) { cursorMoved_ = std::move(f); }
 
  protected:
@@ -32,6 +33,7 @@ class ChartView : public QChartView {
   double sceneX(std::int64_t ms) const;
   void drawTraces(QPainter* painter, const QRectF& plot) const;
   void setThreshold(QLineSeries* line, double value, double fromS, double toS);
+  void cursorFromPointer();
 
   QValueAxis* time_;
   QValueAxis* lambdaAxis_;
@@ -45,6 +47,7 @@ class ChartView : public QChartView {
   ChartHistory::Traces traces_;
   std::vector<RegionSpan> regions_;
   std::vector<ChartMark> marks_;
+  std::optional<QPoint> pointer_;  // the mouse over the view
   std::optional<std::int64_t> cursorMs_;
   std::function<void(std::optional<std::int64_t>)> cursorMoved_;
 };

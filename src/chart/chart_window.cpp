@@ -1,5 +1,6 @@
 #include "chart/chart_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -7,13 +8,13 @@
 
 #include "core/live/playback.h"
 #include "core/settings/messages.h"
+#include "qt/qt_text.h"
+#include "window/toolkit/automation.h"
+#include "window/toolkit/window_place.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(message(id, args));
-}
 const char* const kSpanNames[] = {"10 s", "30 s", "2 min", "10 min"};
 const QString kGeometryKey = QStringLiteral("chart/geometry"), kSpanKey = QStringLiteral("chart/spanMs");
 }  // namespace
@@ -34,11 +35,29 @@ ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt:
   resize(960, 540);
   const auto settings = host_.userSettings();
   restoreGeometry(settings->value(kGeometryKey).toByteArray());
+  fitOnScreen(*this);
+  addMainWindowKeys();
   const auto span = settings->value(kSpanKey, qlonglong{SpansMs[1]}).toLongLong();
   for (int i = 0; i < span_->count(); ++i)
     if (span_->itemData(i).toLongLong() == span) span_->setCurrentIndex(i);
   connect(&refreshTimer_, &QTimer::timeout, this, &ChartWindow::refresh);
   refreshTimer_.start(RefreshMs);
+  describeForAutomation(*this);
+}
+
+// Ctrl+R, Ctrl+M, Ctrl+G and Ctrl+P do here what they do in the main window.
+void ChartWindow::addMainWindowKeys() {
+  const std::pair<Qt::Key, std::function<void()>> keys[] = {
+      {Qt::Key_R, [this] { host_.RecordClick(); }},
+      {Qt::Key_M, [this] { host_.MarkClick(); }},
+      {Qt::Key_G, [this] { raise(), activateWindow(); }},
+      {Qt::Key_P, [this] { host_.PortChoiceClick(); }}};
+  for (const auto& [key, run] : keys) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+  }
 }
 
 QPushButton* ChartWindow::button(const char* name, const QString& caption, void (ChartWindow::*onClick)()) {
@@ -177,6 +196,7 @@ void ChartWindow::remember() const {
 
 void ChartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  fitOnScreen(*this);  // again, now that the frame is known
   drawn_ = {};
   refresh();
 }

@@ -31,6 +31,7 @@ class ChartWindow : public QWidget {
 
  private:
   QWidget* buildToolbar();
+  void addMainWindowKeys();
   QWidget* buildPlaybackBar();
   QWidget* buildRegionLegend();
   QPushButton* button(const char* name, const QString& text, void (ChartWindow::*onClick)());

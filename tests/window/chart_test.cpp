@@ -2,7 +2,10 @@
 // record and mark buttons, the span it remembers, and playing a recording back.
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <fstream>
 
@@ -139,6 +142,67 @@ TEST_F(Chart, ADamagedRecordingPlaysUpToItsFirstBadLine) {
   EXPECT_EQ(prompter.messages.size(), 2u);  // damaged at line 1, and nothing to play
   EXPECT_FALSE(w->parts().playback.startPlayback((dir / "missing.csv").string()));
   EXPECT_EQ(prompter.errors.size(), 1u);
+}
+
+// The main window's Ctrl keys do the same in the chart window.
+TEST_F(Chart, TheMainWindowsKeysWorkInTheChartWindow) {
+  ChartWindow* chart = open();
+  QApplication::setActiveWindow(chart);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+  QTest::keyClick(chart, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(w->parts().recording.recording());
+  now += 500;
+  QTest::keyClick(chart, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(w->parts().chartHistory.marks().size(), 1u);
+  QTest::keyClick(chart, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(w->parts().recording.recording());
+  QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
+  auto* ports = w->findChild<QDialog*>(QStringLiteral("PortDialog"));
+  ASSERT_NE(ports, nullptr);
+  EXPECT_TRUE(ports->isVisible());
+  ports->reject();
+  QTest::keyClick(chart, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_TRUE(chart->isVisible());
+}
+
+// A place remembered on a larger screen is fitted to this one.
+TEST_F(Chart, APlaceFromALargerScreenIsFittedToThisOne) {
+  ChartWindow* chart = open();
+  chart->setGeometry(900, 500, 1600, 1000);
+  chart->close();
+  w.reset();
+  start();
+  chart = open();
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(room.contains(chart->geometry())) << chart->geometry().x() << "," << chart->geometry().y()
+                                                << " " << chart->width() << "x" << chart->height();
+}
+
+// The chart's thresholds and the readout's markers follow the unit the recording was made
+// with; the screen's image is not touched, and comes back when playback ends.
+TEST_F(Chart, PlaybackShowsTheRecordedUnitsThresholds) {
+  RegisterImage recorded{};
+  recorded[0] = 0x01, recorded[33] = 0x03;
+  recorded[reg::HraNapLambda] = 30, recorded[reg::TPSVol] = 60, recorded[reg::TPSMaly] = 120;
+  recorded[reg::TPSVelky] = 180, recorded[reg::TPSST] = 0x01;  // rising: 100 is small load
+  std::string text = datalogHeaderText({"0.1", "/dev/ttyUSB0", recorded});
+  text += datalogRowLine({0, "2026-12-15T10:00:00.000", 100, 20, 75, LoadRegion::SmallLoad, -1});
+  const fs::path log = dir / "unit.csv";
+  std::ofstream(log, std::ios::binary) << text;
+  const RegisterImage screen = imageOf(w->parts().image.block());
+  RegisterBlock recordedBlock;
+  recordedBlock.assign(recorded);
+
+  ASSERT_TRUE(w->parts().playback.startPlayback(log.string()));
+  EXPECT_EQ(w->parts().chart.chartThresholds().lambdaV, chartThresholds(recordedBlock).lambdaV);
+  EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(recordedBlock).HraniceLambda);
+  EXPECT_EQ(leftOf("TPS2"), thresholdMarkers(recordedBlock).TPS2);
+  EXPECT_EQ(w->parts().readout.highlighted(), LoadRegion::SmallLoad);
+  EXPECT_EQ(imageOf(w->parts().image.block()), screen);
+
+  w->parts().playback.PlaybackLeaveClick();
+  EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(w->parts().image.block()).HraniceLambda);
+  EXPECT_EQ(w->parts().chart.chartThresholds().lambdaV, chartThresholds(w->parts().image.block()).lambdaV);
 }
 
 }  // namespace
