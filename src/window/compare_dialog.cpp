@@ -1,5 +1,6 @@
 #include "window/compare_dialog.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -13,6 +14,8 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/messages.h"
 #include "qt/qt_text.h"
+#include "window/toolkit/automation.h"
+#include "window/toolkit/window_place.h"
 
 namespace dravo {
 
@@ -40,13 +43,17 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
                                      text(Msg::CompareColumnLeft), text(Msg::CompareColumnRight)});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setWordWrap(true);
+  table_->setWordWrap(false);  // one line a row: a status register's meaning is its tooltip
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   grid->addWidget(table_, 2, 0, 1, 2);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("CompareSummary"));
-  grid->addWidget(summary_, 3, 0, 1, 2);
+  grid->addWidget(summary_, 3, 0);
+  onlyDiffering_ = new QCheckBox(text(Msg::CompareOnlyDiffering), this);
+  onlyDiffering_->setObjectName(QStringLiteral("OnlyDiffering"));
+  connect(onlyDiffering_, &QCheckBox::toggled, this, &CompareDialog::showOnlyDiffering);
+  grid->addWidget(onlyDiffering_, 3, 1, Qt::AlignRight);
   const std::pair<const char*, std::pair<Msg, void (CompareDialog::*)()>> buttons[] = {
       {"CompareCopy", {Msg::CompareCopy, &CompareDialog::CompareCopyClick}},
       {"ExportText", {Msg::CompareExport, &CompareDialog::ExportTextClick}},
@@ -60,8 +67,10 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
   }
   grid->addLayout(row, 4, 0, 1, 2);
   source_[1]->setCurrentIndex(Unit);
-  resize(760, 720);
+  resize(760, 600);  // 34 rows scroll: the dialog fits a 1366x768 screen with a panel
   refresh();
+  fitOnScreen(*this);
+  describeForAutomation(*this);
 }
 
 QComboBox* CompareDialog::sourceBox(int side, const char* name) {
@@ -122,10 +131,12 @@ void CompareDialog::fillTable() {
   const auto rows = compareImages(images_[0].value_or(empty), images_[1].value_or(empty), sources_.names);
   table_->setRowCount(static_cast<int>(rows.size()));
   int differing = 0;
+  differs_.assign(rows.size(), false);
   for (int r = 0; r < table_->rowCount(); ++r) {
     const CompareRow& row = rows[static_cast<std::size_t>(r)];
     const bool differs = images_[0] && images_[1] && row.differs;
     differing += differs;
+    differs_[static_cast<std::size_t>(r)] = differs;
     auto* number = new QTableWidgetItem(QString::number(row.left.number));
     const bool copyable = row.left.number > 0 && row.left.number < static_cast<int>(BlockLength) - 1;
     number->setFlags(copyable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
@@ -135,14 +146,19 @@ void CompareDialog::fillTable() {
     const RegisterRow* sides[2] = {&row.left, &row.right};
     for (int side = 0; side < 2; ++side) {
       const RegisterRow& v = *sides[side];
-      QString shown =
-          images_[side] ? fromUtf8(v.shown + (v.meaning.empty() ? "" : "\n" + v.meaning)) : QString();
-      table_->setItem(r, 2 + side, new QTableWidgetItem(shown));
+      auto* shown = new QTableWidgetItem(images_[side] ? fromUtf8(v.shown) : QString());
+      if (images_[side] && !v.meaning.empty()) shown->setToolTip(fromUtf8(v.meaning));
+      table_->setItem(r, 2 + side, shown);
     }
     for (int c = 0; c < 4; ++c) table_->item(r, c)->setBackground(differs ? kDiffers : QColor(Qt::white));
   }
-  table_->resizeRowsToContents();
   summary_->setText(text(Msg::CompareDiffering, {std::to_string(differing)}));
+  showOnlyDiffering(onlyDiffering_->isChecked());
+}
+
+void CompareDialog::showOnlyDiffering(bool only) {
+  for (int r = 0; r < table_->rowCount(); ++r)
+    table_->setRowHidden(r, only && !differs_[static_cast<std::size_t>(r)]);
 }
 
 // The ticked registers of the left image go into the screen's image, as unsent changes.

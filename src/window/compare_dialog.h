@@ -4,6 +4,7 @@
 // into the screen's image.
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -43,6 +44,7 @@ class CompareDialog : public QDialog {
   void CompareCopyClick();
   void ExportTextClick();
   void ImportTextClick();
+  void showOnlyDiffering(bool only);
 
   CompareSources sources_;
   Prompter& prompter_;
@@ -52,6 +54,8 @@ class CompareDialog : public QDialog {
   std::optional<RegisterImage> images_[2];
   QTableWidget* table_ = nullptr;
   QLabel* summary_ = nullptr;
+  QCheckBox* onlyDiffering_ = nullptr;
+  std::vector<bool> differs_;  // by row, as last filled
 };
 
 }  // namespace dravo

@@ -7,10 +7,6 @@
 
 namespace dravo {
 
-namespace {
-const QString kUnsentFrame = QStringLiteral("border: 2px solid rgb(255, 128, 0);");
-}
-
 void EditTracking::refreshEditMarks() {
   const std::vector<int> unsent = image_.memory().unsentRegisters(image_.block().bytes());
   for (int n = 2; n <= 32; ++n) {
@@ -18,8 +14,7 @@ void EditTracking::refreshEditMarks() {
     if (!w) continue;
     const bool mark = std::find(unsent.begin(), unsent.end(), n) != unsent.end();
     if (w->property("unsent").toBool() == mark) continue;
-    w->setProperty("unsent", mark);
-    w->setStyleSheet(mark ? kUnsentFrame : QString());
+    setUnsentFrame(w, mark);
   }
   QStringList parts;
   if (!unsent.empty()) parts << text(Msg::EditUnsent, {std::to_string(unsent.size())});

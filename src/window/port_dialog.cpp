@@ -6,13 +6,12 @@
 
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
+#include "qt/qt_text.h"
+#include "window/toolkit/automation.h"
 
 namespace dravo {
 
 namespace {
-QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(message(id, args));
-}
 
 QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
@@ -51,6 +50,7 @@ PortDialog::PortDialog(std::vector<PortIdentity> ports, const std::string& curre
   });
   finder_.onTrying([this](const std::string& d) { status_->setText(text(Msg::FindTrying, {d})); });
   resize(640, 360);
+  describeForAutomation(*this);
 }
 
 void PortDialog::fillList() {

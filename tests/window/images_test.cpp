@@ -1,5 +1,6 @@
 // Register images beyond load and save: restore points of every block from the unit, the
 // compare dialog with its copy, text export and import, and the service report.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
@@ -97,6 +98,31 @@ TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
   EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 40);
   EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], 0);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
+}
+
+// Rows of one height (a status register's bits on one line, their meaning in a tooltip), the
+// differing rows alone on request, and a dialog that fits a small screen.
+TEST_F(Images, CompareRowsAreEvenAndCanShowOnlyWhatDiffers) {
+  auto unit = blockWith(reg::HraNapLambda, 25);
+  unit[reg::LAMST] = 0x35;
+  readBlock(unit);
+  auto other = unit;
+  other[reg::HraNapLambda] = 40;
+  const fs::path base = dir / "data" / "base.cfg";
+  ASSERT_EQ(
+      saveConfigFile(base.string(), std::span<const std::uint8_t, BlockLength>(other.data(), BlockLength)),
+      "");
+  CompareDialog* dialog = openCompare();
+  dialog->chooseFile(0, QString::fromStdString(base.string()));
+  auto* table = child<QTableWidget>(dialog, "CompareTable");
+  EXPECT_EQ(table->rowHeight(reg::LAMST), table->rowHeight(reg::HraNapLambda));
+  EXPECT_FALSE(table->item(reg::LAMST, 2)->text().contains(QLatin1Char('\n')));
+  EXPECT_FALSE(table->item(reg::LAMST, 2)->toolTip().isEmpty());
+  EXPECT_LE(dialog->height(), 768 - 80);  // a 1366x768 screen, less a title bar and a panel
+  child<QCheckBox>(dialog, "OnlyDiffering")->setChecked(true);
+  for (int r = 0; r < table->rowCount(); ++r) EXPECT_EQ(table->isRowHidden(r), r != reg::HraNapLambda) << r;
+  child<QCheckBox>(dialog, "OnlyDiffering")->setChecked(false);
+  EXPECT_FALSE(table->isRowHidden(reg::LAMST));
 }
 
 TEST_F(Images, TextExportAndImportThroughTheDialog) {

@@ -144,6 +144,7 @@ const Entry kMessages[] = {
     {Msg::CompareColumnLeft, "vlevo"},
     {Msg::CompareColumnRight, "vpravo"},
     {Msg::CompareDiffering, "Liší se registrů: %1"},
+    {Msg::CompareOnlyDiffering, "jen rozdíly"},
     {Msg::CompareCopy, "Převzít zaškrtnuté zleva do obrazu na obrazovce"},
     {Msg::CompareCopied, "Převzato registrů: %1 (zatím neodeslané)"},
     {Msg::CompareExport, "Uložit levý obraz jako text…"},

@@ -137,6 +137,7 @@ enum class Msg {
   CompareColumnLeft,
   CompareColumnRight,
   CompareDiffering,  // %1 count
+  CompareOnlyDiffering,
   CompareCopy,
   CompareCopied,  // %1 count
   CompareExport,

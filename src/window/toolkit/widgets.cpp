@@ -98,4 +98,37 @@ QValidator::State SpinEdit::validate(QString& input, int& pos) const {
   return state;
 }
 
+namespace {
+class UnsentFrame : public QWidget {
+ public:
+  explicit UnsentFrame(QWidget* control) : QWidget(control) {
+    setObjectName(QStringLiteral("UnsentFrame"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(control->rect());
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(QColor(255, 128, 0), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(64, 32, 0), 1));
+    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+  }
+};
+}  // namespace
+
+void setUnsentFrame(QWidget* control, bool shown) {
+  control->setProperty("unsent", shown);
+  QWidget* frame = control->findChild<QWidget*>(QStringLiteral("UnsentFrame"), Qt::FindDirectChildrenOnly);
+  if (!frame && shown) frame = new UnsentFrame(control);
+  if (frame) frame->setVisible(shown);
+  if (frame && shown) frame->raise();
+}
+
 }  // namespace dravo

@@ -17,6 +17,11 @@ std::uint32_t toWindowsColour(const QColor& c);
 void setControlColour(QWidget* w, std::uint32_t bgr);
 std::uint32_t controlColour(const QWidget* w);
 
+// The frame of a control whose register the unit does not hold yet: orange with a dark inner
+// line, drawn over the control, so a spin edit keeps its arrows and the frame shows on any
+// background, the red of the active region too. The "unsent" property says whether it shows.
+void setUnsentFrame(QWidget* control, bool shown);
+
 // A bar gauge without text: progress clamped to 0..maximum, filled from the left.
 class BarGauge : public QWidget {
   Q_OBJECT
