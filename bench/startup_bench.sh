@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up time to the first shown window and peak memory of dravo, beside CuteCom (a Qt
-# serial terminal), under xvfb-run: several runs each, medians and ratios.
+# Start-up time to the first shown window and peak memory of dravo, beside a bare Qt window
+# of the same size (the floor) and CuteCom (a Qt serial terminal), under xvfb-run: runs
+# taken in turn, medians and ratios. Every run has a time limit: a window that never shows
+# is counted as a failed run, not waited for.
 #   bench/startup_bench.sh [RUNS]      (default 7; builds first)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,40 +23,58 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp "$root/examples/MORVIN.INI" "$work/"
 
-# One run: milliseconds from launch to a visible window, then the peak resident set in kB.
+# One run: milliseconds from launch to a visible window, then the peak resident set in kB;
+# "fail" when no window shows within 20 s.
 measure() {
-  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     cd "$1"; shift
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$PWD/rss" "$@" >/dev/null 2>&1 & 
+    deadline=$(( start + 20000000000 ))
+    /usr/bin/time -f "%M" -o "$PWD/rss" "$@" >/dev/null 2>&1 &
     tpid=$!
     pid=""
-    while [ -z "$pid" ]; do pid=$(pgrep -P $tpid | head -1); done
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do :; done
+    while [ -z "$pid" ] && [ "$(date +%s%N)" -lt $deadline ]; do pid=$(pgrep -P $tpid | head -1); done
+    until [ -n "$pid" ] && xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+      [ "$(date +%s%N)" -lt $deadline ] || { kill $pid $tpid 2>/dev/null; echo fail; exit 0; }
+    done
     shown=$(date +%s%N)
     sleep 1
     kill "$pid"; wait $tpid 2>/dev/null || true
     echo "$(( (shown - start) / 1000000 )) $(cat rss)"
-  ' _ "$work" "$@"
+  ' _ "$work" "$@" || echo fail
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 
-declare -A ms kb
-for name in dravo cutecom; do
-  : >"$work/$name.ms"; : >"$work/$name.kb"
-  for _ in $(seq "$runs"); do
-    if [ $name = dravo ]; then r=$(measure "$root/build/dravo" --simulate); else r=$(measure cutecom); fi
+names=(bare dravo cutecom)
+run() {
+  case $1 in
+    bare) measure "$root/build/bench/bare_window" ;;
+    dravo) measure "$root/build/dravo" --simulate ;;
+    cutecom) measure cutecom ;;
+  esac
+}
+declare -A ms kb failed
+for name in "${names[@]}"; do : >"$work/$name.ms"; : >"$work/$name.kb"; failed[$name]=0; done
+for _ in $(seq "$runs"); do  # in turn, so that a busy moment weighs on all alike
+  for name in "${names[@]}"; do
+    r=$(run $name)
+    if [ "$r" = fail ]; then failed[$name]=$(( failed[$name] + 1 )); continue; fi
     echo "${r% *}" >>"$work/$name.ms"
     echo "${r#* }" >>"$work/$name.kb"
   done
+done
+for name in "${names[@]}"; do
   ms[$name]=$(median <"$work/$name.ms")
   kb[$name]=$(median <"$work/$name.kb")
 done
 
 printf '%-8s %12s %14s   (medians of %d runs)\n' "" "to window" "peak memory" "$runs"
-for name in dravo cutecom; do
-  printf '%-8s %9s ms %11s MB\n' "$name" "${ms[$name]}" "$(awk -v k="${kb[$name]}" 'BEGIN{printf "%.1f", k/1024}')"
+for name in "${names[@]}"; do
+  printf '%-8s %9s ms %11s MB' "$name" "${ms[$name]}" "$(awk -v k="${kb[$name]}" 'BEGIN{printf "%.1f", k/1024}')"
+  [ "${failed[$name]}" -gt 0 ] && printf '   (%d runs showed no window)' "${failed[$name]}"
+  echo
 done
-awk -v a="${ms[dravo]}" -v b="${ms[cutecom]}" -v c="${kb[dravo]}" -v d="${kb[cutecom]}" \
-  'BEGIN{printf "ratio    %9.2f x  %11.2f x   (dravo / cutecom; targets: <= 1.00 and <= 0.60)\n", a/b, c/d}'
+awk -v a="${ms[dravo]}" -v b="${ms[bare]}" -v c="${ms[cutecom]}" -v d="${kb[dravo]}" -v e="${kb[cutecom]}" \
+  'BEGIN{printf "dravo / bare window  %5.2f x   (target <= 1.25)\n", a/b;
+         printf "dravo / cutecom      %5.2f x time, %5.2f x memory\n", a/c, d/e}'

@@ -45,7 +45,8 @@ Options parseOptions(int argc, char** argv) {
           parser.value(play)};
 }
 
-// The simulated unit on a pseudo-terminal of its own; null with a message when none opens.
+// The simulated unit on a pseudo-terminal of its own, not yet answering; null with a message
+// when none opens.
 std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
   auto unit = std::make_unique<dravo::sim::PtyServer>(dravo::sim::Faults{},
                                                       dravo::sim::LineOptions{.lineSpeed = true});
@@ -55,8 +56,7 @@ std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
     std::fprintf(stderr, "dravo: %s\n", dravo::message(dravo::Msg::SimulatorFailed, {error}).c_str());
     return nullptr;
   }
-  unit->start();
-  return unit;
+  return unit;  // started once the window shows
 }
 
 }  // namespace
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   dravo::Form2 window(options, port, prompter);
   prompter.setOwner(&window);
   window.show();
+  if (unit) unit->start();  // the requests sent meanwhile wait in the pseudo-terminal
   if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
   if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
   const int rc = app.exec();

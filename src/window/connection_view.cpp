@@ -1,6 +1,7 @@
 #include "window/connection_view.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/settings/port_names.h"
@@ -48,12 +49,22 @@ bool ConnectionView::openPort(const std::string& device, bool reportFailure) {
     refreshConnectionStatus();
     return false;
   }
-  adapter_ = identityOf(device, p_.options.ports());
+  identifyAdapter(device);
   monitor_.portOpened(p_.clock.nowMs());
   Reconnect.disable();
   p_.link.engine().lineRestored();
   refreshConnectionStatus();
   return true;
+}
+
+// What identifies a USB adapter when it comes back under another name. Listing the machine's
+// ports takes tens of milliseconds, so it waits until the window is up; a port lost before
+// then is looked for under its own name only.
+void ConnectionView::identifyAdapter(const std::string& device) {
+  adapter_ = {};
+  QTimer::singleShot(0, this, [this, device] {
+    if (device == deviceInUse_ && p_.link.line().isOpen()) adapter_ = identityOf(device, p_.options.ports());
+  });
 }
 
 void ConnectionView::ReconnectTimer() {

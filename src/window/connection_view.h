@@ -56,6 +56,7 @@ class ConnectionView : public QObject {
 
  private:
   std::string startPort(const std::string& portName) const;
+  void identifyAdapter(const std::string& device);
   void choosePort(const std::string& device);
   bool pollingRuns() const;
   QString linkStatus(std::int64_t now) const;

@@ -65,6 +65,7 @@ class WindowTest : public ::testing::Test {
     options.openDocument = [this](const QString& path) { return openedDocuments.push_back(path), true; };
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
+    QCoreApplication::processEvents();  // the window is up: what waits for it runs
     answerConnectionRead();
   }
 
