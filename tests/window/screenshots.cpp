@@ -56,6 +56,15 @@ void grabChart(dravo::Form2& window, const QString& out) {
   window.parts().chart.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
 }
 
+// Two changes not yet sent, one in the highlighted (red) region: their frames and the status line.
+void grabUnsent(dravo::Form2& window, const QString& out) {
+  window.controls().PageControl1->setCurrentIndex(0);
+  window.controls().settings.spinEdits[3]->setValue(window.controls().settings.spinEdits[3]->value() - 5);
+  window.controls().settings.editBoxes[1]->setText(QStringLiteral("15"));
+  QTest::qWait(300);
+  window.grab().save(out + QStringLiteral("/page1-unsent.png"));
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
   grabPages(window, out);
   grabImages(window, out);
   grabChart(window, out);
+  grabUnsent(window, out);
   window.close();
   unit.stop();
   return 0;
