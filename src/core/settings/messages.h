@@ -216,9 +216,18 @@ enum class Msg {
   CliNoFrames,
   CliErrorsLeft,
   CliNoPorts,
-  CliNoRestorePoint,  // %1 reason
-  CliUnitSilent,      // %1 milliseconds
-  CliStrayArgument,   // %1 command, %2 argument
+  CliNoRestorePoint,   // %1 reason
+  CliUnitSilent,       // %1 milliseconds
+  CliStrayArgument,    // %1 command, %2 argument
+  HistoryBadLocation,  // %1 the --db value, %2 why
+  HistoryNoPassword,   // where the password belongs
+  HistoryNotPostgres,  // the URL's scheme
+  HistoryCannotOpen,   // %1 where, %2 why
+  HistoryDamaged,      // %1 file, %2 where it was moved
+  HistoryNewerSchema,  // %1 its version, %2 ours
+  HistoryNotWritten,   // %1 why
+  HistoryPlateKnown,   // %1 plate
+  HistoryPlateMissing,
 };
 
 std::string_view messageText(Msg id);

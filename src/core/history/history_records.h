@@ -1,0 +1,53 @@
+// What the history keeps: vehicles, and under a vehicle the sessions at the bench with their
+// events in time order. Times are UTC, ISO 8601 ("2026-12-16T10:32:05Z"), so they sort as text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/registers/register_text.h"
+
+namespace dravo {
+
+struct Vehicle {
+  std::int64_t id = 0;
+  std::string plate, vin, make, model, engine, note, customer, phone;
+  int year = 0;          // 0: not known
+  std::string lastSeen;  // the time of its last event; empty when none
+};
+
+enum class EventKind {
+  Read,
+  Send,
+  Eeprom,
+  EepromToRam,
+  FactoryReset,
+  Diagnostics,
+  ClearErrors,
+  Service,
+  Report,
+  Log,
+  Note
+};
+inline constexpr int EventKindCount = 11;
+
+std::string_view eventKindName(EventKind kind);  // "read", "send", "eeprom", "eeprom-to-ram", ...
+std::optional<EventKind> eventKindNamed(std::string_view name);
+
+struct HistoryEvent {
+  std::int64_t id = 0, sessionId = 0;
+  std::optional<std::int64_t> vehicleId;  // none until the session's vehicle is chosen
+  std::string time;
+  EventKind kind = EventKind::Note;
+  std::optional<RegisterImage> image, before;  // the unit's block; before a send or a reset
+  std::string detail;                          // a file, the diagnostics as JSON, a note
+};
+
+// A register image as 68 hex digits, and back; anything else is refused.
+std::string imageHex(std::span<const std::uint8_t, BlockLength> image);
+std::optional<RegisterImage> imageFromHex(std::string_view hex);
+
+}  // namespace dravo

@@ -1,0 +1,213 @@
+// The history's statements: migrations, vehicles, sessions and events.
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/settings/messages.h"
+#include "history/history_store.h"
+
+namespace dravo {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QVariant& v) { return v.toString().toStdString(); }
+QVariant idOrNull(const std::optional<std::int64_t>& id) {
+  return id ? QVariant(qlonglong{*id}) : QVariant(QMetaType::fromType<qlonglong>());
+}
+
+const char* const kVehicleSelect =
+    "SELECT v.id, v.plate, v.vin, v.make, v.model, v.engine, v.year, v.note, v.customer, v.phone,"
+    " COALESCE((SELECT MAX(e.time) FROM events e WHERE e.vehicle_id = v.id), '') FROM vehicles v";
+
+Vehicle vehicleFrom(const QSqlQuery& r) {
+  Vehicle v;
+  v.id = r.value(0).toLongLong();
+  v.plate = s(r.value(1)), v.vin = s(r.value(2)), v.make = s(r.value(3)), v.model = s(r.value(4));
+  v.engine = s(r.value(5)), v.year = r.value(6).toInt(), v.note = s(r.value(7));
+  v.customer = s(r.value(8)), v.phone = s(r.value(9)), v.lastSeen = s(r.value(10));
+  return v;
+}
+
+HistoryEvent eventFrom(const QSqlQuery& r) {
+  HistoryEvent e;
+  e.id = r.value(0).toLongLong(), e.sessionId = r.value(1).toLongLong();
+  if (!r.value(2).isNull()) e.vehicleId = r.value(2).toLongLong();
+  e.time = s(r.value(3));
+  e.kind = eventKindNamed(s(r.value(4))).value_or(EventKind::Note);
+  e.image = imageFromHex(s(r.value(5)));
+  e.before = imageFromHex(s(r.value(6)));
+  e.detail = s(r.value(7));
+  return e;
+}
+}  // namespace
+
+// Several benches may open a new server at once: PostgreSQL takes them in turn by a lock
+// held for the transaction, SQLite by its own write lock.
+bool HistoryStore::applyMigration(const Migration& migration) {
+  return write([&](QSqlQuery& query) {
+    if (dialect_ == SqlDialect::Postgres && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(4242)")))
+      return failed(query);
+    if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next())
+      return failed(query);
+    if (query.value(0).toInt() >= migration.version) return true;  // another bench was first
+    for (const std::string& statement : migration.statements)
+      if (!query.exec(q(forDialect(statement, dialect_)))) return failed(query);
+    query.prepare(QStringLiteral("UPDATE schema_version SET version = ?"));
+    query.addBindValue(migration.version);
+    return query.exec() || failed(query);
+  });
+}
+
+bool HistoryStore::migrate() {
+  const bool made = write([&](QSqlQuery& query) {
+    if (dialect_ == SqlDialect::Postgres && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(4242)")))
+      return failed(query);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")))
+      return failed(query);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM schema_version")) || !query.next())
+      return failed(query);
+    return query.value(0).toInt() > 0 ||
+           query.exec(QStringLiteral("INSERT INTO schema_version VALUES (0)")) || failed(query);
+  });
+  if (!made) return false;
+  if (const int found = schemaVersion(); found > latestSchemaVersion()) {
+    lastError_ =
+        message(Msg::HistoryNewerSchema, {std::to_string(found), std::to_string(latestSchemaVersion())});
+    return false;
+  }
+  for (const Migration& migration : migrations())
+    if (!applyMigration(migration)) return false;
+  return true;
+}
+
+std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
+  const QString plate = q(v.plate).trimmed();
+  if (plate.isEmpty()) return lastError_ = message(Msg::HistoryPlateMissing), std::nullopt;
+  if (vehicleId(plate.toStdString()))
+    return lastError_ = message(Msg::HistoryPlateKnown, {plate.toStdString()}), std::nullopt;
+  std::optional<std::int64_t> id;
+  const bool written = write([&](QSqlQuery& query) {
+    query.prepare(
+        QStringLiteral("INSERT INTO vehicles (plate, vin, make, model, engine, year, note, customer, "
+                       "phone, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+    for (const QVariant& value :
+         {QVariant(plate), QVariant(q(v.vin)), QVariant(q(v.make)), QVariant(q(v.model)),
+          QVariant(q(v.engine)), QVariant(v.year), QVariant(q(v.note)), QVariant(q(v.customer)),
+          QVariant(q(v.phone)), QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))})
+      query.addBindValue(value);
+    if (!query.exec() || !query.next()) return failed(query);
+    id = query.value(0).toLongLong();
+    return true;
+  });
+  return written ? id : std::nullopt;
+}
+
+std::optional<std::int64_t> HistoryStore::vehicleId(const std::string& plate) {
+  QSqlQuery query(db());
+  query.prepare(QStringLiteral("SELECT id FROM vehicles WHERE plate = ?"));
+  query.addBindValue(q(plate).trimmed());
+  if (!query.exec() || !query.next()) return std::nullopt;
+  return query.value(0).toLongLong();
+}
+
+std::optional<Vehicle> HistoryStore::vehicle(const std::string& plate) {
+  QSqlQuery query(db());
+  query.prepare(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" WHERE v.plate = ?"));
+  query.addBindValue(q(plate).trimmed());
+  if (!query.exec()) return failed(query), std::nullopt;
+  if (!query.next()) return std::nullopt;
+  return vehicleFrom(query);
+}
+
+std::vector<Vehicle> HistoryStore::vehicles() {
+  std::vector<Vehicle> all;
+  QSqlQuery query(db());
+  if (!query.exec(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" ORDER BY v.plate")))
+    return failed(query), all;
+  while (query.next()) all.push_back(vehicleFrom(query));
+  return all;
+}
+
+bool HistoryStore::forgetCustomer(const std::string& plate) {
+  const auto id = vehicleId(plate);
+  if (!id) return false;
+  return write([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral("UPDATE vehicles SET customer = '', phone = '' WHERE id = ?"));
+    query.addBindValue(qlonglong{*id});
+    return query.exec() || failed(query);
+  });
+}
+
+std::optional<std::int64_t> HistoryStore::startSession(std::optional<std::int64_t> vehicleId,
+                                                       const std::string& started, const std::string& port,
+                                                       const std::string& technician) {
+  std::optional<std::int64_t> id;
+  const bool written = write([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral(
+        "INSERT INTO sessions (vehicle_id, started, port, technician) VALUES (?, ?, ?, ?) RETURNING id"));
+    for (const QVariant& value :
+         {idOrNull(vehicleId), QVariant(q(started)), QVariant(q(port)), QVariant(q(technician))})
+      query.addBindValue(value);
+    if (!query.exec() || !query.next()) return failed(query);
+    id = query.value(0).toLongLong();
+    return true;
+  });
+  return written ? id : std::nullopt;
+}
+
+bool HistoryStore::endSession(std::int64_t sessionId, const std::string& ended) {
+  return write([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral("UPDATE sessions SET ended = ? WHERE id = ?"));
+    query.addBindValue(q(ended));
+    query.addBindValue(qlonglong{sessionId});
+    return query.exec() || failed(query);
+  });
+}
+
+bool HistoryStore::fileSession(std::int64_t sessionId, std::int64_t vehicleId) {
+  return write([&](QSqlQuery& query) {
+    for (const char* table :
+         {"sessions SET vehicle_id = ? WHERE id = ?", "events SET vehicle_id = ? WHERE session_id = ?"}) {
+      query.prepare(QStringLiteral("UPDATE ") + QString::fromLatin1(table));
+      query.addBindValue(qlonglong{vehicleId});
+      query.addBindValue(qlonglong{sessionId});
+      if (!query.exec()) return failed(query);
+    }
+    return true;
+  });
+}
+
+std::optional<std::int64_t> HistoryStore::addEvent(const HistoryEvent& e) {
+  std::optional<std::int64_t> id;
+  const bool written = write([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral(
+        "INSERT INTO events (session_id, vehicle_id, time, kind, image, before_image, detail) VALUES "
+        "(?, (SELECT vehicle_id FROM sessions WHERE id = ?), ?, ?, ?, ?, ?) RETURNING id"));
+    for (const QVariant& value :
+         {QVariant(qlonglong{e.sessionId}), QVariant(qlonglong{e.sessionId}), QVariant(q(e.time)),
+          QVariant(q(std::string(eventKindName(e.kind)))), QVariant(q(e.image ? imageHex(*e.image) : "")),
+          QVariant(q(e.before ? imageHex(*e.before) : "")), QVariant(q(e.detail))})
+      query.addBindValue(value);
+    if (!query.exec() || !query.next()) return failed(query);
+    id = query.value(0).toLongLong();
+    return true;
+  });
+  return written ? id : std::nullopt;
+}
+
+std::vector<HistoryEvent> HistoryStore::events(std::int64_t vehicleId, const std::string& since) {
+  std::vector<HistoryEvent> found;
+  QSqlQuery query(db());
+  query.prepare(
+      QStringLiteral("SELECT id, session_id, vehicle_id, time, kind, image, before_image, detail FROM events "
+                     "WHERE vehicle_id = ? AND time >= ? ORDER BY time, id"));
+  query.addBindValue(qlonglong{vehicleId});
+  query.addBindValue(q(since));
+  if (!query.exec()) return failed(query), found;
+  while (query.next()) found.push_back(eventFrom(query));
+  return found;
+}
+
+}  // namespace dravo

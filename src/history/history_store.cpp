@@ -1,0 +1,75 @@
+#include "history/history_store.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+
+#include "core/settings/messages.h"
+#include "history/database_open.h"
+
+namespace dravo {
+
+namespace {
+QString newConnectionName() {
+  static std::atomic<int> next{0};
+  return QStringLiteral("dravo-history-%1").arg(next++);
+}
+}  // namespace
+
+HistoryStore::HistoryStore(QString connection, SqlDialect dialect)
+    : connection_(std::move(connection)), dialect_(dialect) {}
+
+HistoryStore::~HistoryStore() {
+  { QSqlDatabase::database(connection_, false).close(); }
+  QSqlDatabase::removeDatabase(connection_);
+}
+
+QSqlDatabase HistoryStore::db() const { return QSqlDatabase::database(connection_, false); }
+
+HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
+  Opened opened;
+  const QString name = newConnectionName();
+  const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
+  std::unique_ptr<HistoryStore> store(
+      new HistoryStore(name, sqlite ? SqlDialect::Sqlite : SqlDialect::Postgres));
+  const std::string why =
+      sqlite ? openSqliteFile(name, where.file, opened.notice) : openPostgres(name, where);
+  if (!why.empty()) {
+    opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), why});
+    return opened;
+  }
+  if (!store->migrate()) {
+    opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), store->lastError()});
+    return opened;
+  }
+  opened.store = std::move(store);
+  return opened;
+}
+
+bool HistoryStore::failed(const QSqlQuery& query) {
+  lastError_ = query.lastError().text().toStdString();
+  return false;
+}
+
+bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
+  lastError_.clear();
+  QSqlDatabase database = db();
+  if (!database.transaction()) return lastError_ = database.lastError().text().toStdString(), false;
+  QSqlQuery query(database);
+  const bool done = work(query);
+  query.finish();  // SQLite commits no transaction while a statement still holds rows
+  if (done && database.commit()) return true;
+  if (lastError_.empty()) lastError_ = database.lastError().text().toStdString();
+  database.rollback();
+  return false;
+}
+
+int HistoryStore::schemaVersion() {
+  QSqlQuery query(db());
+  if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next()) return 0;
+  return query.value(0).toInt();
+}
+
+}  // namespace dravo

@@ -1,0 +1,68 @@
+// The vehicles' history in a real database through Qt SQL: an SQLite file (QSQLITE, WAL, mode
+// 0600: it holds customers' names and phones) or a PostgreSQL server (QPSQL) shared by a
+// workshop's benches. Every write is one transaction. A store that fails says why in
+// lastError(); the caller goes on without history.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/history/database_location.h"
+#include "core/history/history_records.h"
+#include "history/schema.h"
+
+class QSqlDatabase;
+class QSqlQuery;
+
+namespace dravo {
+
+class HistoryStore {
+ public:
+  struct Opened {
+    std::unique_ptr<HistoryStore> store;  // null: PROBLEM says why
+    std::string problem;
+    std::string notice;  // a damaged file was moved aside and a new history begun
+  };
+  static Opened open(const DatabaseLocation& where);
+  ~HistoryStore();
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  int schemaVersion();
+  const std::string& lastError() const { return lastError_; }
+
+  // Vehicles. A plate is kept as typed, without blanks at its ends; it is the vehicle's key.
+  std::optional<std::int64_t> addVehicle(const Vehicle& vehicle);  // none: lastError (a known plate, too)
+  std::optional<Vehicle> vehicle(const std::string& plate);
+  std::vector<Vehicle> vehicles();
+  bool forgetCustomer(const std::string& plate);  // name and phone go; the technical history stays
+
+  // Sessions at the bench and their events.
+  std::optional<std::int64_t> startSession(std::optional<std::int64_t> vehicleId, const std::string& started,
+                                           const std::string& port, const std::string& technician);
+  bool endSession(std::int64_t sessionId, const std::string& ended);
+  // The session's events so far, and those to come, are filed under the vehicle.
+  bool fileSession(std::int64_t sessionId, std::int64_t vehicleId);
+  std::optional<std::int64_t> addEvent(const HistoryEvent& event);
+  std::vector<HistoryEvent> events(std::int64_t vehicleId, const std::string& since = {});
+
+ private:
+  HistoryStore(QString connection, SqlDialect dialect);
+  QSqlDatabase db() const;
+  bool write(const std::function<bool(QSqlQuery&)>& work);  // one transaction
+  bool failed(const QSqlQuery& query);
+  bool migrate();
+  bool applyMigration(const Migration& migration);
+  std::optional<std::int64_t> vehicleId(const std::string& plate);
+
+  QString connection_;
+  SqlDialect dialect_;
+  std::string lastError_;
+};
+
+}  // namespace dravo

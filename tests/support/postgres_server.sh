@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A PostgreSQL 15 server of the tests' own: initdb in a temporary folder (as an unprivileged
+# user when run as root), a free port on 127.0.0.1, trust for local connections. The URL
+# goes to STATE/url; "stop" stops it and removes the folder, whatever the tests did.
+#   postgres_server.sh start|stop STATE
+set -euo pipefail
+action="$1" state="$2"
+bin=/usr/lib/postgresql/15/bin
+as_owner() { if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi; }
+
+if [ "$action" = stop ]; then
+  [ -f "$state/dir" ] || exit 0
+  dir="$(cat "$state/dir")"
+  as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate stop >/dev/null 2>&1 || true
+  rm -rf "$dir" "$state"
+  exit 0
+fi
+
+mkdir -p "$state"
+dir="$(mktemp -d /tmp/dravo-pg.XXXXXX)"
+echo "$dir" >"$state/dir"
+[ "$(id -u)" -eq 0 ] && chown nobody "$dir"
+as_owner "$bin/initdb" -D "$dir/data" -U dravo --auth=trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1 ||
+  { cat "$dir/initdb.log" >&2; exit 1; }
+for _ in $(seq 50); do  # a port nobody listens on
+  port=$(( 20000 + RANDOM % 20000 ))
+  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+done
+as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+  -o "-h 127.0.0.1 -p $port -k $dir -F -c max_connections=200" start >/dev/null ||
+  { cat "$dir/server.log" >&2; exit 1; }
+echo "postgresql://dravo@127.0.0.1:$port/postgres" >"$state/url"
