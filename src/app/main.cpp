@@ -47,7 +47,7 @@ Options parseOptions(int argc, char** argv) {
 
 // The simulated unit on a pseudo-terminal of its own, not yet answering; null with a message
 // when none opens.
-std::unique_ptr<dravo::sim::PtyServer> startSimulatedUnit(std::string& device) {
+std::unique_ptr<dravo::sim::PtyServer> openSimulatedUnit(std::string& device) {
   auto unit = std::make_unique<dravo::sim::PtyServer>(dravo::sim::Faults{},
                                                       dravo::sim::LineOptions{.lineSpeed = true});
   std::string error;
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
   std::unique_ptr<dravo::sim::PtyServer> unit;
-  if (given.simulate && !(unit = startSimulatedUnit(options.portOverride))) return 1;
+  if (given.simulate && !(unit = openSimulatedUnit(options.portOverride))) return 1;
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
   options.logFile = given.log.toStdString();
   options.playFile = given.play.toStdString();
