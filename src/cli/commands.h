@@ -1,6 +1,7 @@
 // The commands of dravo-cli. Each takes its parsed options and gives the exit code.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct Options {
   std::string port, output;
   bool eeprom = false, json = false, csv = false, yes = false, help = false, noBackup = false;
   int seconds = 5;
+  std::map<std::string, std::string> values;  // the other options with a value: --plate, --db ...
+  std::string value(const std::string& name) const {
+    const auto found = values.find(name);
+    return found == values.end() ? std::string() : found->second;
+  }
 };
 
 // The options a command takes, and what it does.
@@ -23,6 +29,7 @@ struct CommandSpec {
   int files;          // how many file arguments
   std::vector<std::string> options;
   int (*run)(const Options&);
+  int optionalFiles = 0;  // file arguments beyond FILES that may be given
 };
 const std::vector<CommandSpec>& commands();
 
@@ -38,6 +45,8 @@ int show(const Options& options);
 int diff(const Options& options);
 int reset(const Options& options);
 int clearErrors(const Options& options);
+int vehicle(const Options& options);
+int history(const Options& options);
 
 // One line to standard error: "dravo-cli: " and the text.
 int fail(int code, const std::string& text);

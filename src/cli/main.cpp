@@ -25,14 +25,33 @@ const std::vector<CommandSpec>& commands() {
       {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
       {"reset", "reset [--port P] --yes [--no-backup]", 0, {"--port", "--yes", "--no-backup"}, &reset},
       {"clear-errors", "clear-errors [--port P]", 0, {"--port"}, &clearErrors},
+      {"vehicle",
+       "vehicle add --plate P [--vin V] [--make M] [--model M] [--engine E] [--year Y] [--customer NAME] "
+       "[--phone T] [--note TEXT] | vehicle list [--json] | vehicle show PLATE [--json] | vehicle forget "
+       "PLATE "
+       "[--db URL]",
+       1,
+       {"--plate", "--vin", "--make", "--model", "--engine", "--year", "--customer", "--phone", "--note",
+        "--json", "--db"},
+       &vehicle,
+       1},
+      {"history",
+       "history PLATE [--json] [--since DATE] [--db URL]",
+       1,
+       {"--json", "--since", "--db"},
+       &history},
   };
   return all;
 }
 
 namespace {
-const Msg kHelps[] = {Msg::CliHelpPorts, Msg::CliHelpRead,  Msg::CliHelpWrite,
-                      Msg::CliHelpDiag,  Msg::CliHelpLive,  Msg::CliHelpShow,
-                      Msg::CliHelpDiff,  Msg::CliHelpReset, Msg::CliHelpClearErrors};
+const Msg kHelps[] = {Msg::CliHelpPorts,       Msg::CliHelpRead,    Msg::CliHelpWrite,  Msg::CliHelpDiag,
+                      Msg::CliHelpLive,        Msg::CliHelpShow,    Msg::CliHelpDiff,   Msg::CliHelpReset,
+                      Msg::CliHelpClearErrors, Msg::CliHelpVehicle, Msg::CliHelpHistory};
+
+// Options whose value is kept by name.
+const char* const kValueOptions[] = {"--plate",    "--vin",   "--make", "--model", "--engine", "--year",
+                                     "--customer", "--phone", "--note", "--db",    "--since"};
 
 int printHelp(const CommandSpec* only, std::FILE* to = stdout) {
   std::string list;
@@ -62,6 +81,8 @@ void takeOption(const CommandSpec& spec, const std::string& arg, int& i, int arg
   if (!allowed) throw std::runtime_error(message(Msg::CliUnknownOption, {spec.name, arg}));
   if (takeValue(arg, "--port", i, argc, argv, o.port) || takeValue(arg, "-o", i, argc, argv, o.output))
     return;
+  for (const char* name : kValueOptions)
+    if (std::string value; takeValue(arg, name, i, argc, argv, value)) return void(o.values[name] = value);
   if (takeValue(arg, "--seconds", i, argc, argv, seconds)) {
     const auto n = parseWholeNumber(seconds);
     if (!n || *n < 1 || *n > 86400) throw std::runtime_error(message(Msg::CliBadSeconds, {seconds}));
@@ -87,11 +108,12 @@ Options parse(const CommandSpec& spec, int argc, char** argv) {
     else
       o.files.push_back(arg);
   }
-  if (!o.help && static_cast<int>(o.files.size()) > spec.files)
+  const int most = spec.files + spec.optionalFiles;
+  if (!o.help && static_cast<int>(o.files.size()) > most)
     throw std::runtime_error(
-        message(Msg::CliStrayArgument, {spec.name, o.files[static_cast<std::size_t>(spec.files)]}) + "\n" +
+        message(Msg::CliStrayArgument, {spec.name, o.files[static_cast<std::size_t>(most)]}) + "\n" +
         message(Msg::CliUsageLine, {spec.usage}));
-  if (!o.help && static_cast<int>(o.files.size()) != spec.files)
+  if (!o.help && static_cast<int>(o.files.size()) < spec.files)
     throw std::runtime_error(message(Msg::CliFileCount, {spec.name, std::to_string(spec.files)}) + "\n" +
                              message(Msg::CliUsageLine, {spec.usage}));
   return o;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -239,6 +240,42 @@ TEST_F(Cli, BadUsageAndBadFiles) {
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("clear-errors"), std::string::npos);
   EXPECT_EQ(run({QStringLiteral("ports")}).code, 0);
+}
+
+// Vehicles in the history (data/historie.sqlite of the working folder), as a script uses them.
+TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
+  const Result added = run({"vehicle", "add", "--plate", "1AB 2345", "--make", "Škoda", "--model", "Octavia",
+                            "--year", "2004", "--customer", "Jan Novák", "--phone", "+420 601 234 567"});
+  ASSERT_EQ(added.code, 0) << added.err;
+  EXPECT_EQ(added.out, "1\n");
+  EXPECT_EQ(run({"vehicle", "add", "--plate", "1AB 2345"}).code, 2);  // known already
+  EXPECT_EQ(run({"vehicle", "add", "--plate", "2CD 0001", "--year", "20x4"}).code, 2);
+  const Result listed = run({"vehicle", "list", "--json"});
+  ASSERT_EQ(listed.code, 0) << listed.err;
+  const QJsonArray all = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
+  ASSERT_EQ(all.size(), 1);
+  const QJsonObject car = all[0].toObject();
+  EXPECT_EQ(car["plate"].toString(), QStringLiteral("1AB 2345"));
+  EXPECT_EQ(car["customer"].toString(), QStringLiteral("Jan Novák"));
+  for (const char* key : {"vin", "make", "model", "phone", "last_seen"})
+    EXPECT_TRUE(car.contains(key)) << key;
+  EXPECT_EQ(run({"vehicle", "forget", "1AB 2345"}).code, 0);
+  const Result shown = run({"vehicle", "show", "1AB 2345", "--json"});
+  const QJsonObject forgotten = QJsonDocument::fromJson(QByteArray::fromStdString(shown.out)).object();
+  EXPECT_EQ(forgotten["customer"].toString(), QString());
+  EXPECT_EQ(forgotten["make"].toString(), QStringLiteral("Škoda"));
+  const Result events = run({"history", "1AB 2345", "--json"});
+  EXPECT_EQ(events.code, 0);
+  EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(events.out)).isArray());
+  EXPECT_EQ(run({"history", "9ZZ 9999"}).code, 2);
+  EXPECT_EQ(run({"vehicle", "show", "9ZZ 9999"}).code, 2);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "data" / "historie.sqlite").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // A password in the URL is refused and never repeated.
+  const Result secret = run({"vehicle", "list", "--db", "postgresql://dilna:tajne@server/dravo"});
+  EXPECT_EQ(secret.code, 2);
+  EXPECT_EQ(secret.err.find("tajne"), std::string::npos) << secret.err;
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(DatabaseLocation, ServerUrlsAndFilesAreJudged) {
   parseDatabaseLocation("postgresql://dilna:tajne@server/dravo", problem);
   EXPECT_NE(problem.find("PGPASSWORD"), std::string::npos);
   EXPECT_EQ(defaultHistory("/dilna/data").file, "/dilna/data/historie.sqlite");
+  EXPECT_EQ(withoutPassword("postgresql://dilna:tajne@server/dravo"), "postgresql://dilna:***@server/dravo");
+  EXPECT_EQ(withoutPassword("postgresql://dilna@server:5432/dravo"), "postgresql://dilna@server:5432/dravo");
 }
 
 }  // namespace

@@ -68,4 +68,14 @@ std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, st
   return l;
 }
 
+std::string withoutPassword(std::string_view value) {
+  std::string shown(value);
+  const std::size_t scheme = shown.find("://");
+  const std::size_t at = shown.find('@');
+  if (scheme == std::string::npos || at == std::string::npos || at < scheme) return shown;
+  const std::size_t colon = shown.find(':', scheme + 3);
+  if (colon != std::string::npos && colon < at) shown.replace(colon + 1, at - colon - 1, "***");
+  return shown;
+}
+
 }  // namespace dravo

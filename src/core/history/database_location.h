@@ -24,4 +24,7 @@ DatabaseLocation defaultHistory(const std::string& dataFolder);
 // of an SQLite file. PROBLEM says why a value is refused.
 std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, std::string& problem);
 
+// The value as it may be shown: a password in a URL replaced by "***".
+std::string withoutPassword(std::string_view value);
+
 }  // namespace dravo

@@ -237,6 +237,14 @@ const Entry kMessages[] = {
      "tovární RESET ŘJ; bez --yes odmítnut; nastavení ŘJ se předtím uloží do data/zaloha\n"
      "      (nejde-li to: kód 1, s --no-backup pokračuje bez zálohy)"},
     {Msg::CliHelpClearErrors, "smaže počty chyb v ŘJ a zkontroluje je čtením diagnostiky"},
+    {Msg::CliHelpVehicle,
+     "vozidla v historii: add založí vozidlo a vypíše jeho číslo, list je vypíše, show ukáže jedno, "
+     "forget smaže jméno a telefon zákazníka (technická historie zůstane)"},
+    {Msg::CliHelpHistory,
+     "události vozidla v časovém pořadí (čtení, odeslání, kopie do EEPROM, reset, diagnostika…)"},
+    {Msg::CliVehicleAction, "neznámá akce „%1“: add, list, show nebo forget"},
+    {Msg::CliNoVehicle, "vozidlo s SPZ %1 v historii není"},
+    {Msg::CliBadYear, "rok výroby „%1“ není rok (1900 až 2100)"},
     {Msg::CliUsageLine, "Použití: dravo-cli %1"},
     {Msg::CliUnknownCommand, "neznámý příkaz „%1“ (dravo-cli --help vypíše příkazy)"},
     {Msg::CliUnknownOption, "%1: neznámá volba „%2“"},

@@ -199,6 +199,11 @@ enum class Msg {
   CliHelpDiff,
   CliHelpReset,
   CliHelpClearErrors,
+  CliHelpVehicle,
+  CliHelpHistory,
+  CliVehicleAction,   // %1 the action given
+  CliNoVehicle,       // %1 plate
+  CliBadYear,         // %1 the value
   CliUsageLine,       // %1 usage
   CliUnknownCommand,  // %1 command
   CliUnknownOption,   // %1 command, %2 option

@@ -1,0 +1,135 @@
+// The vehicles' history without the window: vehicles added, listed, shown and their customer
+// forgotten; a vehicle's events. --db names the database; data/historie.sqlite by default.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/commands.h"
+#include "core/registers/register_rules.h"
+#include "core/settings/messages.h"
+#include "history/history_store.h"
+
+namespace dravo::cli {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::unique_ptr<HistoryStore> openStore(const Options& options, int& code) {
+  std::string problem;
+  const std::string given = options.value("--db");
+  const auto where = given.empty()
+                         ? std::optional(defaultHistory(std::filesystem::current_path().string() + "/data"))
+                         : parseDatabaseLocation(given, problem);
+  if (!where)
+    return code = fail(BadUsage, message(Msg::HistoryBadLocation, {withoutPassword(given), problem})),
+           nullptr;
+  HistoryStore::Opened opened = HistoryStore::open(*where);
+  if (!opened.notice.empty()) fail(Done, opened.notice);
+  if (!opened.store) code = fail(UnitFailed, opened.problem);
+  return std::move(opened.store);
+}
+
+QJsonObject vehicleJson(const Vehicle& v) {
+  return {{"plate", q(v.plate)},       {"vin", q(v.vin)},       {"make", q(v.make)},
+          {"model", q(v.model)},       {"engine", q(v.engine)}, {"year", v.year},
+          {"customer", q(v.customer)}, {"phone", q(v.phone)},   {"note", q(v.note)},
+          {"last_seen", q(v.lastSeen)}};
+}
+
+void printJson(const QJsonDocument& doc) {
+  std::printf("%s", doc.toJson(QJsonDocument::Indented).constData());
+}
+
+void printVehicle(const Vehicle& v) {
+  std::printf("%-10s  %-17s  %s %s %s  %s  %s\n", v.plate.c_str(), v.vin.c_str(), v.make.c_str(),
+              v.model.c_str(), v.year ? std::to_string(v.year).c_str() : "", v.customer.c_str(),
+              v.phone.c_str());
+}
+
+int add(HistoryStore& store, const Options& o) {
+  Vehicle v;
+  v.plate = o.value("--plate"), v.vin = o.value("--vin"), v.make = o.value("--make"),
+  v.model = o.value("--model");
+  v.engine = o.value("--engine"), v.customer = o.value("--customer"), v.phone = o.value("--phone");
+  v.note = o.value("--note");
+  if (const std::string year = o.value("--year"); !year.empty()) {
+    const auto y = parseWholeNumber(year);
+    if (!y || *y < 1900 || *y > 2100) return fail(BadUsage, message(Msg::CliBadYear, {year}));
+    v.year = static_cast<int>(*y);
+  }
+  const auto id = store.addVehicle(v);
+  if (!id) return fail(BadUsage, store.lastError());
+  std::printf("%lld\n", static_cast<long long>(*id));
+  return Done;
+}
+
+int list(HistoryStore& store, const Options& o) {
+  const std::vector<Vehicle> all = store.vehicles();
+  if (!store.lastError().empty())
+    return fail(UnitFailed, message(Msg::HistoryNotWritten, {store.lastError()}));
+  if (!o.json) {
+    for (const Vehicle& v : all) printVehicle(v);
+    return Done;
+  }
+  QJsonArray array;
+  for (const Vehicle& v : all) array.append(vehicleJson(v));
+  printJson(QJsonDocument(array));
+  return Done;
+}
+
+int showOrForget(HistoryStore& store, const Options& o, bool forget) {
+  if (o.files.size() < 2) return fail(BadUsage, message(Msg::CliFileCount, {"vehicle " + o.files[0], "1"}));
+  const std::string& plate = o.files[1];
+  const auto v = store.vehicle(plate);
+  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (forget) return store.forgetCustomer(plate) ? Done : fail(UnitFailed, store.lastError());
+  if (o.json)
+    printJson(QJsonDocument(vehicleJson(*v)));
+  else
+    printVehicle(*v);
+  return Done;
+}
+
+QJsonObject eventJson(const HistoryEvent& e) {
+  QJsonObject o{{"time", q(e.time)}, {"kind", q(std::string(eventKindName(e.kind)))}};
+  if (e.image) o.insert(QStringLiteral("image"), q(imageHex(*e.image)));
+  if (e.before) o.insert(QStringLiteral("before"), q(imageHex(*e.before)));
+  if (!e.detail.empty()) o.insert(QStringLiteral("detail"), q(e.detail));
+  return o;
+}
+}  // namespace
+
+int vehicle(const Options& options) {
+  int code = Done;
+  const std::string& action = options.files[0];
+  if (action != "add" && action != "list" && action != "show" && action != "forget")
+    return fail(BadUsage, message(Msg::CliVehicleAction, {action}));
+  const auto store = openStore(options, code);
+  if (!store) return code;
+  if (action == "add") return add(*store, options);
+  if (action == "list") return list(*store, options);
+  return showOrForget(*store, options, action == "forget");
+}
+
+int history(const Options& options) {
+  int code = Done;
+  const auto store = openStore(options, code);
+  if (!store) return code;
+  const auto v = store->vehicle(options.files[0]);
+  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {options.files[0]}));
+  const std::vector<HistoryEvent> events = store->events(v->id, options.value("--since"));
+  QJsonArray array;
+  for (const HistoryEvent& e : events) {
+    if (options.json)
+      array.append(eventJson(e));
+    else
+      std::printf("%s  %-13s  %s\n", e.time.c_str(), std::string(eventKindName(e.kind)).c_str(),
+                  e.detail.c_str());
+  }
+  if (options.json) printJson(QJsonDocument(array));
+  return Done;
+}
+
+}  // namespace dravo::cli
