@@ -40,6 +40,10 @@ void CliLink::liveFrameAccepted(const LiveFrame& frame) {
 // A plain read, diag or live leaves the working folder as it was.
 bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
   backupProblem_.clear();
+  if (read.purpose == BlockPurpose::RestorePoint && !beforeChange) {
+    beforeChange.emplace();
+    std::copy(read.block.begin(), read.block.end(), beforeChange->begin());
+  }
   if (read.purpose == BlockPurpose::RestorePoint || read.purpose == BlockPurpose::ReadBack) {
     const BackupFolder::Outcome kept = BackupFolder(backupFolder).keep(read.block, BackupFolder::stampNow());
     if (kept.result == BackupFolder::Result::Failed) backupProblem_ = backupFolder + ": " + kept.error;

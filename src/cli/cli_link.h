@@ -9,6 +9,7 @@
 
 #include "core/diagnostics/diagnostic_block.h"
 #include "core/link/link_engine.h"
+#include "core/registers/register_text.h"
 #include "qt/qt_link.h"
 #include "qt/qt_serial_line.h"
 
@@ -34,6 +35,7 @@ class CliLink : public LinkListener {
   bool goOnWithoutBackup = false;
 
   bool registersRead = false;                             // a block read or read back
+  std::optional<RegisterImage> beforeChange;              // the unit's block read before a change
   bool eepromRead = false;                                // a block read back after RAM to EEPROM or a reset
   std::optional<std::vector<RegisterMismatch>> verified;  // the sends read back
   std::optional<DiagnosticBlock> diagnostics;

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/history/history_records.h"
 
 namespace dravo::cli {
 
@@ -46,6 +49,11 @@ int diff(const Options& options);
 int reset(const Options& options);
 int clearErrors(const Options& options);
 int vehicle(const Options& options);
+// What a command did, kept under --vehicle PLATE in the history; the history failing is told
+// on standard error and never fails the command.
+void recordForVehicle(const Options& options, EventKind kind, const std::optional<RegisterImage>& image,
+                      const std::optional<RegisterImage>& before = std::nullopt,
+                      const std::string& detail = {});
 int history(const Options& options);
 
 // One line to standard error: "dravo-cli: " and the text.

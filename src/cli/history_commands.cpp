@@ -1,5 +1,6 @@
 // The vehicles' history without the window: vehicles added, listed, shown and their customer
 // forgotten; a vehicle's events. --db names the database; data/historie.sqlite by default.
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,6 +101,22 @@ QJsonObject eventJson(const HistoryEvent& e) {
   return o;
 }
 }  // namespace
+
+void recordForVehicle(const Options& options, EventKind kind, const std::optional<RegisterImage>& image,
+                      const std::optional<RegisterImage>& before, const std::string& detail) {
+  const std::string plate = options.value("--vehicle");
+  if (plate.empty()) return;
+  int code = Done;
+  const auto store = openStore(options, code);
+  if (!store) return;
+  const auto v = store->vehicle(plate);
+  if (!v) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
+  const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+  const auto session = store->startSession(v->id, now, portFor(options), {});
+  if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail}) ||
+      !store->endSession(*session, now))
+    fail(Done, message(Msg::HistoryNotWritten, {store->lastError()}));
+}
 
 int vehicle(const Options& options) {
   int code = Done;

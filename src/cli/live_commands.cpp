@@ -62,6 +62,8 @@ int diag(const Options& options) {
   link.engine().readDiagnostics();
   if (!link.waitFor([&] { return link.diagnostics.has_value(); })) return unitFailed(options, link);
   const DiagnosticTexts d = decodeDiagnosticBlock(*link.diagnostics);
+  const QByteArray json = QJsonDocument(diagnosticJson(d)).toJson(QJsonDocument::Compact);
+  recordForVehicle(options, EventKind::Diagnostics, std::nullopt, std::nullopt, json.toStdString());
   if (options.json)
     std::printf("%s", QJsonDocument(diagnosticJson(d)).toJson(QJsonDocument::Indented).constData());
   else

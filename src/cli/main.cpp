@@ -13,18 +13,34 @@ namespace dravo::cli {
 const std::vector<CommandSpec>& commands() {
   static const std::vector<CommandSpec> all = {
       {"ports", "ports", 0, {}, &ports},
-      {"read", "read [--port P] [-o FILE.cfg]", 0, {"--port", "-o"}, &read},
+      {"read",
+       "read [--port P] [-o FILE.cfg] [--vehicle PLATE]",
+       0,
+       {"--port", "-o", "--vehicle", "--db"},
+       &read},
       {"write",
-       "write FILE.cfg [--port P] [--eeprom] [--no-backup]",
+       "write FILE.cfg [--port P] [--eeprom] [--no-backup] [--vehicle PLATE]",
        1,
-       {"--port", "--eeprom", "--no-backup"},
+       {"--port", "--eeprom", "--no-backup", "--vehicle", "--db"},
        &write},
-      {"diag", "diag [--port P] [--json]", 0, {"--port", "--json"}, &diag},
+      {"diag",
+       "diag [--port P] [--json] [--vehicle PLATE]",
+       0,
+       {"--port", "--json", "--vehicle", "--db"},
+       &diag},
       {"live", "live [--port P] [--seconds N] [--csv]", 0, {"--port", "--seconds", "--csv"}, &live},
       {"show", "show FILE.cfg", 1, {}, &show},
       {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
-      {"reset", "reset [--port P] --yes [--no-backup]", 0, {"--port", "--yes", "--no-backup"}, &reset},
-      {"clear-errors", "clear-errors [--port P]", 0, {"--port"}, &clearErrors},
+      {"reset",
+       "reset [--port P] --yes [--no-backup] [--vehicle PLATE]",
+       0,
+       {"--port", "--yes", "--no-backup", "--vehicle", "--db"},
+       &reset},
+      {"clear-errors",
+       "clear-errors [--port P] [--vehicle PLATE]",
+       0,
+       {"--port", "--vehicle", "--db"},
+       &clearErrors},
       {"vehicle",
        "vehicle add --plate P [--vin V] [--make M] [--model M] [--engine E] [--year Y] [--customer NAME] "
        "[--phone T] [--note TEXT] | vehicle list [--json] | vehicle show PLATE [--json] | vehicle forget "
@@ -51,7 +67,7 @@ const Msg kHelps[] = {Msg::CliHelpPorts,       Msg::CliHelpRead,    Msg::CliHelp
 
 // Options whose value is kept by name.
 const char* const kValueOptions[] = {"--plate",    "--vin",   "--make", "--model", "--engine", "--year",
-                                     "--customer", "--phone", "--note", "--db",    "--since"};
+                                     "--customer", "--phone", "--note", "--db",    "--since",  "--vehicle"};
 
 int printHelp(const CommandSpec* only, std::FILE* to = stdout) {
   std::string list;

@@ -27,6 +27,7 @@ int read(const Options& options) {
   if (const int code = openLink(link, options)) return code;
   link.engine().readRegisters();
   if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  recordForVehicle(options, EventKind::Read, imageOf(link.image()));
   if (options.output.empty()) {
     std::fputs(registerText(imageOf(link.image()), registerNames()).c_str(), stdout);
     return Done;
@@ -56,9 +57,12 @@ int write(const Options& options) {
   link.engine().sendRegisterBlock();  // after a restore point of the unit's block
   if (!link.waitFor([&] { return link.verified.has_value(); })) return unitFailed(options, link);
   if (!link.verified->empty()) return verificationFailed(*link.verified);
+  recordForVehicle(options, EventKind::Send, imageOf(link.image()), link.beforeChange, options.files[0]);
   if (!options.eeprom) return Done;
   link.engine().copyRamToEeprom();  // STAVJ from the unit's own, read back just now
-  return link.waitFor([&] { return link.eepromRead; }) ? Done : unitFailed(options, link);
+  if (!link.waitFor([&] { return link.eepromRead; })) return unitFailed(options, link);
+  recordForVehicle(options, EventKind::Eeprom, imageOf(link.image()));
+  return Done;
 }
 
 int reset(const Options& options) {
@@ -67,7 +71,9 @@ int reset(const Options& options) {
   link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
   link.engine().factoryReset();  // read back once the unit has settled
-  return link.waitFor([&] { return link.registersRead; }) ? Done : unitFailed(options, link);
+  if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  recordForVehicle(options, EventKind::FactoryReset, imageOf(link.image()), link.beforeChange);
+  return Done;
 }
 
 // Cleared, then read back: every counter must be 0.
@@ -79,6 +85,7 @@ int clearErrors(const Options& options) {
   if (!link.waitFor([&] { return link.diagnostics.has_value(); })) return unitFailed(options, link);
   for (const std::string& count : decodeDiagnosticBlock(*link.diagnostics).errorCounters)
     if (count != "0") return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliErrorsLeft));
+  recordForVehicle(options, EventKind::ClearErrors, std::nullopt);
   return Done;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/configfiles/backups.h"
 #include "core/configfiles/config_file.h"
+#include "core/history/history_records.h"
 #include "core/live/datalog.h"
 #include "core/registers/register_text.h"
 #include "core/settings/settings.h"
@@ -276,6 +277,33 @@ TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
   const Result secret = run({"vehicle", "list", "--db", "postgresql://dilna:tajne@server/dravo"});
   EXPECT_EQ(secret.code, 2);
   EXPECT_EQ(secret.err.find("tajne"), std::string::npos) << secret.err;
+}
+
+// --vehicle keeps what a command did under the vehicle: a read with the unit's image, a send
+// with the image before it; a plate not in the history is told, and the work is done all the same.
+TEST_F(Cli, CommandsWithAVehicleAreKeptInItsHistory) {
+  ASSERT_EQ(run({"vehicle", "add", "--plate", "1AB 2345"}).code, 0);
+  const RegisterImage before = unitRam();
+  ASSERT_EQ(run({"read", port(), "--vehicle", "1AB 2345"}).code, 0);
+  RegisterImage image = before;
+  image[reg::HraNapLambda] = 33;
+  ASSERT_EQ(saveConfigFile((dir / "tuned.cfg").string(), image), "");
+  ASSERT_EQ(run({"write", path("tuned.cfg"), port(), "--vehicle", "1AB 2345"}).code, 0);
+  const Result unknown = run({"diag", port(), "--vehicle", "9ZZ 9999"});
+  EXPECT_EQ(unknown.code, 0);
+  EXPECT_NE(unknown.err.find("9ZZ 9999"), std::string::npos);
+
+  const Result history = run({"history", "1AB 2345", "--json"});
+  ASSERT_EQ(history.code, 0) << history.err;
+  const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(history.out)).array();
+  ASSERT_EQ(events.size(), 2);
+  const QJsonObject read = events[0].toObject(), send = events[1].toObject();
+  EXPECT_EQ(read["kind"].toString(), QStringLiteral("read"));
+  EXPECT_EQ(read["image"].toString().toStdString(), imageHex(before));
+  EXPECT_EQ(send["kind"].toString(), QStringLiteral("send"));
+  EXPECT_EQ(send["before"].toString().toStdString(), imageHex(before));
+  EXPECT_EQ(imageFromHex(send["image"].toString().toStdString()).value()[reg::HraNapLambda], 33);
+  EXPECT_LE(read["time"].toString(), send["time"].toString());
 }
 
 }  // namespace
