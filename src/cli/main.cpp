@@ -10,8 +10,10 @@
 
 namespace dravo::cli {
 
-const std::vector<CommandSpec>& commands() {
-  static const std::vector<CommandSpec> all = {
+namespace {
+// The commands with the unit and its files.
+std::vector<CommandSpec> unitCommands() {
+  return {
       {"ports", "ports", 0, {}, &ports},
       {"read",
        "read [--port P] [-o FILE.cfg] [--vehicle PLATE]",
@@ -41,6 +43,12 @@ const std::vector<CommandSpec>& commands() {
        0,
        {"--port", "--vehicle", "--db"},
        &clearErrors},
+  };
+}
+
+// The vehicles' history.
+std::vector<CommandSpec> historyCommands() {
+  return {
       {"vehicle",
        "vehicle add --plate P [--vin V] [--make M] [--model M] [--engine E] [--year Y] [--customer NAME] "
        "[--phone T] [--note TEXT] | vehicle list [--json] | vehicle show PLATE [--json] | vehicle forget "
@@ -57,6 +65,15 @@ const std::vector<CommandSpec>& commands() {
        {"--json", "--since", "--db"},
        &history},
   };
+}
+}  // namespace
+
+const std::vector<CommandSpec>& commands() {
+  static const std::vector<CommandSpec> all = [] {
+    std::vector<CommandSpec> each = unitCommands();
+    for (CommandSpec& c : historyCommands()) each.push_back(std::move(c));
+    return each;
+  }();
   return all;
 }
 

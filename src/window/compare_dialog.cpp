@@ -54,6 +54,15 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
   onlyDiffering_->setObjectName(QStringLiteral("OnlyDiffering"));
   connect(onlyDiffering_, &QCheckBox::toggled, this, &CompareDialog::showOnlyDiffering);
   grid->addWidget(onlyDiffering_, 3, 1, Qt::AlignRight);
+  grid->addLayout(buttonRow(), 4, 0, 1, 2);
+  source_[1]->setCurrentIndex(Unit);
+  resize(760, 600);  // 34 rows scroll: the dialog fits a 1366x768 screen with a panel
+  refresh();
+  fitOnScreen(*this);
+  describeForAutomation(*this);
+}
+
+QHBoxLayout* CompareDialog::buttonRow() {
   const std::pair<const char*, std::pair<Msg, void (CompareDialog::*)()>> buttons[] = {
       {"CompareCopy", {Msg::CompareCopy, &CompareDialog::CompareCopyClick}},
       {"ExportText", {Msg::CompareExport, &CompareDialog::ExportTextClick}},
@@ -65,12 +74,7 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
     connect(b, &QPushButton::clicked, this, what.second);
     row->addWidget(b);
   }
-  grid->addLayout(row, 4, 0, 1, 2);
-  source_[1]->setCurrentIndex(Unit);
-  resize(760, 600);  // 34 rows scroll: the dialog fits a 1366x768 screen with a panel
-  refresh();
-  fitOnScreen(*this);
-  describeForAutomation(*this);
+  return row;
 }
 
 QComboBox* CompareDialog::sourceBox(int side, const char* name) {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTableWidget>
 #include <functional>
@@ -39,6 +40,7 @@ class CompareDialog : public QDialog {
 
  private:
   QComboBox* sourceBox(int side, const char* name);
+  QHBoxLayout* buttonRow();  // copy, export, import
   void sourceChanged(int side);
   void fillTable();
   void CompareCopyClick();
