@@ -113,7 +113,7 @@ void recordForVehicle(const Options& options, EventKind kind, const std::optiona
   if (!v) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
   const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   const auto session = store->startSession(v->id, now, portFor(options), {});
-  if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail}) ||
+  if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail, ""}) ||
       !store->endSession(*session, now))
     fail(Done, message(Msg::HistoryNotWritten, {store->lastError()}));
 }

@@ -1,4 +1,4 @@
-// The history's statements: migrations, vehicles, sessions and events.
+// The history's statements: migrations, sessions and events.
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -7,27 +7,20 @@
 
 #include "core/settings/messages.h"
 #include "history/history_store.h"
+#include "history/sql_values.h"
 
 namespace dravo {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QVariant& v) { return v.toString().toStdString(); }
-QVariant idOrNull(const std::optional<std::int64_t>& id) {
-  return id ? QVariant(qlonglong{*id}) : QVariant(QMetaType::fromType<qlonglong>());
-}
+using namespace sql;
 
-const char* const kVehicleSelect =
-    "SELECT v.id, v.plate, v.vin, v.make, v.model, v.engine, v.year, v.note, v.customer, v.phone,"
-    " COALESCE((SELECT MAX(e.time) FROM events e WHERE e.vehicle_id = v.id), '') FROM vehicles v";
-
-Vehicle vehicleFrom(const QSqlQuery& r) {
-  Vehicle v;
-  v.id = r.value(0).toLongLong();
-  v.plate = s(r.value(1)), v.vin = s(r.value(2)), v.make = s(r.value(3)), v.model = s(r.value(4));
-  v.engine = s(r.value(5)), v.year = r.value(6).toInt(), v.note = s(r.value(7));
-  v.customer = s(r.value(8)), v.phone = s(r.value(9)), v.lastSeen = s(r.value(10));
-  return v;
+// The row a bench wrote before under UID (its answer was lost): found, not written twice.
+std::optional<std::int64_t> idOf(QSqlQuery& query, const char* table, const std::string& uid) {
+  if (uid.empty()) return std::nullopt;
+  query.prepare(QStringLiteral("SELECT id FROM %1 WHERE uid = ?").arg(QLatin1String(table)));
+  query.addBindValue(q(uid));
+  if (!query.exec() || !query.next()) return std::nullopt;
+  return query.value(0).toLongLong();
 }
 
 HistoryEvent eventFrom(const QSqlQuery& r) {
@@ -82,77 +75,22 @@ bool HistoryStore::migrate() {
   return true;
 }
 
-std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
-  const QString plate = q(v.plate).trimmed();
-  if (plate.isEmpty()) return lastError_ = message(Msg::HistoryPlateMissing), std::nullopt;
-  if (vehicleId(plate.toStdString()))
-    return lastError_ = message(Msg::HistoryPlateKnown, {plate.toStdString()}), std::nullopt;
+std::optional<std::int64_t> HistoryStore::startSession(std::optional<std::int64_t> vehicleId,
+                                                       const std::string& started, const std::string& port,
+                                                       const std::string& technician,
+                                                       const std::string& uid) {
   std::optional<std::int64_t> id;
   const bool written = write([&](QSqlQuery& query) {
     query.prepare(
-        QStringLiteral("INSERT INTO vehicles (plate, vin, make, model, engine, year, note, customer, "
-                       "phone, created) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-    for (const QVariant& value :
-         {QVariant(plate), QVariant(q(v.vin)), QVariant(q(v.make)), QVariant(q(v.model)),
-          QVariant(q(v.engine)), QVariant(v.year), QVariant(q(v.note)), QVariant(q(v.customer)),
-          QVariant(q(v.phone)), QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))})
+        QStringLiteral("INSERT INTO sessions (vehicle_id, started, port, technician, uid) VALUES "
+                       "(?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING RETURNING id"));
+    for (const QVariant& value : {idOrNull(vehicleId), QVariant(q(started)), QVariant(q(port)),
+                                  QVariant(q(technician)), uidOrNull(uid)})
       query.addBindValue(value);
-    if (!query.exec() || !query.next()) return failed(query);
-    id = query.value(0).toLongLong();
-    return true;
-  });
-  return written ? id : std::nullopt;
-}
-
-std::optional<std::int64_t> HistoryStore::vehicleId(const std::string& plate) {
-  QSqlQuery query(db());
-  query.prepare(QStringLiteral("SELECT id FROM vehicles WHERE plate = ?"));
-  query.addBindValue(q(plate).trimmed());
-  if (!query.exec() || !query.next()) return std::nullopt;
-  return query.value(0).toLongLong();
-}
-
-std::optional<Vehicle> HistoryStore::vehicle(const std::string& plate) {
-  QSqlQuery query(db());
-  query.prepare(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" WHERE v.plate = ?"));
-  query.addBindValue(q(plate).trimmed());
-  if (!query.exec()) return failed(query), std::nullopt;
-  if (!query.next()) return std::nullopt;
-  return vehicleFrom(query);
-}
-
-std::vector<Vehicle> HistoryStore::vehicles() {
-  std::vector<Vehicle> all;
-  QSqlQuery query(db());
-  if (!query.exec(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" ORDER BY v.plate")))
-    return failed(query), all;
-  while (query.next()) all.push_back(vehicleFrom(query));
-  return all;
-}
-
-bool HistoryStore::forgetCustomer(const std::string& plate) {
-  const auto id = vehicleId(plate);
-  if (!id) return false;
-  return write([&](QSqlQuery& query) {
-    query.prepare(QStringLiteral("UPDATE vehicles SET customer = '', phone = '' WHERE id = ?"));
-    query.addBindValue(qlonglong{*id});
-    return query.exec() || failed(query);
-  });
-}
-
-std::optional<std::int64_t> HistoryStore::startSession(std::optional<std::int64_t> vehicleId,
-                                                       const std::string& started, const std::string& port,
-                                                       const std::string& technician) {
-  std::optional<std::int64_t> id;
-  const bool written = write([&](QSqlQuery& query) {
-    query.prepare(QStringLiteral(
-        "INSERT INTO sessions (vehicle_id, started, port, technician) VALUES (?, ?, ?, ?) RETURNING id"));
-    for (const QVariant& value :
-         {idOrNull(vehicleId), QVariant(q(started)), QVariant(q(port)), QVariant(q(technician))})
-      query.addBindValue(value);
-    if (!query.exec() || !query.next()) return failed(query);
-    id = query.value(0).toLongLong();
-    return true;
+    if (!query.exec()) return failed(query);
+    id = query.next() ? std::optional<std::int64_t>(query.value(0).toLongLong())
+                      : idOf(query, "sessions", uid);
+    return id.has_value() || failed(query);
   });
   return written ? id : std::nullopt;
 }
@@ -183,16 +121,18 @@ std::optional<std::int64_t> HistoryStore::addEvent(const HistoryEvent& e) {
   std::optional<std::int64_t> id;
   const bool written = write([&](QSqlQuery& query) {
     query.prepare(QStringLiteral(
-        "INSERT INTO events (session_id, vehicle_id, time, kind, image, before_image, detail) VALUES "
-        "(?, (SELECT vehicle_id FROM sessions WHERE id = ?), ?, ?, ?, ?, ?) RETURNING id"));
+        "INSERT INTO events (session_id, vehicle_id, time, kind, image, before_image, detail, uid) VALUES "
+        "(?, (SELECT vehicle_id FROM sessions WHERE id = ?), ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING "
+        "RETURNING id"));
     for (const QVariant& value :
          {QVariant(qlonglong{e.sessionId}), QVariant(qlonglong{e.sessionId}), QVariant(q(e.time)),
           QVariant(q(std::string(eventKindName(e.kind)))), QVariant(q(e.image ? imageHex(*e.image) : "")),
-          QVariant(q(e.before ? imageHex(*e.before) : "")), QVariant(q(e.detail))})
+          QVariant(q(e.before ? imageHex(*e.before) : "")), QVariant(q(e.detail)), uidOrNull(e.uid)})
       query.addBindValue(value);
-    if (!query.exec() || !query.next()) return failed(query);
-    id = query.value(0).toLongLong();
-    return true;
+    if (!query.exec()) return failed(query);
+    id = query.next() ? std::optional<std::int64_t>(query.value(0).toLongLong())
+                      : idOf(query, "events", e.uid);
+    return id.has_value() || failed(query);
   });
   return written ? id : std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,16 @@ class HistoryStore {
   std::optional<std::int64_t> addVehicle(const Vehicle& vehicle);  // none: lastError (a known plate, too)
   std::optional<Vehicle> vehicle(const std::string& plate);
   std::vector<Vehicle> vehicles();
-  bool forgetCustomer(const std::string& plate);  // name and phone go; the technical history stays
+  bool updateVehicle(const Vehicle& vehicle);  // by its id; the plate stays
+  bool forgetCustomer(const std::string& plate);
+  // The vehicles whose unit's block was IMAGE when it was last read: who is at the bench.
+  std::vector<Vehicle> vehiclesLastHolding(
+      std::span<const std::uint8_t, BlockLength> image);  // name and phone go; the technical history stays
 
   // Sessions at the bench and their events.
   std::optional<std::int64_t> startSession(std::optional<std::int64_t> vehicleId, const std::string& started,
-                                           const std::string& port, const std::string& technician);
+                                           const std::string& port, const std::string& technician,
+                                           const std::string& uid = {});
   bool endSession(std::int64_t sessionId, const std::string& ended);
   // The session's events so far, and those to come, are filed under the vehicle.
   bool fileSession(std::int64_t sessionId, std::int64_t vehicleId);

@@ -18,6 +18,12 @@ const Migration kMigrations[] = {
       "'')",
       "CREATE INDEX events_by_vehicle ON events (vehicle_id, time)",
       "CREATE INDEX events_by_session ON events (session_id)"}},
+    // A bench names each session and event it writes, so that one written again after a lost
+    // answer from the server is not kept twice.
+    {2,
+     {"ALTER TABLE sessions ADD COLUMN uid TEXT", "ALTER TABLE events ADD COLUMN uid TEXT",
+      "CREATE UNIQUE INDEX sessions_by_uid ON sessions (uid)",
+      "CREATE UNIQUE INDEX events_by_uid ON events (uid)"}},
 };
 }  // namespace
 

@@ -28,23 +28,32 @@ std::string serverUrl() {
   return url;
 }
 
-// A database of the test's own on the server, made through the maintenance database.
+// Statements run past the store, in one database: to make a test's own database on the server
+// (through the maintenance database), or to lay out an old schema.
+bool rawStatements(const DatabaseLocation& where, const std::vector<std::string>& statements,
+                   SqlDialect dialect = SqlDialect::Postgres) {
+  bool done = false;
+  {
+    const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+                                                QStringLiteral("raw"));
+    db.setHostName(QString::fromStdString(where.host));
+    db.setPort(where.port);
+    db.setUserName(QString::fromStdString(where.user));
+    db.setDatabaseName(QString::fromStdString(sqlite ? where.file : where.database));
+    done = db.open();
+    for (const std::string& statement : statements)
+      done = done && QSqlQuery(db).exec(QString::fromStdString(forDialect(statement, dialect)));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+  return done;
+}
+
 bool serverStatement(const std::string& statement) {
   std::string problem;
   const auto admin = parseDatabaseLocation(serverUrl(), problem);
-  if (!admin) return false;
-  bool done = false;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
-    db.setHostName(QString::fromStdString(admin->host));
-    db.setPort(admin->port);
-    db.setUserName(QString::fromStdString(admin->user));
-    db.setDatabaseName(QString::fromStdString(admin->database));
-    done = db.open() && QSqlQuery(db).exec(QString::fromStdString(statement));
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("admin"));
-  return done;
+  return admin && rawStatements(*admin, {statement});
 }
 
 class Store : public ::testing::TestWithParam<Backend> {
@@ -131,15 +140,15 @@ TEST_P(Store, ASessionsEventsAreFiledUnderItsVehicleInTimeOrder) {
   const auto session = store->startSession(std::nullopt, "2026-12-16T10:30:00Z", "/dev/ttyUSB0", "Petr");
   ASSERT_TRUE(vehicle && session) << store->lastError();
   HistoryEvent read{
-      0, *session, std::nullopt, "2026-12-16T10:30:05Z", EventKind::Read, image(7), std::nullopt, ""};
+      0, *session, std::nullopt, "2026-12-16T10:30:05Z", EventKind::Read, image(7), std::nullopt, "", ""};
   ASSERT_TRUE(store->addEvent(read));
   EXPECT_TRUE(store->events(*vehicle).empty());  // no vehicle chosen yet
   ASSERT_TRUE(store->fileSession(*session, *vehicle));
-  HistoryEvent send{0,        *session, std::nullopt, "2026-12-16T10:32:00Z", EventKind::Send, image(9),
-                    image(7), ""};
+  HistoryEvent send{0,  *session, std::nullopt, "2026-12-16T10:32:00Z", EventKind::Send, image(9), image(7),
+                    "", ""};
   ASSERT_TRUE(store->addEvent(send));
-  HistoryEvent note{0,  *session, std::nullopt,    "2026-12-16T10:31:00Z", EventKind::Note,
-                    {}, {},       "sonda vyměněna"};
+  HistoryEvent note{
+      0, *session, std::nullopt, "2026-12-16T10:31:00Z", EventKind::Note, {}, {}, "sonda vyměněna", ""};
   ASSERT_TRUE(store->addEvent(note));
   const std::vector<HistoryEvent> events = store->events(*vehicle);
   ASSERT_EQ(events.size(), 3u);
@@ -152,6 +161,71 @@ TEST_P(Store, ASessionsEventsAreFiledUnderItsVehicleInTimeOrder) {
   EXPECT_EQ(store->events(*vehicle, "2026-12-16T10:31:30Z").size(), 1u);
   EXPECT_EQ(store->vehicle("1AB 2345")->lastSeen, "2026-12-16T10:32:00Z");
   EXPECT_TRUE(store->endSession(*session, "2026-12-16T11:00:00Z"));
+}
+
+// A history written by the first version is brought forward and keeps what it held.
+TEST_P(Store, AHistoryOfTheFirstVersionIsBroughtForward) {
+  const SqlDialect dialect = GetParam() == Backend::Sqlite ? SqlDialect::Sqlite : SqlDialect::Postgres;
+  if (dialect == SqlDialect::Sqlite) fs::create_directories(dir + "/data");
+  std::vector<std::string> first = migrations()[0].statements;
+  first.insert(
+      first.end(),
+      {"CREATE TABLE schema_version (version INTEGER NOT NULL)", "INSERT INTO schema_version VALUES (1)",
+       "INSERT INTO vehicles (plate, created) VALUES ('1AB 2345', '2025-01-01T00:00:00Z')",
+       "INSERT INTO sessions (vehicle_id, started) VALUES (1, '2025-01-01T00:00:00Z')",
+       "INSERT INTO events (session_id, vehicle_id, time, kind) VALUES (1, 1, '2025-01-01T00:00:01Z', "
+       "'read')"});
+  ASSERT_TRUE(rawStatements(where, first, dialect));
+  EXPECT_EQ(open().schemaVersion(), latestSchemaVersion());
+  const auto v = store->vehicle("1AB 2345");
+  ASSERT_TRUE(v);
+  ASSERT_EQ(store->events(v->id).size(), 1u);
+  const auto session = store->startSession(v->id, "2026-12-16T10:00:00Z", "", "", "bench-1");
+  EXPECT_TRUE(session) << store->lastError();
+}
+
+// A bench that writes again after its answer was lost (the server went away between the
+// commit and the reply) gets the row it wrote, not a second one.
+TEST_P(Store, WhatIsWrittenTwiceUnderOneNameIsKeptOnce) {
+  open();
+  const auto vehicle = store->addVehicle(car("1AB 2345"));
+  const auto session = store->startSession(vehicle, "2026-12-16T10:00:00Z", "", "", "s-1");
+  ASSERT_TRUE(session) << store->lastError();
+  EXPECT_EQ(store->startSession(vehicle, "2026-12-16T10:00:00Z", "", "", "s-1"), session);
+  HistoryEvent note{0, *session, {}, "2026-12-16T10:00:01Z", EventKind::Note, {}, {}, "x", "e-1"};
+  const auto first = store->addEvent(note);
+  ASSERT_TRUE(first) << store->lastError();
+  EXPECT_EQ(store->addEvent(note), first);
+  note.uid.clear();  // without a name every write is a row of its own
+  EXPECT_TRUE(store->addEvent(note));
+  EXPECT_TRUE(store->addEvent(note));
+  EXPECT_EQ(store->events(*vehicle).size(), 3u);
+}
+
+// The unit at the bench is known by the block its vehicle's unit held when last read.
+TEST_P(Store, AVehicleIsFoundByItsUnitsLastBlockAndEdited) {
+  open();
+  for (const char* plate : {"1AB 0001", "1AB 0002", "1AB 0003"}) ASSERT_TRUE(store->addVehicle(car(plate)));
+  auto read = [this](const char* plate, const char* time, std::uint8_t fill) {
+    const auto session = store->startSession(store->vehicle(plate)->id, time, "", "");
+    ASSERT_TRUE(session &&
+                store->addEvent({0, *session, {}, time, EventKind::Read, image(fill), {}, "", ""}));
+  };
+  read("1AB 0001", "2026-01-01T08:00:00Z", 5);
+  read("1AB 0001", "2026-02-01T08:00:00Z", 6);  // changed since: no longer 5
+  read("1AB 0002", "2026-01-01T08:00:00Z", 6);
+  read("1AB 0003", "2026-01-01T08:00:00Z", 5);
+  const auto holding6 = store->vehiclesLastHolding(image(6));
+  ASSERT_EQ(holding6.size(), 2u);
+  EXPECT_EQ(holding6[0].plate, "1AB 0001");
+  ASSERT_EQ(store->vehiclesLastHolding(image(5)).size(), 1u);
+  EXPECT_EQ(store->vehiclesLastHolding(image(5))[0].plate, "1AB 0003");
+  EXPECT_TRUE(store->vehiclesLastHolding(image(9)).empty());
+  Vehicle edited = *store->vehicle("1AB 0002");
+  edited.customer = "Eva Malá", edited.year = 2011;
+  ASSERT_TRUE(store->updateVehicle(edited)) << store->lastError();
+  EXPECT_EQ(store->vehicle("1AB 0002")->customer, "Eva Malá");
+  EXPECT_EQ(store->vehicle("1AB 0002")->year, 2011);
 }
 
 // Two benches write at once, each under its own vehicle: nothing is lost.
@@ -172,7 +246,8 @@ TEST_P(Store, TwoBenchesWritingAtOnceLoseNothing) {
                              EventKind::Note,
                              {},
                              {},
-                             std::to_string(i)})
+                             std::to_string(i),
+                             ""})
                      .has_value();
     ok = written == 100;
   };

@@ -44,6 +44,7 @@ struct HistoryEvent {
   EventKind kind = EventKind::Note;
   std::optional<RegisterImage> image, before;  // the unit's block; before a send or a reset
   std::string detail;                          // a file, the diagnostics as JSON, a note
+  std::string uid;  // the bench's own name for it: written twice, kept once; empty: none
 };
 
 // A register image as 68 hex digits, and back; anything else is refused.
