@@ -55,21 +55,26 @@ TEST_F(UnitBehind, AUnitAnsweringAfterSilenceIsReadFirst) {
   }
 }
 
+// The change is told as it goes out, after its restore point: the history's "before".
 TEST_F(UnitBehind, EveryGuardedRequestKeepsTheUnitsBlockFirst) {
   struct Case {
     void (LinkEngine::*request)(Backup);
     std::uint8_t code;  // the command's byte in what follows the restore point
+    UnitChange change;
   };
-  for (const Case c :
-       {Case{&LinkEngine::sendRegisterBlock, SendRegisters}, Case{&LinkEngine::factoryReset, FactoryReset},
-        Case{&LinkEngine::copyEepromToRam, CopyEepromToRam},
-        Case{&LinkEngine::copyRamToEeprom, CopyRamToEeprom}}) {
+  for (const Case c : {Case{&LinkEngine::sendRegisterBlock, SendRegisters, UnitChange::SendBlock},
+                       Case{&LinkEngine::factoryReset, FactoryReset, UnitChange::FactoryReset},
+                       Case{&LinkEngine::copyEepromToRam, CopyEepromToRam, UnitChange::EepromToRam},
+                       Case{&LinkEngine::copyRamToEeprom, CopyRamToEeprom, UnitChange::RamToEeprom}}) {
     engine.lineRestored(ConnectionRead::No);  // a new link: nothing kept yet
     listener.purposes.clear();
+    listener.changes.clear();
     (engine.*c.request)(Backup::Required);
     EXPECT_EQ(line.takeWritten(), kReadRegisters);
+    EXPECT_TRUE(listener.changes.empty());
     answerTwice(registerBlockBytes(9));
     EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::RestorePoint});
+    EXPECT_EQ(listener.changes, std::vector{c.change});
     const Bytes after = line.takeWritten();
     EXPECT_NE(std::find(after.begin(), after.end(), c.code), after.end()) << int(c.code);
     runDelays();

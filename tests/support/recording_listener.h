@@ -35,6 +35,7 @@ struct RecordingListener : LinkListener {
     return goOnWithout;
   }
   void unitImageUnknown() override { ++unknowns; }
+  void unitChangeStarted(UnitChange change) override { changes.push_back(change); }
   long readsOf(BlockPurpose p) const { return std::count(purposes.begin(), purposes.end(), p); }
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
     diagnostics.emplace_back(b.begin(), b.end());
@@ -59,6 +60,7 @@ struct RecordingListener : LinkListener {
   bool goOnWithout = false;        // the technician's answer when one cannot be kept
   std::vector<std::pair<GuardedAction, RestorePointProblem>> restorePointsMissing;
   int unknowns = 0;
+  std::vector<UnitChange> changes;
   std::vector<int> codes;
   int blocks = 0;
   std::vector<std::string> failures;

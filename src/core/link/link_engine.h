@@ -74,6 +74,8 @@ class LinkListener {
   // After a send or a command the unit's block could not be read back: what it holds is not
   // known until a block arrives. It is asked for again every second for a while.
   virtual void unitImageUnknown() {}
+  // A request that changes the unit goes out now; its read-back (if any) follows.
+  virtual void unitChangeStarted(UnitChange /*change*/) {}
   // RAM to EEPROM writes this STAVJ, built from the unit's own.
   virtual void eepromCopyStavj(std::uint8_t /*stavj*/) {}
   virtual void linkFailed(const std::string& reason) = 0;  // once; polling has stopped
@@ -157,6 +159,7 @@ class LinkEngine {
     BlockKind block = BlockKind::Registers;
     BlockPurpose purpose = BlockPurpose::Asked;  // BlockRead of registers
     std::optional<GuardedAction> guarded{};      // a restore point is kept first
+    std::optional<UnitChange> change{};          // told to the listener as it starts
     bool backupWaived = false;
     bool send = false;             // changes the unit's registers: read back after the batch
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled

@@ -37,6 +37,7 @@ void LinkEngine::sendRegisterBlock(Backup backup) {
   Job job{Job::Kind::BlockSend, {}};
   job.send = true;
   job.guarded = GuardedAction::SendBlock;
+  job.change = UnitChange::SendBlock;
   job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
@@ -44,6 +45,7 @@ void LinkEngine::sendRegisterBlock(Backup backup) {
 void LinkEngine::queueRegisterWrite(std::uint8_t address, std::uint8_t value) {
   Job job{Job::Kind::DelayedWrite, {STX, WriteRegisterKind, address, value, ETX}};
   job.send = true;
+  job.change = UnitChange::RegisterWrite;
   enqueue(std::move(job));
 }
 
@@ -54,6 +56,7 @@ void LinkEngine::copyRamToEeprom(Backup backup) {
   job.send = true;
   job.copiesToEeprom = true;
   job.guarded = GuardedAction::RamToEeprom;
+  job.change = UnitChange::RamToEeprom;
   job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
@@ -62,6 +65,7 @@ void LinkEngine::factoryReset(Backup backup) {
   Job job{Job::Kind::Write, commandFrame(FactoryReset)};
   job.changesUnit = true;
   job.guarded = GuardedAction::FactoryReset;
+  job.change = UnitChange::FactoryReset;
   job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
@@ -70,11 +74,16 @@ void LinkEngine::copyEepromToRam(Backup backup) {
   Job job{Job::Kind::Write, commandFrame(CopyEepromToRam)};
   job.changesUnit = true;
   job.guarded = GuardedAction::EepromToRam;
+  job.change = UnitChange::EepromToRam;
   job.backupWaived = backup == Backup::Waived;
   enqueue(std::move(job));
 }
 
-void LinkEngine::clearErrors() { enqueue({Job::Kind::Write, commandFrame(ClearErrors)}); }
+void LinkEngine::clearErrors() {
+  Job job{Job::Kind::Write, commandFrame(ClearErrors)};
+  job.change = UnitChange::ClearErrors;
+  enqueue(std::move(job));
+}
 
 void LinkEngine::startEmulation(std::uint8_t code) {
   if (failed_) return;
@@ -91,7 +100,9 @@ void LinkEngine::stopEmulation() {
 
 void LinkEngine::startServiceRecord(ServiceDate date) {
   serviceDate_ = date;
-  enqueue({Job::Kind::ServiceRecord, {}});
+  Job job{Job::Kind::ServiceRecord, {}};
+  job.change = UnitChange::ServiceRecord;
+  enqueue(std::move(job));
 }
 
 void LinkEngine::enqueue(Job job) {
@@ -119,6 +130,7 @@ void LinkEngine::pump() {
 void LinkEngine::startJob() {
   if (keepRestorePointFirst()) return;
   Job& job = *current_;
+  if (job.change) listener_.unitChangeStarted(*job.change);
   switch (job.kind) {
     case Job::Kind::Write: return writeJob(job);
     case Job::Kind::EepromCopy: return writeEepromCopy();

@@ -22,6 +22,17 @@ enum class BlockPurpose {
 // Requests that overwrite what the unit holds: a restore point of the unit's block is kept
 // before each, unless the technician chose to go on without one.
 enum class GuardedAction { SendBlock, FactoryReset, EepromToRam, RamToEeprom };
+// What a request changes in the unit, told as it goes out (after its restore point): for the
+// vehicle's history.
+enum class UnitChange {
+  SendBlock,
+  FactoryReset,
+  EepromToRam,
+  RamToEeprom,
+  RegisterWrite,
+  ClearErrors,
+  ServiceRecord
+};
 enum class RestorePointProblem { NoAnswer, NotKept };
 enum class Backup { Required, Waived };
 
