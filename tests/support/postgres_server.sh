@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A PostgreSQL 15 server of the tests' own: initdb in a temporary folder (as an unprivileged
 # user when run as root), a free port on 127.0.0.1, trust for local connections. The URL
-# goes to STATE/url; "stop" stops it and removes the folder, whatever the tests did.
-#   postgres_server.sh start|stop STATE
+# goes to STATE/url; "stop" stops it and removes the folder, whatever the tests did; "pause"
+# stops the server and "resume" starts it again on its port (a server gone for a while).
+#   postgres_server.sh start|stop|pause|resume STATE
 set -euo pipefail
 action="$1" state="$2"
 bin=/usr/lib/postgresql/15/bin
@@ -16,6 +17,20 @@ if [ "$action" = stop ]; then
   exit 0
 fi
 
+serve() {  # DIR PORT
+  as_owner "$bin/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
+    -o "-h 127.0.0.1 -p $2 -k $1 -F -c max_connections=200" start >/dev/null ||
+    { cat "$1/server.log" >&2; exit 1; }
+}
+if [ "$action" = pause ]; then
+  as_owner "$bin/pg_ctl" -D "$(cat "$state/dir")/data" -m fast -w stop >/dev/null
+  exit 0
+fi
+if [ "$action" = resume ]; then
+  serve "$(cat "$state/dir")" "$(cat "$state/port")"
+  exit 0
+fi
+
 mkdir -p "$state"
 dir="$(mktemp -d /tmp/dravo-pg.XXXXXX)"
 echo "$dir" >"$state/dir"
@@ -26,7 +41,6 @@ for _ in $(seq 50); do  # a port nobody listens on
   port=$(( 20000 + RANDOM % 20000 ))
   (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
 done
-as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-  -o "-h 127.0.0.1 -p $port -k $dir -F -c max_connections=200" start >/dev/null ||
-  { cat "$dir/server.log" >&2; exit 1; }
+serve "$dir" "$port"
+echo "$port" >"$state/port"
 echo "postgresql://dravo@127.0.0.1:$port/postgres" >"$state/url"
