@@ -1,0 +1,56 @@
+#include "core/history/timeline.h"
+
+#include "core/settings/messages.h"
+
+namespace dravo {
+
+namespace {
+Msg captionOf(EventKind kind) {
+  static constexpr Msg kCaptions[EventKindCount] = {
+      Msg::EventRead,         Msg::EventSend,        Msg::EventEeprom,      Msg::EventEepromToRam,
+      Msg::EventFactoryReset, Msg::EventDiagnostics, Msg::EventClearErrors, Msg::EventService,
+      Msg::EventReport,       Msg::EventLog,         Msg::EventNote};
+  return kCaptions[static_cast<int>(kind)];
+}
+
+bool changesUnit(EventKind kind) {
+  return kind == EventKind::Send || kind == EventKind::FactoryReset || kind == EventKind::EepromToRam ||
+         kind == EventKind::Eeprom;
+}
+
+// The file's own name: the folder says nothing the technician needs here.
+std::string fileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+}  // namespace
+
+std::vector<std::string> changeLines(std::span<const std::uint8_t, BlockLength> before,
+                                     std::span<const std::uint8_t, BlockLength> after,
+                                     const RegisterNames& names) {
+  std::vector<std::string> lines;
+  for (const CompareRow& row : compareImages(before, after, names))
+    if (row.differs)
+      lines.push_back(message(Msg::HistoryChangeLine, {row.left.name, row.left.shown, row.right.shown}));
+  return lines;
+}
+
+TimelineEntry timelineEntry(const HistoryEvent& event, const RegisterNames& names) {
+  TimelineEntry entry{message(captionOf(event.kind)), {}, {}};
+  if (changesUnit(event.kind) && event.before && event.image) {
+    entry.changeLines = changeLines(*event.before, *event.image, names);
+    entry.summary = entry.changeLines.empty()
+                        ? message(Msg::HistoryNoChange)
+                        : message(Msg::HistoryChangeCount, {std::to_string(entry.changeLines.size())});
+  } else if (event.kind == EventKind::Report || event.kind == EventKind::Log) {
+    entry.summary = fileNameOf(event.detail);
+  } else if (event.kind == EventKind::Note || event.kind == EventKind::Service) {
+    entry.summary = event.detail;
+  }
+  return entry;
+}
+
+void SessionChange::add(const HistoryEvent& event) {
+  if (!changesUnit(event.kind)) return;
+  if (!before) before = event.before;
+  if (event.image) after = event.image;
+}
+
+}  // namespace dravo

@@ -1,0 +1,62 @@
+#include "core/history/timeline.h"
+
+#include <gtest/gtest.h>
+
+namespace dravo {
+namespace {
+
+RegisterImage block(std::uint8_t fill) {
+  RegisterImage b;
+  b.fill(fill);
+  b[0] = 0x01, b[33] = 0x03;
+  return b;
+}
+
+HistoryEvent event(EventKind kind, std::optional<RegisterImage> image = {},
+                   std::optional<RegisterImage> before = {}, std::string detail = {}) {
+  HistoryEvent e;
+  e.kind = kind, e.image = image, e.before = before, e.detail = std::move(detail);
+  return e;
+}
+
+TEST(Timeline, EachEventReadsAsItsCaptionSummaryAndChanges) {
+  RegisterNames names;
+  names[30] = "Hranice Max 1";
+  RegisterImage changed = block(100);
+  changed[30] = 120;
+  struct Case {
+    HistoryEvent event;
+    TimelineEntry entry;
+  };
+  const Case cases[] = {
+      {event(EventKind::Read, block(100)), {"čtení z ŘJ", "", {}}},
+      {event(EventKind::Send, changed, block(100)),
+       {"odeslání do ŘJ", "změněno registrů: 1", {"Hranice Max 1: 100 → 120"}}},
+      {event(EventKind::FactoryReset, block(100), block(100)), {"tovární nastavení", "beze změny", {}}},
+      {event(EventKind::EepromToRam, {}, block(100)), {"EEPROM -> RAM", "", {}}},  // result not known
+      {event(EventKind::Report, {}, {}, "/dílna/data/servisni-zprava_2026-12-16.pdf"),
+       {"servisní zpráva", "servisni-zprava_2026-12-16.pdf", {}}},
+      {event(EventKind::Note, {}, {}, "sonda vyměněna"), {"poznámka", "sonda vyměněna", {}}},
+  };
+  for (const Case& c : cases) {
+    const TimelineEntry got = timelineEntry(c.event, names);
+    EXPECT_EQ(got.caption, c.entry.caption);
+    EXPECT_EQ(got.summary, c.entry.summary) << c.entry.caption;
+    EXPECT_EQ(got.changeLines, c.entry.changeLines) << c.entry.caption;
+  }
+}
+
+// The report's changes: the block before the session's first change, after its last.
+TEST(Timeline, ASessionsChangeSpansItsFirstAndLastChange) {
+  SessionChange session;
+  session.add(event(EventKind::Read, block(1)));
+  EXPECT_FALSE(session.before);
+  session.add(event(EventKind::Send, block(2), block(1)));
+  session.add(event(EventKind::Diagnostics));
+  session.add(event(EventKind::Eeprom, block(3), block(2)));
+  EXPECT_EQ(session.before, block(1));
+  EXPECT_EQ(session.after, block(3));
+}
+
+}  // namespace
+}  // namespace dravo
