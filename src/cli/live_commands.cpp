@@ -17,6 +17,7 @@
 #include "core/registers/bits.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings.h"
+#include "qt/diagnostics_json.h"
 
 namespace dravo::cli {
 
@@ -24,28 +25,6 @@ int openLink(CliLink& link, const Options& options, int pollIntervalMs);
 int unitFailed(const Options& options, CliLink& link);
 
 namespace {
-QJsonObject diagnosticJson(const DiagnosticTexts& d) {
-  const char* regions[4] = {"idle", "smallLoad", "largeLoad", "maximum"};
-  QJsonObject errors;
-  for (std::size_t i = 0; i < 4; ++i)
-    errors[QLatin1String(regions[i])] = QJsonObject{{"rich", std::stoi(d.errorCounters[2 * i])},
-                                                    {"lean", std::stoi(d.errorCounters[2 * i + 1])}};
-  auto s = [](const std::string& text) { return QString::fromStdString(text); };
-  const std::string iso = lastServiceIso(d);
-  return {{"version", d.version},
-          {"model", d.model},
-          {"productionYear", d.productionYear},
-          {"totalRunningTime", s(d.PCelkem)},
-          {"totalRunningMinutes", qint64(d.totalMinutes)},
-          {"lpgRunningTime", s(d.PLPG)},
-          {"lpgRunningMinutes", qint64(d.lpgMinutes)},
-          {"mileage", qint64{d.mileage}},
-          {"lastService", iso.empty() ? QJsonValue() : QJsonValue(s(iso))},
-          {"lastServiceText", s(d.Servis)},
-          {"serviceNumber", d.serviceNumber},
-          {"errors", errors}};
-}
-
 void printDiagnostics(const DiagnosticTexts& d) {
   for (const ReportLine& l : diagnosticLines(d, d.mileage))
     std::printf("%s: %s\n", l.label.c_str(), l.value.c_str());

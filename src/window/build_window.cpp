@@ -103,7 +103,9 @@ const MenuItem kHiddenMenu[] = {
     {"Record", "Record", Qt::Key_R, [](Form2& f) { f.parts().recording.RecordClick(); }},
     {"Mark", "Mark", Qt::Key_M, [](Form2& f) { f.parts().recording.MarkClick(); }},
     {"Chart", "Graf", Qt::Key_G, [](Form2& f) { f.parts().chart.ChartClick(); }},
-    {"Compare", "Porovnat", Qt::Key_D, [](Form2& f) { f.parts().changes.CompareClick(); }}};
+    {"Compare", "Porovnat", Qt::Key_D, [](Form2& f) { f.parts().changes.CompareClick(); }},
+    {"Vehicles", "Vozidla", Qt::Key_U, [](Form2& f) { f.parts().history.VehicleClick(); }},
+    {"History", "Historie", Qt::Key_H, [](Form2& f) { f.parts().history.HistoryClick(); }}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -168,15 +170,14 @@ void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
   setFixedSize(WindowWidth, WindowHeight + height);
   auto* connection = new QLabel(bar);
   auto* recording = new QLabel(bar);
+  auto* vehicle = new ClickableLabel(bar, [this] { parts_->history.VehicleClick(); });
   auto* edits = new QLabel(bar);
   auto* chart = new QPushButton(text(Msg::ChartButton), bar);
   chart->setFlat(true);
   connect(chart, &QPushButton::clicked, this, [this] { parts_->chart.ChartClick(); });
-  const std::pair<QWidget*, const char*> named[] = {{bar, "StatusBar"},
-                                                    {recording, "RecordStatus"},
-                                                    {edits, "EditStatus"},
-                                                    {connection, "ConnectionStatus"},
-                                                    {chart, "ChartButton"}};
+  const std::pair<QWidget*, const char*> named[] = {
+      {bar, "StatusBar"},    {vehicle, "VehicleStatus"},       {recording, "RecordStatus"},
+      {edits, "EditStatus"}, {connection, "ConnectionStatus"}, {chart, "ChartButton"}};
   for (const auto& [w, name] : named) {
     w->setObjectName(QString::fromLatin1(name));
     byName.insert(w->objectName(), w);

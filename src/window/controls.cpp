@@ -85,7 +85,7 @@ FormControls bindControls(const QHash<QString, QWidget*>& byName) {
   bindDiagnostics(bind, c.diagnostics);
   bind(c.statusLine.bar, "StatusBar"), bind(c.statusLine.connection, "ConnectionStatus");
   bind(c.statusLine.edits, "EditStatus"), bind(c.statusLine.recording, "RecordStatus");
-  bind(c.statusLine.chart, "ChartButton");
+  bind(c.statusLine.chart, "ChartButton"), bind(c.statusLine.vehicle, "VehicleStatus");
   return c;
 }
 

@@ -44,6 +44,7 @@ void ImageChanges::leavePlayback() {
 bool ImageChanges::keepRestorePoint(std::span<const std::uint8_t, BlockLength> block) {
   BackupFolder backups(p_.options.dataFolder().toStdString() + "/zaloha");
   const BackupFolder::Outcome kept = backups.keep(block, BackupFolder::stampNow());
+  if (kept.result == BackupFolder::Result::Kept && restorePointKept) restorePointKept(kept.path);
   if (kept.result != BackupFolder::Result::Failed) return true;
   p_.notices.show(text(Msg::BackupFailed, {backups.folder(), kept.error}), 10000);
   return false;

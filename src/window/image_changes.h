@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
 #include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
@@ -46,6 +47,8 @@ class ImageChanges : public QObject {
   void CompareClick();
   QWidget* compareDialog() const { return compareDialog_; }
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
+
+  std::function<void(const std::string&)> restorePointKept;  // the restore point's file
 
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);

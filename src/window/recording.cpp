@@ -68,6 +68,7 @@ void DriveRecording::closeRecording() {
   RecordFlush.disable();
   writer_.reset();
   file_.reset();
+  if (finished) finished(path_);
   p_.changed();
 }
 

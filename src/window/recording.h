@@ -39,6 +39,7 @@ class DriveRecording {
   void frameTaken(const LiveFrame& frame, bool emulationRunning);
   QString status() const;  // for the status line; empty when none runs
   QtTimer RecordFlush{1000};
+  std::function<void(const std::string&)> finished;  // the datalog's file, with its marks
 
  private:
   std::string defaultLogPath() const;

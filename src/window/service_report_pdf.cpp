@@ -48,12 +48,22 @@ class PageWriter {
   int lineHeight_ = 0;
 };
 
+void drawSection(PageWriter& page, const ReportSection& section) {
+  page.setFont(12, true);
+  page.line({{0, q(section.heading)}});
+  page.setFont(10, false);
+  for (const ReportLine& l : section.lines) page.line({{0, q(l.label)}, {45, q(l.value)}});
+  for (const std::string& line : section.plain) page.line({{0, q(line)}});
+  page.gap(6);
+}
+
 void drawReport(PageWriter& page, const ServiceReport& r) {
   page.setFont(16, true);
   page.line({{0, q(r.title)}});
   page.setFont(10, false);
   page.line({{0, q(r.date.label + ": " + r.date.value)}});
   page.gap(6);
+  for (const ReportSection& section : r.head) drawSection(page, section);
   page.setFont(12, true);
   page.line({{0, q(r.unitHeading)}});
   page.setFont(10, false);
@@ -65,6 +75,7 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
   page.line({{55, q(r.errorColumns[1])}, {85, q(r.errorColumns[2])}});
   for (const auto& row : r.errors) page.line({{0, q(row[0])}, {55, q(row[1])}, {85, q(row[2])}});
   page.gap(6);
+  for (const ReportSection& section : r.changes) drawSection(page, section);
   page.setFont(12, true);
   page.line({{0, q(r.registersHeading)}});
   page.setFont(9, false);
@@ -76,6 +87,8 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
                {100, q(rawByteText(reg.raw))}});
     if (!reg.meaning.empty()) page.line({{14, q(reg.meaning)}});
   }
+  page.setFont(10, false);
+  for (const std::string& line : r.closing) page.gap(8), page.line({{0, q(line)}});
 }
 }  // namespace
 
@@ -99,6 +112,7 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
         Msg::ReportReadAt, {p_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
   if (unit && unsent > 0)
     report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
+  if (visit) addVisit(report, visit(), p_.names);
   QPdfWriter pdf(q(path));
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
@@ -143,11 +157,8 @@ void ServiceReportWriter::ReportButtonClick() {
   if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile())
     return p_.prompter.error(text(Msg::ReportCannotSave, {path}));
   p_.notices.show(text(Msg::ReportSaved, {path}), 10000);
-  const QString file = q(path);
-  if (p_.options.openDocument)
-    p_.options.openDocument(file);
-  else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  if (written) written(path);
+  p_.options.showDocument(q(path));
 }
 
 }  // namespace dravo

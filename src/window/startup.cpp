@@ -23,6 +23,7 @@ void Form2::FormCreate() {
   p.connection.open(p.settings.PortName);
 
   makeDataFolder();
+  p.history.open();  // before the first block comes: the unit is matched with its vehicle
   p.files.refreshFileList();
   p.files.setConfigFileName("Novy.cfg");
   p.readout.HighlightLoadRegion();

@@ -23,8 +23,12 @@ void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {
 
 bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   p_.connection.unitAnswered();
-  return p_.changes.apply({sourceOf(read.purpose), {}, &read}).restorePointKept;
+  const bool kept = p_.changes.apply({sourceOf(read.purpose), {}, &read}).restorePointKept;
+  p_.history.blockRead(read);  // after the restore point: a change's event names its file
+  return kept;
 }
+
+void UnitEvents::unitChangeStarted(UnitChange change) { p_.history.changeStarted(change); }
 
 bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
   static constexpr Msg kActions[] = {Msg::ActionSendBlock, Msg::ActionFactoryReset, Msg::ActionEepromToRam,
@@ -38,6 +42,7 @@ bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProbl
 }
 
 void UnitEvents::unitImageUnknown() {
+  p_.history.unitMayHaveChanged();
   p_.prompter.beep();
   p_.edits.refreshEditMarks();  // the status line says so while it lasts
   p_.notices.tellAfterThisEvent(text(Msg::UnitUnknownNotice));
@@ -51,6 +56,7 @@ void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {
 void UnitEvents::diagnosticBlockAccepted(const DiagnosticBlock& block) {
   p_.connection.unitAnswered();
   p_.diagnostics.ShowDiagnosticBlock(block);
+  p_.history.diagnosticsRead(block);
 }
 
 void UnitEvents::sendsVerified(const std::vector<RegisterMismatch>& differ) {

@@ -19,6 +19,7 @@ class UnitEvents : public LinkListener {
   bool unitRegistersRead(const UnitBlockRead& read) override;
   bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
   void unitImageUnknown() override;
+  void unitChangeStarted(UnitChange change) override;
   void eepromCopyStavj(std::uint8_t stavj) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override;

@@ -1,7 +1,9 @@
 #include "window/window_basics.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QTimer>
+#include <QUrl>
 
 #include "qt/port_list.h"
 
@@ -24,6 +26,13 @@ ServiceDate WindowOptions::todaysDate() const {
 }
 
 std::vector<PortIdentity> WindowOptions::ports() const { return listPorts ? listPorts() : systemPorts(); }
+
+void WindowOptions::showDocument(const QString& file) const {
+  if (openDocument)
+    openDocument(file);
+  else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
 
 void Notices::tellAfterThisEvent(const QString& text) {
   askAfterThisEvent([this, text] { prompter_.error(text); });

@@ -29,12 +29,14 @@ struct WindowOptions {
   std::string userSettingsFile;         // the user's own choices; QSettings "Dravo" when empty
   std::string logFile;                  // record from the start into this datalog (dravo --log)
   std::string playFile;                 // play this datalog back from the start (dravo --play)
+  std::string database;                 // the vehicles' history (dravo --db); else the user's choice
   ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
 
   QString dataFolder() const;  // data/ under the working folder
   std::unique_ptr<QSettings> userSettings() const;
   ServiceDate todaysDate() const;
   std::vector<PortIdentity> ports() const;
+  void showDocument(const QString& file) const;  // with openDocument, or the desktop's viewer
 };
 
 // Milliseconds since the window started, or the options' clock.

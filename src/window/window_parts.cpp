@@ -1,5 +1,7 @@
 #include "window/window_parts.h"
 
+#include "window/workshop_dialog.h"
+
 namespace dravo {
 
 WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const FormControls& c,
@@ -27,11 +29,27 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
                  [this] { connection.refreshConnectionStatus(); }}),
       playback({options, clock, chartHistory, readout, changes, prompter,
                 [this] { connection.refreshConnectionStatus(); }}),
-      chart({options, chartHistory, image, recording, playback, prompter, window}) {
+      chart({options, chartHistory, image, recording, playback, prompter, window}),
+      history({options, prompter, notices, settings, *c.statusLine.vehicle, window,
+               [this] { return connection.deviceInUse(); },
+               [this](const RegisterImage& image) {
+                 changes.apply({ImageSource::HistoryRestore, image, nullptr});
+               },
+               [this](const QString& file) { playback.startPlayback(file.toStdString()); }}) {
   link.holdPolls([this] { return playback.active(); });  // a recording on the screen: the unit is not asked
   connection.playbackStatus = [this] { return playback.status(); };
   connection.recordingStatus = [this] { return recording.status(); };
   chart.portChoice = [this] { connection.PortChoiceClick(); };
+  changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
+  report.visit = [this] { return visit(); };
+  report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };
+  recording.finished = [this](const std::string& file) { history.record(EventKind::Log, file); };
+}
+
+// What the service report says of this visit.
+Visit WindowParts::visit() const {
+  const WorkshopSettings w = workshopSettings(options);
+  return {{w.name, w.address, w.phone}, history.vehicle(), history.sessionChange(), w.technician};
 }
 
 void WindowParts::close() {
@@ -40,6 +58,7 @@ void WindowParts::close() {
   playback.PlaybackTick.disable();
   recording.stopRecording();
   chart.close();
+  history.close();
 }
 
 }  // namespace dravo

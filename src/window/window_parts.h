@@ -21,6 +21,7 @@
 #include "window/settings_page.h"
 #include "window/status_page.h"
 #include "window/unit_events.h"
+#include "window/vehicle_history.h"
 #include "window/window_basics.h"
 
 namespace dravo {
@@ -28,7 +29,8 @@ namespace dravo {
 struct WindowParts {
   WindowParts(QWidget& window, const WindowOptions& options, const FormControls& controls, SerialPort& port,
               Prompter& prompter);
-  void close();  // timers stopped, the recording and the chart closed
+  void close();  // timers stopped, the recording and the chart closed, the session ended
+  Visit visit() const;
 
   const WindowOptions& options;
   Prompter& prompter;
@@ -52,6 +54,7 @@ struct WindowParts {
   DriveRecording recording;
   Playback playback;
   ChartOpening chart;
+  VehicleHistory history;
 };
 
 }  // namespace dravo

@@ -45,6 +45,7 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
       {ImageSource::File, true, true, false, false, false},
       {ImageSource::CompareCopy, true, true, false, false, false},
       {ImageSource::TextImport, true, true, false, false, false},
+      {ImageSource::HistoryRestore, true, true, false, false, false},
       {ImageSource::Playback, false, true, false, false, true},
   };
   const RegisterImage risingUnit = imageWith(0x01, 7);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/history/visit_report.h"
+
 namespace dravo {
 namespace {
 
@@ -56,6 +58,41 @@ TEST(Timeline, ASessionsChangeSpansItsFirstAndLastChange) {
   session.add(event(EventKind::Eeprom, block(3), block(2)));
   EXPECT_EQ(session.before, block(1));
   EXPECT_EQ(session.after, block(3));
+}
+
+}  // namespace
+}  // namespace dravo
+
+namespace dravo {
+namespace {
+
+// The visit on the report: what is known of the workshop and the vehicle, the session's
+// changes register by register, the technician and the line to sign.
+TEST(VisitReport, TheReportCarriesTheWorkshopVehicleChangesAndSignature) {
+  RegisterNames names;
+  names[30] = "Hranice Max 1";
+  Visit visit;
+  visit.workshop = {"Autoservis Brno", "", "+420 541 000 000"};
+  visit.vehicle.emplace();
+  visit.vehicle->plate = "1AB 2345", visit.vehicle->make = "Škoda", visit.vehicle->year = 2004;
+  visit.vehicle->customer = "Jan Novák";
+  RegisterImage after = block(100);
+  after[30] = 120;
+  visit.change.add(event(EventKind::Send, after, block(100)));
+  visit.technician = "Petr";
+  ServiceReport report;
+  addVisit(report, visit, names);
+  const std::string text = serviceReportText(report);
+  for (const char* expected :
+       {"Dílna\nAutoservis Brno\n+420 541 000 000\n", "SPZ: 1AB 2345\nVozidlo: Škoda 2004\n",
+        "Zákazník: Jan Novák\n", "Hranice Max 1: 100 → 120\n", "Technik: Petr\n", "Podpis technika: "})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n--\n" << text;
+  EXPECT_EQ(text.find("VIN"), std::string::npos);  // not known: not printed
+
+  ServiceReport unknown;  // no vehicle, nothing changed: said so, still a line to sign
+  addVisit(unknown, {}, names);
+  EXPECT_NE(serviceReportText(unknown).find("Nastavení se při této návštěvě neměnilo."), std::string::npos);
+  EXPECT_TRUE(unknown.head.empty());
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ struct ReportLine {
   std::string label, value;
 };
 
+// A part of the report of its own: a heading, its lines with their labels, and plain lines.
+struct ReportSection {
+  std::string heading;
+  std::vector<ReportLine> lines;
+  std::vector<std::string> plain;
+};
+
 struct ServiceReport {
   std::string title;
   ReportLine date;
@@ -27,6 +34,11 @@ struct ServiceReport {
   std::string registersHeading;
   std::vector<std::string> registersNotes;  // when they were read; whether the screen differed
   std::vector<RegisterRow> registers;
+  // The visit, when the workshop and the vehicle are known: the workshop and the vehicle
+  // above the unit, the session's changes below the error counters, the technician and a
+  // line to sign at the end.
+  std::vector<ReportSection> head, changes;
+  std::vector<std::string> closing;
 };
 
 // The diagnostics page's captions beside its values, and its error counters by region

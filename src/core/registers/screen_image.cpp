@@ -27,7 +27,8 @@ ImageChangeSteps stepsFor(ImageSource source) {
     case S::UnitsImageTaken: return {true, true, false, false};
     case S::File:
     case S::CompareCopy:
-    case S::TextImport: return {true, false, false, false};
+    case S::TextImport:
+    case S::HistoryRestore: return {true, false, false, false};
     case S::Playback: break;
   }
   return {false, false, false, false};
@@ -56,7 +57,8 @@ BlockTaken ScreenImage::replace(const ImageChange& change) {
       memory_.imageReplaced(block_.bytes(), ImageOrigin::File);
       return {};
     case ImageSource::CompareCopy:
-    case ImageSource::TextImport: block_.assign(change.image); return {};  // unsent changes
+    case ImageSource::TextImport:
+    case ImageSource::HistoryRestore: block_.assign(change.image); return {};  // unsent changes
     default: return memory_.take(*change.read, block_);
   }
 }

@@ -22,6 +22,7 @@ enum class ImageSource {
   File,              // a *.cfg file opened
   CompareCopy,       // registers copied in the compare dialog
   TextImport,        // a register text read in the compare dialog
+  HistoryRestore,    // an image from the vehicle's history, put back as unsent changes
   Playback,          // a recording played back: its image, for the readout only
 };
 

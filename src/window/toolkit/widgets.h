@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QSpinBox>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 namespace dravo {
 
@@ -21,6 +23,24 @@ std::uint32_t controlColour(const QWidget* w);
 // line, drawn over the control, so a spin edit keeps its arrows and the frame shows on any
 // background, the red of the active region too. The "unsent" property says whether it shows.
 void setUnsentFrame(QWidget* control, bool shown);
+
+// A label that does something when clicked: the status line's fields.
+class ClickableLabel : public QLabel {
+ public:
+  ClickableLabel(QWidget* parent, std::function<void()> clicked)
+      : QLabel(parent), clicked_(std::move(clicked)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    if (clicked_) clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
 
 // A bar gauge without text: progress clamped to 0..maximum, filled from the left.
 class BarGauge : public QWidget {

@@ -1,0 +1,200 @@
+#include "window/vehicle_dialog.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/registers/register_rules.h"
+#include "qt/qt_text.h"
+#include "window/toolkit/automation.h"
+#include "window/toolkit/window_place.h"
+
+namespace dravo {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+const char* const kFieldNames[9] = {"VehiclePlate",    "VehicleVin",    "VehicleMake",
+                                    "VehicleModel",    "VehicleEngine", "VehicleYear",
+                                    "VehicleCustomer", "VehiclePhone",  "VehicleNote"};
+
+QString lastSeenText(const std::string& iso) {
+  if (iso.empty()) return {};
+  return QDateTime::fromString(q(iso), Qt::ISODate).toLocalTime().toString(QStringLiteral("d. M. yyyy"));
+}
+}  // namespace
+
+VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), actions_(std::move(actions)), prompter_(prompter) {
+  setObjectName(QStringLiteral("VehicleDialog"));
+  setWindowTitle(text(Msg::VehicleDialogTitle));
+  auto* layout = new QVBoxLayout(this);
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("VehicleSearch"));
+  search_->setPlaceholderText(text(Msg::VehicleSearchHint));
+  search_->setClearButtonEnabled(true);
+  connect(search_, &QLineEdit::textChanged, this, &VehicleDialog::fillList);
+  layout->addWidget(search_);
+  list_ = new QTableWidget(0, 6, this);
+  list_->setObjectName(QStringLiteral("VehicleList"));
+  list_->setHorizontalHeaderLabels(text(Msg::VehicleColumns).split(QLatin1Char('|')));
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  connect(list_, &QTableWidget::itemSelectionChanged, this, &VehicleDialog::rowChosen);
+  connect(list_, &QTableWidget::cellDoubleClicked, this, &VehicleDialog::VehicleChooseClick);
+  layout->addWidget(list_, 1);
+  auto* form = new QFormLayout;
+  const QStringList labels = text(Msg::VehicleFields).split(QLatin1Char('|'));
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = new QLineEdit(this);
+    fields_[i]->setObjectName(QLatin1String(kFieldNames[i]));
+    form->addRow(labels.value(static_cast<int>(i)), fields_[i]);
+  }
+  layout->addLayout(form);
+  addButtons(*layout);
+  resize(760, 560);
+  fitOnScreen(*this);
+  describeForAutomation(*this);
+  reload();
+}
+
+void VehicleDialog::addButtons(QLayout& layout) {
+  auto* row = new QHBoxLayout;
+  auto add = [&](Msg caption, const char* name, auto handler) {
+    auto* button = new QPushButton(text(caption), this);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, handler);
+    row->addWidget(button);
+  };
+  add(Msg::VehicleNew, "VehicleNew", [this] { VehicleNewClick(); });
+  add(Msg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); });
+  add(Msg::VehicleChoose, "VehicleChoose", [this] { VehicleChooseClick(); });
+  add(Msg::VehicleForget, "VehicleForget", [this] { VehicleForgetClick(); });
+  add(Msg::VehicleHistory, "VehicleHistoryButton", [this] {
+    if (editing_) actions_.openHistory(*editing_);
+  });
+  add(Msg::VehicleWorkshop, "WorkshopButton", [this] { actions_.openWorkshop(); });
+  row->addStretch();
+  add(Msg::DialogClose, "VehicleClose", [this] { close(); });
+  static_cast<QBoxLayout&>(layout).addLayout(row);
+}
+
+void VehicleDialog::reload() {
+  HistoryStore* store = actions_.store();
+  all_ = store ? store->vehicles() : std::vector<Vehicle>{};
+  fillList();
+}
+
+void VehicleDialog::offerOnly(const std::vector<Vehicle>& candidates) {
+  only_.clear();
+  for (const Vehicle& v : candidates) only_.push_back(v.id);
+  reload();
+}
+
+bool VehicleDialog::matchesSearch(const Vehicle& v) const {
+  if (!only_.empty() && std::find(only_.begin(), only_.end(), v.id) == only_.end()) return false;
+  const QString wanted = search_->text().trimmed();
+  if (wanted.isEmpty()) return true;
+  for (const std::string* field : {&v.plate, &v.vin, &v.customer})
+    if (q(*field).contains(wanted, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+void VehicleDialog::fillList() {
+  shown_.clear();
+  std::copy_if(all_.begin(), all_.end(), std::back_inserter(shown_),
+               [this](const Vehicle& v) { return matchesSearch(v); });
+  list_->setRowCount(static_cast<int>(shown_.size()));
+  for (int r = 0; r < list_->rowCount(); ++r) {
+    const Vehicle& v = shown_[static_cast<std::size_t>(r)];
+    const QString cells[6] = {q(v.plate),    q(v.vin),   q(v.make + " " + v.model).trimmed(),
+                              q(v.customer), q(v.phone), lastSeenText(v.lastSeen)};
+    for (int c = 0; c < 6; ++c) list_->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+  list_->resizeColumnsToContents();
+}
+
+void VehicleDialog::rowChosen() {
+  const QList<QTableWidgetItem*> chosen = list_->selectedItems();
+  if (chosen.isEmpty()) return;
+  toForm(shown_[static_cast<std::size_t>(chosen.front()->row())]);
+}
+
+void VehicleDialog::VehicleNewClick() {
+  list_->clearSelection();
+  toForm({});
+  editing_.reset();
+  fields_[0]->setReadOnly(false);
+  fields_[0]->setFocus();
+}
+
+// A new vehicle is added; one chosen in the list is changed (its plate stays: it is its key).
+bool VehicleDialog::VehicleSaveClick() {
+  HistoryStore* store = actions_.store();
+  if (!store) return prompter_.error(text(Msg::HistoryOff, {""})), false;
+  Vehicle v = fromForm();
+  const QString year = fields_[5]->text().trimmed();
+  const auto y = parseWholeNumber(year.toStdString());
+  if (!year.isEmpty() && (!y || *y < 1900 || *y > 2100))
+    return prompter_.error(text(Msg::CliBadYear, {year.toStdString()})), false;
+  v.year = year.isEmpty() ? 0 : static_cast<int>(*y);
+  if (editing_) {
+    v.id = editing_->id, v.plate = editing_->plate;
+    if (!store->updateVehicle(v))
+      return prompter_.error(text(Msg::HistoryNotWritten, {store->lastError()})), false;
+  } else {
+    const auto id = store->addVehicle(v);
+    if (!id) return prompter_.error(q(store->lastError())), false;
+    v.id = *id;
+  }
+  v.plate = QString::fromStdString(v.plate).trimmed().toStdString();
+  editing_ = v;
+  reload();
+  prompter_.beep();
+  return true;
+}
+
+void VehicleDialog::VehicleChooseClick() {
+  if (!editing_ && fields_[0]->text().trimmed().isEmpty()) return;
+  if (!editing_ && !VehicleSaveClick()) return;  // a new vehicle is kept first
+  actions_.choose(*editing_);
+  close();
+}
+
+void VehicleDialog::VehicleForgetClick() {
+  HistoryStore* store = actions_.store();
+  if (!editing_ || !store) return;
+  if (!prompter_.question(text(Msg::VehicleForget), text(Msg::VehicleForgetAsk, {editing_->plate}))) return;
+  if (!store->forgetCustomer(editing_->plate))
+    return prompter_.error(text(Msg::HistoryNotWritten, {store->lastError()}));
+  editing_->customer.clear(), editing_->phone.clear();
+  toForm(*editing_);
+  reload();
+}
+
+Vehicle VehicleDialog::fromForm() const {
+  Vehicle v;
+  std::string* values[9] = {&v.plate, &v.vin,      &v.make,  &v.model, &v.engine,
+                            nullptr,  &v.customer, &v.phone, &v.note};
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (values[i]) *values[i] = fields_[i]->text().trimmed().toStdString();
+  return v;
+}
+
+void VehicleDialog::toForm(const Vehicle& v) {
+  editing_ = v;
+  const std::string year = v.year ? std::to_string(v.year) : "";
+  const std::string* values[9] = {&v.plate, &v.vin,      &v.make,  &v.model, &v.engine,
+                                  &year,    &v.customer, &v.phone, &v.note};
+  for (std::size_t i = 0; i < fields_.size(); ++i) fields_[i]->setText(q(*values[i]));
+  fields_[0]->setReadOnly(true);  // the plate is the vehicle's key
+}
+
+}  // namespace dravo

@@ -1,0 +1,91 @@
+// The vehicle at the bench and its service history. The bench's session is written by the
+// history writer on its own thread: the work with the unit never waits for the database. The
+// vehicle is chosen by the unit's block at connection (the one vehicle whose unit last held
+// it), or by the technician (VehicleStatus, Ctrl+U); the session's events are filed under it
+// once it is chosen. The history window (Ctrl+H) reads the database in the window's thread.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/diagnostics/diagnostic_block.h"
+#include "core/history/session_journal.h"
+#include "core/history/timeline.h"
+#include "core/settings/settings.h"
+#include "history/history_store.h"
+#include "history/history_writer.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+class HistoryWindow;
+class VehicleDialog;
+
+class VehicleHistory : public QObject {
+ public:
+  struct Parts {
+    const WindowOptions& options;
+    Prompter& prompter;
+    Notices& notices;
+    const Settings& settings;
+    QLabel& status;  // VehicleStatus
+    QWidget& window;
+    std::function<std::string()> port;                      // the device in use
+    std::function<void(const RegisterImage&)> putOnScreen;  // as unsent changes
+    std::function<void(const QString&)> playRecording;
+  };
+  explicit VehicleHistory(Parts parts);
+  ~VehicleHistory() override;
+  void open();   // the database from --db, the user's settings, or data/historie.sqlite
+  void close();  // the session ends; what could not be written is told
+
+  // What happened with the unit, and the window's own events.
+  void blockRead(const UnitBlockRead& read);
+  void changeStarted(UnitChange change);
+  void restorePointKept(const std::string& file) { journal_.restorePointKept(file); }
+  void diagnosticsRead(const DiagnosticBlock& block);
+  void unitMayHaveChanged();
+  void record(EventKind kind, const std::string& detail);  // a report, a recording, a note
+
+  void VehicleClick();  // Ctrl+U, or a click on VehicleStatus
+  void HistoryClick();  // Ctrl+H
+  void choose(const Vehicle& vehicle);
+  void offer(const std::vector<Vehicle>& candidates);  // several match: the technician chooses
+
+  const std::optional<Vehicle>& vehicle() const { return vehicle_; }
+  const SessionChange& sessionChange() const { return sessionChange_; }
+  HistoryStore* store();  // for reading; null without a history
+  VehicleDialog* vehicleDialog() const;
+  HistoryWindow* historyWindow() const;
+  bool flush(int waitMs) { return !writer_ || writer_->flush(std::chrono::milliseconds(waitMs)); }
+
+ private:
+  std::optional<DatabaseLocation> location();
+  void startWriter(const DatabaseLocation& where);
+  void write(HistoryEvent event);
+  void newUnit(std::span<const std::uint8_t, BlockLength> block);
+  void recognise(std::span<const std::uint8_t, BlockLength> block);
+  void showVehicle();
+  void writerDown(const std::string& why);
+  void writerBack();
+  void openHistoryOf(const Vehicle& vehicle);
+  std::string now() const;
+
+  Parts p_;
+  std::optional<DatabaseLocation> where_;
+  std::unique_ptr<HistoryStore> reader_;
+  std::unique_ptr<HistoryWriter> writer_;
+  SessionJournal journal_;
+  SessionChange sessionChange_;
+  std::optional<Vehicle> vehicle_;
+  std::optional<RegisterImage> lastUnitBlock_;
+  bool toldUnavailable_ = false;
+  QPointer<VehicleDialog> vehicleDialog_;
+  QPointer<HistoryWindow> historyWindow_;
+};
+
+}  // namespace dravo
