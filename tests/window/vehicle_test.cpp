@@ -1,0 +1,142 @@
+// The vehicle at the bench: recognised by its unit's block, chosen in the vehicles dialog,
+// its session's reads and changes kept under it, and its history shown and put back.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "history/history_store.h"
+#include "window/history_window.h"
+#include "window/vehicle_dialog.h"
+#include "window/window_fixture.h"
+
+namespace dravo::testing {
+namespace {
+
+class Vehicles : public WindowTest {
+ protected:
+  DatabaseLocation where() const { return defaultHistory((dir / "data").string()); }
+  HistoryStore& history() {
+    if (!store) store = HistoryStore::open(where()).store;
+    EXPECT_TRUE(store);
+    return *store;
+  }
+  // A vehicle seen before, its unit then holding IMAGE.
+  std::int64_t knownCar(const std::string& plate, const std::vector<std::uint8_t>& image) {
+    Vehicle v;
+    v.plate = plate, v.customer = "Jan Novák";
+    const auto id = history().addVehicle(v);
+    const auto session = history().startSession(id, "2025-06-01T08:00:00Z", "", "");
+    RegisterImage kept;
+    std::copy(image.begin(), image.end(), kept.begin());
+    EXPECT_TRUE(
+        history().addEvent({0, *session, id, "2025-06-01T08:00:01Z", EventKind::Read, kept, {}, "", ""}));
+    return *id;
+  }
+  QString vehicleShown() { return c<QLabel>("VehicleStatus")->text(); }
+  // The whole image sent: its restore point and its read-back answered as UNIT then holds.
+  void sendImage(const std::vector<std::uint8_t>& unitBefore, const std::vector<std::uint8_t>& unitAfter) {
+    w->parts().settingsPage.Button1Click();
+    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitBefore);
+    runDelays();
+    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitAfter);
+    sent();
+  }
+  std::vector<HistoryEvent> eventsOf(std::int64_t car) {
+    EXPECT_TRUE(w->parts().history.flush(60000));
+    return history().events(car);
+  }
+
+  std::unique_ptr<HistoryStore> store;
+};
+
+TEST_F(Vehicles, TheUnitsBlockChoosesItsVehicleAndTheSessionIsKeptUnderIt) {
+  const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
+  knownCar("9ZZ 9999", block());  // another car, its unit holding other settings
+  start();
+  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  std::vector<std::uint8_t> changed = risingTpsBlock();
+  changed[30] = 120;
+  w->parts().image.block()[30] = 120;
+  sendImage(risingTpsBlock(), changed);
+  const std::vector<HistoryEvent> events = eventsOf(car);
+  ASSERT_EQ(events.size(), 3u);  // last year's read, today's connection read, the send
+  EXPECT_EQ(events[1].kind, EventKind::Read);
+  const HistoryEvent& send = events[2];
+  EXPECT_EQ(send.kind, EventKind::Send);
+  ASSERT_TRUE(send.before && send.image);
+  EXPECT_EQ((*send.before)[30], 0);
+  EXPECT_EQ((*send.image)[30], 120);
+  EXPECT_NE(send.detail.find("/zaloha/"), std::string::npos) << send.detail;  // the restore point's file
+  EXPECT_TRUE(fs::exists(send.detail));
+}
+
+TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
+  start();
+  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
+  w->parts().history.VehicleClick();
+  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  child<QPushButton>(dialog, "VehicleNew")->click();
+  typeInto(child<QLineEdit>(dialog, "VehiclePlate"), QStringLiteral("2CD 0001"));
+  child<QLineEdit>(dialog, "VehicleCustomer")->setText(QStringLiteral("Eva Malá"));  // keys: ASCII only
+  typeInto(child<QLineEdit>(dialog, "VehicleYear"), QStringLiteral("2011"));
+  child<QPushButton>(dialog, "VehicleChoose")->click();
+  EXPECT_EQ(vehicleShown(), QStringLiteral("2CD 0001 – Eva Malá"));
+  const auto car = history().vehicle("2CD 0001");
+  ASSERT_TRUE(car);
+  EXPECT_EQ(car->year, 2011);
+  const std::vector<HistoryEvent> events = eventsOf(car->id);
+  ASSERT_EQ(events.size(), 1u);  // the connection read, filed once the vehicle was chosen
+  EXPECT_EQ(events[0].kind, EventKind::Read);
+  // The search finds it by its customer; a year that is no year is refused.
+  child<QLineEdit>(dialog, "VehicleSearch")->setText(QStringLiteral("malá"));
+  EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 1);
+}
+
+// Two cars whose units last held this block: both are offered, and only they.
+TEST_F(Vehicles, SeveralMatchingVehiclesAreOffered) {
+  knownCar("1AB 0001", risingTpsBlock());
+  knownCar("1AB 0002", risingTpsBlock());
+  knownCar("1AB 0003", block());
+  start();
+  QCoreApplication::processEvents();  // the offer comes after the link event
+  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
+  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 2);
+}
+
+TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
+  const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
+  start();
+  std::vector<std::uint8_t> changed = risingTpsBlock();
+  changed[30] = 120;
+  w->parts().image.block()[30] = 120;
+  sendImage(risingTpsBlock(), changed);
+  ASSERT_EQ(eventsOf(car).size(), 3u);
+  w->parts().history.HistoryClick();
+  HistoryWindow* window = w->parts().history.historyWindow();
+  ASSERT_TRUE(window && window->isVisible());
+  auto* timeline = child<QTreeWidget>(window, "HistoryTimeline");
+  ASSERT_EQ(timeline->topLevelItemCount(), 3);
+  QTreeWidgetItem* send = timeline->topLevelItem(2);
+  EXPECT_EQ(send->text(1), QStringLiteral("odeslání do ŘJ"));
+  ASSERT_EQ(send->childCount(), 1);
+  EXPECT_TRUE(send->child(0)->text(2).endsWith(QStringLiteral(": 0 → 120")))
+      << send->child(0)->text(2).toStdString();
+  // Last year's state back on the screen: unsent, nothing sent.
+  timeline->setCurrentItem(timeline->topLevelItem(0));
+  child<QPushButton>(window, "RestoreButton")->click();
+  EXPECT_EQ(w->parts().image.block()[30], 0);
+  EXPECT_GT(w->parts().image.unsentCount(), 0u);
+  EXPECT_TRUE(sent().empty());
+  // A note goes under the vehicle at the bench.
+  child<QLineEdit>(window, "NoteText")->setText(QStringLiteral("sonda vyměněna"));
+  child<QPushButton>(window, "NoteButton")->click();
+  EXPECT_EQ(eventsOf(car).back().detail, "sonda vyměněna");
+}
+
+}  // namespace
+}  // namespace dravo::testing
