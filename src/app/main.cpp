@@ -21,7 +21,7 @@ namespace {
 
 struct Options {
   bool simulate = false, chart = false;
-  QString port, log, play;
+  QString port, log, play, db;
 };
 
 QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id)); }
@@ -39,10 +39,11 @@ Options parseOptions(int argc, char** argv) {
   const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), QStringLiteral("file"));
   const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::Msg::OptionChart));
   const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), QStringLiteral("file"));
-  for (const auto* o : {&simulate, &port, &log, &chart, &play}) parser.addOption(*o);
+  const QCommandLineOption db(QStringLiteral("db"), text(dravo::Msg::OptionDb), QStringLiteral("url"));
+  for (const auto* o : {&simulate, &port, &log, &chart, &play, &db}) parser.addOption(*o);
   parser.process(core);
-  return {parser.isSet(simulate), parser.isSet(chart), parser.value(port), parser.value(log),
-          parser.value(play)};
+  return {parser.isSet(simulate), parser.isSet(chart), parser.value(port),
+          parser.value(log),      parser.value(play),  parser.value(db)};
 }
 
 // The simulated unit on a pseudo-terminal of its own, not yet answering; null with a message
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
   options.logFile = given.log.toStdString();
   options.playFile = given.play.toStdString();
+  options.database = given.db.toStdString();
   dravo::TerminationWatch::installSignalHandlers();
   dravo::TerminationWatch termination(&app);
 

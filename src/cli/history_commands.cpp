@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "cli/commands.h"
@@ -130,12 +132,41 @@ int vehicle(const Options& options) {
   return showOrForget(*store, options, action == "forget");
 }
 
+namespace {
+// One field of a CSV line: quoted when it holds a separator, a quote or a line break.
+std::string csvField(const std::string& value) {
+  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+  std::string quoted = "\"";
+  for (const char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The vehicle's events as CSV, one line each in time order, for a spreadsheet.
+int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
+  std::string text = "time,kind,image,before,detail\n";
+  for (const HistoryEvent& e : store.events(v.id))
+    text += e.time + "," + std::string(eventKindName(e.kind)) + "," + (e.image ? imageHex(*e.image) : "") +
+            "," + (e.before ? imageHex(*e.before) : "") + "," + csvField(e.detail) + "\n";
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  const int err = errno;
+  if ((out && std::fclose(out) != 0) || !written)
+    return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, std::strerror(err ? err : EIO)}));
+  return Done;
+}
+}  // namespace
+
 int history(const Options& options) {
+  const bool exporting = options.files[0] == "export";
+  if (exporting ? options.files.size() != 3 || !options.csv : options.files.size() != 1)
+    return fail(BadUsage, message(Msg::CliExportUsage));
   int code = Done;
   const auto store = openStore(options, code);
   if (!store) return code;
-  const auto v = store->vehicle(options.files[0]);
-  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {options.files[0]}));
+  const std::string& plate = options.files[exporting ? 1 : 0];
+  const auto v = store->vehicle(plate);
+  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (exporting) return exportCsv(*store, *v, options.files[2]);
   const std::vector<HistoryEvent> events = store->events(v->id, options.value("--since"));
   QJsonArray array;
   for (const HistoryEvent& e : events) {

@@ -77,6 +77,7 @@ int live(const Options& options) {
   if (const int code = openLink(link, options, interval)) return code;
   link.engine().readRegisters();
   if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  recordForVehicle(options, EventKind::Read, imageOf(link.image()));
   const bool rising = TestBit(link.image()[reg::TPSST], 0);
   QElapsedTimer clock;
   int frames = 0;
@@ -94,6 +95,9 @@ int live(const Options& options) {
   const auto silent = [&] { return clock.elapsed() - lastFrame > silentAfter; };
   if (!link.waitFor([&] { return clock.elapsed() >= ms || silent(); }, ms + CliLink::GuardMs))
     return unitFailed(options, link);
+  recordForVehicle(
+      options, EventKind::Log, std::nullopt, std::nullopt,
+      message(Msg::CliLiveKept, {std::to_string(frames), std::to_string(clock.elapsed() / 1000)}));
   if (frames == 0) return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
   if (silent())
     return fail(UnitFailed,

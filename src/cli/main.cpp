@@ -30,7 +30,11 @@ std::vector<CommandSpec> unitCommands() {
        0,
        {"--port", "--json", "--vehicle", "--db"},
        &diag},
-      {"live", "live [--port P] [--seconds N] [--csv]", 0, {"--port", "--seconds", "--csv"}, &live},
+      {"live",
+       "live [--port P] [--seconds N] [--csv] [--vehicle PLATE]",
+       0,
+       {"--port", "--seconds", "--csv", "--vehicle", "--db"},
+       &live},
       {"show", "show FILE.cfg", 1, {}, &show},
       {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
       {"reset",
@@ -60,10 +64,11 @@ std::vector<CommandSpec> historyCommands() {
        &vehicle,
        1},
       {"history",
-       "history PLATE [--json] [--since DATE] [--db URL]",
+       "history PLATE [--json] [--since DATE] [--db URL] | history export PLATE --csv FILE [--db URL]",
        1,
-       {"--json", "--since", "--db"},
-       &history},
+       {"--json", "--since", "--db", "--csv"},
+       &history,
+       2},
   };
 }
 }  // namespace

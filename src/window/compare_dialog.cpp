@@ -21,7 +21,7 @@ namespace dravo {
 
 namespace {
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
-enum Source { Screen, Unit, File, BeforeInterruption };
+enum Source { Screen, Unit, File, BeforeInterruption, History };
 constexpr std::size_t MaxTextBytes = 64 * 1024;  // 34 lines of text are some 1.5 kB
 const QColor kDiffers(0xFA, 0xDB, 0xD8);
 }  // namespace
@@ -81,7 +81,7 @@ QComboBox* CompareDialog::sourceBox(int side, const char* name) {
   source_[side] = new QComboBox(this);
   source_[side]->setObjectName(QString::fromLatin1(name));
   source_[side]->addItems({text(Msg::CompareScreen), text(Msg::CompareUnit), text(Msg::CompareFile),
-                           text(Msg::CompareBeforeInterruption)});
+                           text(Msg::CompareBeforeInterruption), text(Msg::CompareHistory)});
   connect(source_[side], &QComboBox::activated, this, [this, side] { sourceChanged(side); });
   return source_[side];
 }
@@ -93,6 +93,8 @@ void CompareDialog::sourceChanged(int side) {
         {text(Msg::CompareFile), text(Msg::CompareFileFilter), sources_.folder, {}, {}});
     if (!path.isEmpty()) return chooseFile(side, path);
   }
+  if (source_[side]->currentIndex() == History && sources_.fromHistory)
+    if (auto picked = sources_.fromHistory()) historyImage_[side] = std::move(picked);
   refresh();
 }
 
@@ -115,6 +117,11 @@ void CompareDialog::refresh() {
       case BeforeInterruption:
         images_[side] = sources_.beforeInterruption();
         if (!images_[side]) fileName_[side]->setText(text(Msg::CompareNoBeforeInterruption));
+        break;
+      case History:
+        if (historyImage_[side]) images_[side] = historyImage_[side]->first;
+        fileName_[side]->setText(historyImage_[side] ? historyImage_[side]->second
+                                                     : text(Msg::CompareHistoryEmpty));
         break;
       case File: {
         if (filePath_[side].isEmpty()) break;

@@ -26,6 +26,8 @@ struct CompareSources {
   // The screen's image when another unit answered, with its edits.
   std::function<std::optional<RegisterImage>()> beforeInterruption;
   std::function<void(const RegisterImage&, ImageSource)> applyToScreen;  // CompareCopy or TextImport
+  // An image the technician picks from the vehicle's history, with what it was; none: cancelled.
+  std::function<std::optional<std::pair<RegisterImage, QString>>()> fromHistory;
   RegisterNames names;
   QString folder;  // where the file dialogs open
 };
@@ -53,6 +55,7 @@ class CompareDialog : public QDialog {
   QComboBox* source_[2] = {};
   QLabel* fileName_[2] = {};
   QString filePath_[2];
+  std::optional<std::pair<RegisterImage, QString>> historyImage_[2];
   std::optional<RegisterImage> images_[2];
   QTableWidget* table_ = nullptr;
   QLabel* summary_ = nullptr;

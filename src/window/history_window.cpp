@@ -118,7 +118,8 @@ const HistoryEvent* HistoryWindow::chosenEvent() const {
 void HistoryWindow::eventChosen() {
   const HistoryEvent* e = chosenEvent();
   restore_->setEnabled(e && e->image);
-  open_->setEnabled(e && (e->kind == EventKind::Report || e->kind == EventKind::Log) && !e->detail.empty());
+  const bool file = e && (e->detail.ends_with(".pdf") || e->detail.ends_with(".csv"));
+  open_->setEnabled(file && (e->kind == EventKind::Report || e->kind == EventKind::Log));
 }
 
 void HistoryWindow::RestoreClick() {

@@ -86,6 +86,7 @@ void ImageChanges::CompareClick() {
                            [this](const RegisterImage& image, ImageSource source) {
                              apply({source, image});
                            },
+                           [this] { return fromHistory ? fromHistory() : std::nullopt; },
                            p_.settings.RegisterNames,
                            p_.options.dataFolder()};
     compareDialog_ = new CompareDialog(std::move(sources), p_.prompter, &p_.window);

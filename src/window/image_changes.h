@@ -48,7 +48,8 @@ class ImageChanges : public QObject {
   QWidget* compareDialog() const { return compareDialog_; }
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
 
-  std::function<void(const std::string&)> restorePointKept;  // the restore point's file
+  std::function<void(const std::string&)> restorePointKept;                       // the restore point's file
+  std::function<std::optional<std::pair<RegisterImage, QString>>()> fromHistory;  // the compare's source
 
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);

@@ -217,4 +217,26 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   historyWindow_->show();
 }
 
+std::optional<std::pair<RegisterImage, QString>> VehicleHistory::pickImage() {
+  HistoryStore* history = store();
+  if (!vehicle_ || !history)
+    return p_.prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle)), std::nullopt;
+  flush(500);
+  std::vector<HistoryEvent> kept = history->events(vehicle_->id);
+  std::erase_if(kept, [](const HistoryEvent& e) { return !e.image; });
+  QStringList items;
+  for (const HistoryEvent& e : kept)
+    items << QStringLiteral("%1  %2").arg(
+        QDateTime::fromString(QString::fromStdString(e.time), Qt::ISODate)
+            .toLocalTime()
+            .toString(QStringLiteral("d. M. yyyy HH:mm:ss")),
+        QString::fromStdString(timelineEntry(e, p_.settings.RegisterNames).caption));
+  if (items.isEmpty())
+    return p_.prompter.message(text(Msg::CompareTitle), text(Msg::CompareHistoryEmpty)), std::nullopt;
+  const int picked =
+      p_.prompter.pickItem(text(Msg::CompareTitle), text(Msg::HistoryTitle, {vehicle_->plate}), items);
+  if (picked < 0) return std::nullopt;
+  return std::pair{*kept[static_cast<std::size_t>(picked)].image, items[picked]};
+}
+
 }  // namespace dravo

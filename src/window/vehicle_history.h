@@ -55,6 +55,8 @@ class VehicleHistory : public QObject {
   void HistoryClick();  // Ctrl+H
   void choose(const Vehicle& vehicle);
   void offer(const std::vector<Vehicle>& candidates);  // several match: the technician chooses
+  // An image from the chosen vehicle's history, picked from a list; none: cancelled or none kept.
+  std::optional<std::pair<RegisterImage, QString>> pickImage();
 
   const std::optional<Vehicle>& vehicle() const { return vehicle_; }
   const SessionChange& sessionChange() const { return sessionChange_; }

@@ -41,6 +41,7 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
   connection.recordingStatus = [this] { return recording.status(); };
   chart.portChoice = [this] { connection.PortChoiceClick(); };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
+  changes.fromHistory = [this] { return history.pickImage(); };
   report.visit = [this] { return visit(); };
   report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };
   recording.finished = [this](const std::string& file) { history.record(EventKind::Log, file); };

@@ -304,6 +304,22 @@ TEST_F(Cli, CommandsWithAVehicleAreKeptInItsHistory) {
   EXPECT_EQ(send["before"].toString().toStdString(), imageHex(before));
   EXPECT_EQ(imageFromHex(send["image"].toString().toStdString()).value()[reg::HraNapLambda], 33);
   EXPECT_LE(read["time"].toString(), send["time"].toString());
+
+  // The same events as CSV, one line each after the header; live keeps its read and its drive.
+  ASSERT_EQ(run({"live", port(), "--seconds", "1", "--vehicle", "1AB 2345"}).code, 0);
+  const Result exported = run({"history", "export", "1AB 2345", "--csv", path("1AB.csv")});
+  ASSERT_EQ(exported.code, 0) << exported.err;
+  std::ifstream csv(dir / "1AB.csv");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(csv, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "time,kind,image,before,detail");
+  EXPECT_NE(lines[2].find(",send," + imageHex(*imageFromHex(send["image"].toString().toStdString())) + "," +
+                          imageHex(before)),
+            std::string::npos)
+      << lines[2];
+  EXPECT_NE(lines[4].find(",log,,,"), std::string::npos) << lines[4];
+  EXPECT_EQ(run({"history", "export", "1AB 2345"}).code, 2);  // no --csv FILE
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ class FakePrompter : public Prompter {
     choiceAnswers.pop_front();
     return pressed;
   }
+  int pickItem(const QString& caption, const QString&, const QStringList& items) override {
+    picks.push_back({caption, items});
+    if (pickAnswers.empty()) return -1;  // cancelled
+    const int picked = pickAnswers.front();
+    pickAnswers.pop_front();
+    return picked;
+  }
   QString saveFileName(const FileDialogSpec& spec) override {
     saveDialogs.push_back(spec);
     return take(saveAnswers);
@@ -43,6 +50,8 @@ class FakePrompter : public Prompter {
   std::vector<QString> errors;
   std::deque<bool> answers;
   std::vector<Shown> choices;
+  std::vector<std::pair<QString, QStringList>> picks;  // a list's caption and its items
+  std::deque<int> pickAnswers;
   std::vector<QStringList> choiceButtons;
   std::deque<int> choiceAnswers;
   std::vector<FileDialogSpec> saveDialogs, openDialogs;

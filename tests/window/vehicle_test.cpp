@@ -1,5 +1,6 @@
 // The vehicle at the bench: recognised by its unit's block, chosen in the vehicles dialog,
 // its session's reads and changes kept under it, and its history shown and put back.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "history/history_store.h"
+#include "window/compare_dialog.h"
 #include "window/history_window.h"
 #include "window/vehicle_dialog.h"
 #include "window/window_fixture.h"
@@ -132,6 +134,18 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   EXPECT_EQ(w->parts().image.block()[30], 0);
   EXPECT_GT(w->parts().image.unsentCount(), 0u);
   EXPECT_TRUE(sent().empty());
+  // The compare dialog takes an image from the history, picked from a list.
+  w->parts().changes.CompareClick();
+  auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+  ASSERT_NE(dialog, nullptr);
+  auto* left = child<QComboBox>(dialog, "LeftSource");
+  prompter.pickAnswers = {2};  // the send's read-back
+  left->setCurrentIndex(left->findText(QStringLiteral("z historie…")));
+  emit left->activated(left->currentIndex());
+  ASSERT_EQ(prompter.picks.size(), 1u);
+  EXPECT_EQ(prompter.picks[0].second.size(), 3);
+  ASSERT_TRUE(dialog->image(0));
+  EXPECT_EQ((*dialog->image(0))[30], 120);
   // A note goes under the vehicle at the bench.
   child<QLineEdit>(window, "NoteText")->setText(QStringLiteral("sonda vyměněna"));
   child<QPushButton>(window, "NoteButton")->click();

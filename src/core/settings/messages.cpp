@@ -84,6 +84,9 @@ const Entry kMessages[] = {
     {Msg::OptionLog, "Zaznamenává živé hodnoty od startu do souboru CSV."},
     {Msg::OptionChart, "Otevře po startu okno grafu."},
     {Msg::OptionPlay, "Po startu přehraje záznam jízdy (CSV) v okně grafu."},
+    {Msg::OptionDb,
+     "Historie vozidel: soubor SQLite, nebo server postgresql://UŽIVATEL@POČÍTAČ:PORT/DATABÁZE "
+     "(heslo z PGPASSWORD nebo ~/.pgpass). Bez volby: data/historie.sqlite, nebo databáze zvolená v okně."},
     {Msg::ChartTitle, "Dravo – graf živých hodnot"},
     {Msg::ChartButton, "Graf (Ctrl+G)"},
     {Msg::ChartCannotLoad, "Okno grafu nelze otevřít: %1"},
@@ -336,6 +339,8 @@ const Entry kMessages[] = {
     {Msg::CompareHistory, "z historie…"},
     {Msg::CompareHistoryEmpty, "Historie vybraného vozidla nemá žádné nastavení ŘJ."},
     {Msg::CliCsvCannotWrite, "%1: nelze zapsat (%2)"},
+    {Msg::CliLiveKept, "dravo-cli live: %1 rámců za %2 s"},
+    {Msg::CliExportUsage, "history export SPZ --csv SOUBOR"},
     {Msg::CliNoRestorePoint,
      "nastavení ŘJ nelze před změnou uložit jako zálohu (%1); --no-backup pokračuje bez ní"},
 };

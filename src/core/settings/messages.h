@@ -75,6 +75,7 @@ enum class Msg {
   OptionLog,
   OptionChart,
   OptionPlay,
+  OptionDb,
   ChartTitle,
   ChartButton,
   ChartCannotLoad,  // %1 reason
@@ -291,6 +292,8 @@ enum class Msg {
   CompareHistory,
   CompareHistoryEmpty,
   CliCsvCannotWrite,
+  CliLiveKept,
+  CliExportUsage,
 };
 
 std::string_view messageText(Msg id);

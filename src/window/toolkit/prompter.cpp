@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -34,6 +35,12 @@ int QtPrompter::choose(const QString& caption, const QString& text, const QStrin
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i);
   return -1;
+}
+
+int QtPrompter::pickItem(const QString& caption, const QString& text, const QStringList& items) {
+  bool ok = false;
+  const QString picked = QInputDialog::getItem(owner_, caption, text, items, items.size() - 1, false, &ok);
+  return ok ? static_cast<int>(items.indexOf(picked)) : -1;
 }
 
 namespace {

@@ -27,6 +27,8 @@ class Prompter {
   virtual void error(const QString& text) = 0;
   // A question with buttons of its own; the index of the one pressed, or -1 when closed.
   virtual int choose(const QString& caption, const QString& text, const QStringList& buttons) = 0;
+  // One item of a list; its index, or -1 when cancelled.
+  virtual int pickItem(const QString& caption, const QString& text, const QStringList& items) = 0;
   // The chosen path, or empty when cancelled.
   virtual QString saveFileName(const FileDialogSpec& spec) = 0;
   virtual QString openFileName(const FileDialogSpec& spec) = 0;
@@ -41,6 +43,7 @@ class QtPrompter : public Prompter {
   bool question(const QString& caption, const QString& text) override;
   void error(const QString& text) override;
   int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
+  int pickItem(const QString& caption, const QString& text, const QStringList& items) override;
   QString saveFileName(const FileDialogSpec& spec) override;
   QString openFileName(const FileDialogSpec& spec) override;
   void beep() override;
