@@ -72,7 +72,10 @@ void HistoryWriter::run() {
       wake_.wait_for(lock, retry_, ready);
     else
       wake_.wait(lock, ready);
-    if (stopping_ && (jobs_.empty() || down_)) return;
+    if (stopping_ && (jobs_.empty() || down_)) {
+      store_.reset();  // a connection is closed by the thread that made it
+      return;
+    }
     if (jobs_.empty()) continue;
     Job job = jobs_.front();
     busy_ = true;

@@ -1,0 +1,152 @@
+// The vehicles' history at a busy workshop's size: VEHICLES vehicles of SESSIONS visits each
+// (a read, a send with its block before, a diagnostics read per visit). Prints how long the
+// window waits for: the vehicles dialog, the history window of one vehicle, the unit matched
+// at connection; and how long recording an event holds the window (the writer's own thread
+// does the writing).
+//   history_bench [VEHICLES] [SESSIONS] [--db URL]   (default 2000 20, an SQLite file)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "history/history_store.h"
+#include "history/history_writer.h"
+#include "support/fake_prompter.h"
+#include "support/folders.h"
+#include "window/history_window.h"
+#include "window/vehicle_dialog.h"
+
+namespace {
+using namespace dravo;
+
+RegisterImage imageFor(int vehicle, int session) {
+  RegisterImage image;  // each vehicle's each visit its own
+  image.fill(0x40);
+  image[0] = 0x01, image[33] = 0x03;
+  image[1] = static_cast<std::uint8_t>(vehicle), image[2] = static_cast<std::uint8_t>(vehicle >> 8);
+  image[3] = static_cast<std::uint8_t>(session);
+  return image;
+}
+
+// In one transaction on a connection of its own: seeding is not what is measured.
+bool seed(HistoryStore& store, const DatabaseLocation& where, int vehicles, int sessions) {
+  for (int v = 0; v < vehicles; ++v) {
+    Vehicle car;
+    car.plate = "B" + std::to_string(100000 + v), car.customer = "Zákazník " + std::to_string(v);
+    if (!store.addVehicle(car)) return std::fprintf(stderr, "%s\n", store.lastError().c_str()), false;
+  }
+  const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
+  QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", "seed");
+  db.setDatabaseName(QString::fromStdString(sqlite ? where.file : where.database));
+  db.setHostName(QString::fromStdString(where.host)), db.setPort(where.port);
+  db.setUserName(QString::fromStdString(where.user));
+  if (!db.open() || !db.transaction())
+    return std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text())), false;
+  QSqlQuery session(db), event(db);
+  session.prepare("INSERT INTO sessions (vehicle_id, started) VALUES (?, ?) RETURNING id");
+  event.prepare(
+      "INSERT INTO events (session_id, vehicle_id, time, kind, image, before_image, detail) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?)");
+  for (int v = 0; v < vehicles; ++v)
+    for (int s = 0; s < sessions; ++s) {
+      const QString day = QStringLiteral("20%1-%2-01T08:00:0").arg(10 + s).arg(1 + v % 12, 2, 10, QChar('0'));
+      session.addBindValue(v + 1), session.addBindValue(day + "0Z");
+      if (!session.exec() || !session.next())
+        return std::fprintf(stderr, "%s\n", qPrintable(session.lastError().text())), false;
+      const qlonglong id = session.value(0).toLongLong();
+      session.finish();  // SQLite commits nothing while a statement still holds rows
+      const QString before = QString::fromStdString(imageHex(imageFor(v, s)));
+      const QString after = QString::fromStdString(imageHex(imageFor(v, s + 1)));
+      const QString rows[3][4] = {
+          {"1Z", "read", before, ""}, {"2Z", "send", after, before}, {"3Z", "diagnostics", "", ""}};
+      for (const auto& r : rows) {
+        for (const QVariant& value :
+             {QVariant(id), QVariant(v + 1), QVariant(day + r[0]), QVariant(r[1]), QVariant(r[2]),
+              QVariant(r[3]),
+              QVariant(r[1] == "diagnostics" ? R"({"errors":{"idle":{"rich":1,"lean":2}}})" : "")})
+          event.addBindValue(value);
+        if (!event.exec()) return std::fprintf(stderr, "%s\n", qPrintable(event.lastError().text())), false;
+      }
+    }
+  if (!db.commit()) return std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text())), false;
+  return true;
+}
+
+double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QStringList args = app.arguments();
+  DatabaseLocation where;
+  const std::string dir = testing::freshFolder("dravo-history-bench");
+  where = defaultHistory(dir + "/data");
+  if (const auto at = args.indexOf("--db"); at > 0 && at + 1 < args.size()) {
+    std::string problem;
+    where = parseDatabaseLocation(args[at + 1].toStdString(), problem).value_or(where);
+    args.remove(at, 2);
+  }
+  const int vehicles = args.size() > 1 ? std::max(1, args[1].toInt()) : 2000;
+  const int sessions = args.size() > 2 ? std::max(1, args[2].toInt()) : 20;
+  auto opened = HistoryStore::open(where);
+  if (!opened.store || !seed(*opened.store, where, vehicles, sessions)) {
+    std::fprintf(stderr, "history_bench: %s\n", opened.problem.c_str());
+    return 1;
+  }
+  QSqlDatabase::removeDatabase("seed");
+  std::printf("history: %s, %d vehicles x %d visits (%d events)\n", where.shown().c_str(), vehicles, sessions,
+              vehicles * sessions * 3);
+  HistoryStore& store = *opened.store;
+  testing::FakePrompter prompter;
+
+  QElapsedTimer t;
+  t.start();
+  {
+    VehicleDialog dialog({[&] { return &store; }, {}, {}, {}}, prompter, nullptr);
+    dialog.show();
+    app.processEvents();
+    std::printf("vehicles dialog, all vehicles listed:        %8.1f ms\n", msSince(t));
+  }
+  const auto car = store.vehicle("B" + std::to_string(100000 + vehicles / 2));
+  t.restart();
+  {
+    HistoryWindow window(*car, store.events(car->id), RegisterNames{}, {}, nullptr);
+    window.show();
+    app.processEvents();
+    std::printf("history window of one vehicle, shown:        %8.1f ms (target 300)\n", msSince(t));
+  }
+  t.restart();
+  const auto found = store.vehiclesLastHolding(imageFor(vehicles / 2, sessions));
+  std::printf("the unit at connection matched (%zu found):   %8.1f ms\n", found.size(), msSince(t));
+
+  // The window's side of recording: handing an event to the writer while it writes.
+  HistoryWriter writer(where, {});
+  writer.startSession("2026-12-16T10:00:00Z", "", "");
+  writer.fileUnder(car->id);
+  std::vector<double> held;
+  for (int i = 0; i < 2000; ++i) {
+    HistoryEvent e;
+    e.kind = EventKind::Read, e.time = "2026-12-16T10:00:01Z", e.image = imageFor(1, i);
+    t.restart();
+    writer.record(e);
+    held.push_back(msSince(t));
+  }
+  t.restart();
+  writer.flush(std::chrono::minutes(5));
+  const double written = msSince(t);
+  std::sort(held.begin(), held.end());
+  std::printf("recording an event holds the window: median %.4f ms, p99 %.4f ms, max %.4f ms (target 10)\n",
+              held[held.size() / 2], held[held.size() * 99 / 100], held.back());
+  std::printf("the writer's thread wrote 2000 events in %.0f ms after the last was handed over\n", written);
+  std::fflush(stdout);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return 0;
+}
