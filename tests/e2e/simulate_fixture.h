@@ -30,13 +30,22 @@ class Simulate : public ::testing::Test {
   void SetUp() override {
     unit.openPseudoTerminal();
     ASSERT_TRUE(unit.serveThroughLink(link));
+    unit.start();
+    openWindow();
+  }
+  // The program started again in the same folder: a new day at the bench.
+  void reopenWindow() {
+    w->close();
+    w.reset();
+    openWindow();
+  }
+  void openWindow() {
     WindowOptions options;
     options.workingDirectory = dir;
     options.portOverride = link;
     options.today = [] { return ServiceDate{2026, 12, 15}; };
     options.listPorts = [this] { return ports; };
     options.userSettingsFile = dir + "/user-settings.ini";
-    unit.start();
     w = std::make_unique<Form2>(options, port, prompter);
     w->parts().link.timer("Obeznik").setInterval(50);
     w->show();
