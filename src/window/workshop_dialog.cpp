@@ -49,7 +49,7 @@ WorkshopDialog::WorkshopDialog(const WindowOptions& options, Prompter& prompter,
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     fields_[i] = new QLineEdit(QString::fromStdString(*values[i]), this);
     fields_[i]->setObjectName(QLatin1String(kNames[i]));
-    fields_[i]->setMinimumWidth(360);
+    fields_[i]->setMinimumWidth(520);
     form->addRow(labels.value(static_cast<int>(i)), fields_[i]);
   }
   fields_[4]->setPlaceholderText(text(Msg::WorkshopDatabaseHint));

@@ -11,10 +11,14 @@
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
 #include "support/chart_factory.h"
+#include "support/fake_prompter.h"
 #include "window/compare_dialog.h"
+#include "window/history_window.h"
 #include "window/main_window.h"
 #include "window/toolkit/prompter.h"
+#include "window/vehicle_dialog.h"
 #include "window/window_parts.h"
+#include "window/workshop_dialog.h"
 
 void grabPages(dravo::Form2& window, const QString& out) {
   auto* pages = window.controls().PageControl1;
@@ -65,6 +69,36 @@ void grabUnsent(dravo::Form2& window, const QString& out) {
   window.grab().save(out + QStringLiteral("/page1-unsent.png"));
 }
 
+// The vehicle at the bench: chosen, a change sent, its history, the vehicles and the workshop.
+void grabHistory(dravo::Form2& window, const QString& out) {
+  dravo::HistoryStore* store = window.parts().history.store();
+  if (!store) return;
+  if (!store->vehicle("1AB 2345")) {
+    dravo::Vehicle car;
+    car.plate = "1AB 2345", car.vin = "TMBJJ11U042345678", car.make = "Škoda", car.model = "Octavia";
+    car.year = 2004, car.customer = "Jan Novák", car.phone = "+420 601 234 567";
+    store->addVehicle(car);
+  }
+  window.parts().history.choose(*store->vehicle("1AB 2345"));
+  window.parts().settingsPage.Button1Click();  // the unsent changes of page1-unsent go out
+  QTest::qWait(2000);
+  window.parts().history.HistoryClick();
+  QTest::qWait(300);
+  window.parts().history.historyWindow()->grab().save(out + QStringLiteral("/history.png"));
+  window.parts().history.VehicleClick();
+  QTest::qWait(300);
+  window.parts().history.vehicleDialog()->grab().save(out + QStringLiteral("/vehicles.png"));
+  dravo::testing::FakePrompter none;
+  dravo::WorkshopDialog workshop(dravo::WindowOptions{}, none, &window);
+  workshop.show();
+  QTest::qWait(200);
+  workshop.grab().save(out + QStringLiteral("/workshop.png"));
+  window.parts().report.writeServiceReport((out + QStringLiteral("/service-report-vehicle.pdf")).toStdString());
+  window.controls().PageControl1->setCurrentIndex(0);
+  QTest::qWait(200);
+  window.grab().save(out + QStringLiteral("/page1-vehicle.png"));
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
@@ -98,6 +132,7 @@ int main(int argc, char** argv) {
   grabImages(window, out);
   grabChart(window, out);
   grabUnsent(window, out);
+  grabHistory(window, out);
   window.close();
   unit.stop();
   return 0;
