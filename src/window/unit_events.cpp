@@ -1,10 +1,18 @@
 #include "window/unit_events.h"
 
+#include <QDate>
+
 #include "core/registers/register_names.h"
 #include "qt/qt_text.h"
 #include "window/window_parts.h"
 
 namespace dravo {
+
+namespace {
+std::string dateText(ServiceDate d) {
+  return QDate(d.year, d.month, d.day).toString(Qt::ISODate).toStdString();
+}
+}  // namespace
 
 void UnitEvents::liveFrameAccepted(const LiveFrame& frame) {
   p_.connection.liveFrameAccepted();
@@ -28,7 +36,14 @@ bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   return kept;
 }
 
-void UnitEvents::unitChangeStarted(UnitChange change) { p_.history.changeStarted(change); }
+// A service record is kept with the date and the mileage it writes.
+void UnitEvents::unitChangeStarted(UnitChange change) {
+  std::string detail;
+  if (change == UnitChange::ServiceRecord)
+    detail = message(Msg::HistoryServiceDetail,
+                     {dateText(p_.options.todaysDate()), std::to_string(p_.diagnostics.Mileage())});
+  p_.history.changeStarted(change, detail);
+}
 
 bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
   static constexpr Msg kActions[] = {Msg::ActionSendBlock, Msg::ActionFactoryReset, Msg::ActionEepromToRam,

@@ -157,7 +157,6 @@ bool VehicleDialog::VehicleSaveClick() {
   v.plate = QString::fromStdString(v.plate).trimmed().toStdString();
   editing_ = v;
   reload();
-  prompter_.beep();
   return true;
 }
 

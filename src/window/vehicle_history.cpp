@@ -130,9 +130,7 @@ void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block)
   }
 }
 
-void VehicleHistory::changeStarted(UnitChange change) {
-  std::string detail;
-  if (change == UnitChange::ServiceRecord) detail = QDate::currentDate().toString(Qt::ISODate).toStdString();
+void VehicleHistory::changeStarted(UnitChange change, const std::string& detail) {
   if (auto e = journal_.changeStarted(change, detail)) write(std::move(*e));
 }
 
@@ -160,6 +158,7 @@ void VehicleHistory::choose(const Vehicle& vehicle) {
   vehicle_ = vehicle;
   if (writer_) writer_->fileUnder(vehicle.id);
   showVehicle();
+  p_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
 void VehicleHistory::showVehicle() {

@@ -45,7 +45,7 @@ class VehicleHistory : public QObject {
 
   // What happened with the unit, and the window's own events.
   void blockRead(const UnitBlockRead& read);
-  void changeStarted(UnitChange change);
+  void changeStarted(UnitChange change, const std::string& detail);
   void restorePointKept(const std::string& file) { journal_.restorePointKept(file); }
   void diagnosticsRead(const DiagnosticBlock& block);
   void unitMayHaveChanged();

@@ -35,7 +35,10 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
                [this](const RegisterImage& image) {
                  changes.apply({ImageSource::HistoryRestore, image, nullptr});
                },
-               [this](const QString& file) { playback.startPlayback(file.toStdString()); }}) {
+               [this](const QString& file) {
+                 chart.ChartClick();
+                 playback.startPlayback(file.toStdString());
+               }}) {
   link.holdPolls([this] { return playback.active(); });  // a recording on the screen: the unit is not asked
   connection.playbackStatus = [this] { return playback.status(); };
   connection.recordingStatus = [this] { return recording.status(); };

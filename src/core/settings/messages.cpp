@@ -281,7 +281,7 @@ const Entry kMessages[] = {
     {Msg::VehicleRecognised, "Vozidlo poznáno podle nastavení ŘJ: %1"},
     {Msg::VehicleSeveral, "Nastavení ŘJ odpovídá více vozidlům (%1): vyberte to pravé."},
     {Msg::VehicleChosen, "Vozidlo %1: tato návštěva se zapisuje do jeho historie."},
-    {Msg::VehicleSaved, "Vozidlo %1 je uloženo."},
+    {Msg::HistoryServiceDetail, "%1, %2 km"},
     {Msg::VehicleForgetAsk, "Odstranit jméno a telefon zákazníka vozidla %1? Technická historie zůstane."},
     {Msg::VehicleDialogTitle, "Vozidla"},
     {Msg::VehicleSearchHint, "hledat SPZ, VIN nebo zákazníka"},

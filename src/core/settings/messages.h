@@ -238,7 +238,7 @@ enum class Msg {
   VehicleRecognised,
   VehicleSeveral,
   VehicleChosen,
-  VehicleSaved,
+  HistoryServiceDetail,
   VehicleForgetAsk,
   VehicleDialogTitle,
   VehicleSearchHint,
