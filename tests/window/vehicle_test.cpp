@@ -154,3 +154,26 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
 
 }  // namespace
 }  // namespace dravo::testing
+
+namespace dravo::testing {
+namespace {
+
+// A history that cannot be opened (here: its folder is a file) is said once; the work with
+// the unit goes on, and the writer's own failures say nothing more.
+TEST_F(Vehicles, AHistoryThatCannotBeOpenedIsSaidOnceAndTheWorkGoesOn) {
+  std::ofstream(dir / "elsewhere") << "a file where the folder should be";
+  std::ofstream(dir / "user-settings.ini")
+      << "[history]\ndatabase=" << (dir / "elsewhere" / "h.sqlite").string() << "\n";
+  start();
+  QCoreApplication::processEvents();
+  readBlock(risingTpsBlock());
+  w->parts().history.record(EventKind::Note, "nikam");
+  EXPECT_FALSE(w->parts().history.flush(300));
+  QTest::qWait(300);  // the writer tries, and its report arrives
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("h.sqlite"))) << prompter.errors[0].toStdString();
+  EXPECT_EQ(c<QLabel>("VehicleStatus")->text(), QStringLiteral("neznámé vozidlo"));
+}
+
+}  // namespace
+}  // namespace dravo::testing
