@@ -79,15 +79,61 @@ bool seed(HistoryStore& store, const DatabaseLocation& where, int vehicles, int 
 }
 
 double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// What the window waits for: the vehicles dialog, one vehicle's history, the unit matched.
+void measureWindow(HistoryStore& store, const Vehicle& car, const RegisterImage& unit) {
+  testing::FakePrompter prompter;
+  QElapsedTimer t;
+  t.start();
+  {
+    VehicleDialog dialog({[&] { return &store; }, {}, {}, {}}, prompter, nullptr);
+    dialog.show();
+    qApp->processEvents();
+    std::printf("vehicles dialog, all vehicles listed:        %8.1f ms\n", msSince(t));
+  }
+  t.restart();
+  {
+    HistoryWindow window(car, store.events(car.id), RegisterNames{}, {}, nullptr);
+    window.show();
+    qApp->processEvents();
+    std::printf("history window of one vehicle, shown:        %8.1f ms (target 300)\n", msSince(t));
+  }
+  t.restart();
+  const auto found = store.vehiclesLastHolding(unit);
+  std::printf("the unit at connection matched (%zu found):   %8.1f ms\n", found.size(), msSince(t));
+}
+
+// The window's side of recording: handing an event to the writer while it writes.
+void measureWriter(const DatabaseLocation& where, const Vehicle& car) {
+  HistoryWriter writer(where, {});
+  writer.startSession("2026-12-16T10:00:00Z", "", "");
+  writer.fileUnder(car.id);
+  std::vector<double> held;
+  QElapsedTimer t;
+  for (int i = 0; i < 2000; ++i) {
+    HistoryEvent e;
+    e.kind = EventKind::Read, e.time = "2026-12-16T10:00:01Z", e.image = imageFor(1, i);
+    t.start();
+    writer.record(e);
+    held.push_back(msSince(t));
+  }
+  t.start();
+  writer.flush(std::chrono::minutes(5));
+  const double written = msSince(t);
+  std::sort(held.begin(), held.end());
+  std::printf("recording an event holds the window: median %.4f ms, p99 %.4f ms, max %.4f ms (target 10)\n",
+              held[held.size() / 2], held[held.size() * 99 / 100], held.back());
+  std::printf("the writer's thread wrote 2000 events in %.0f ms after the last was handed over\n", written);
+  std::fflush(stdout);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QStringList args = app.arguments();
-  DatabaseLocation where;
   const std::string dir = testing::freshFolder("dravo-history-bench");
-  where = defaultHistory(dir + "/data");
+  DatabaseLocation where = defaultHistory(dir + "/data");
   if (const auto at = args.indexOf("--db"); at > 0 && at + 1 < args.size()) {
     std::string problem;
     where = parseDatabaseLocation(args[at + 1].toStdString(), problem).value_or(where);
@@ -103,49 +149,9 @@ int main(int argc, char** argv) {
   QSqlDatabase::removeDatabase("seed");
   std::printf("history: %s, %d vehicles x %d visits (%d events)\n", where.shown().c_str(), vehicles, sessions,
               vehicles * sessions * 3);
-  HistoryStore& store = *opened.store;
-  testing::FakePrompter prompter;
-
-  QElapsedTimer t;
-  t.start();
-  {
-    VehicleDialog dialog({[&] { return &store; }, {}, {}, {}}, prompter, nullptr);
-    dialog.show();
-    app.processEvents();
-    std::printf("vehicles dialog, all vehicles listed:        %8.1f ms\n", msSince(t));
-  }
-  const auto car = store.vehicle("B" + std::to_string(100000 + vehicles / 2));
-  t.restart();
-  {
-    HistoryWindow window(*car, store.events(car->id), RegisterNames{}, {}, nullptr);
-    window.show();
-    app.processEvents();
-    std::printf("history window of one vehicle, shown:        %8.1f ms (target 300)\n", msSince(t));
-  }
-  t.restart();
-  const auto found = store.vehiclesLastHolding(imageFor(vehicles / 2, sessions));
-  std::printf("the unit at connection matched (%zu found):   %8.1f ms\n", found.size(), msSince(t));
-
-  // The window's side of recording: handing an event to the writer while it writes.
-  HistoryWriter writer(where, {});
-  writer.startSession("2026-12-16T10:00:00Z", "", "");
-  writer.fileUnder(car->id);
-  std::vector<double> held;
-  for (int i = 0; i < 2000; ++i) {
-    HistoryEvent e;
-    e.kind = EventKind::Read, e.time = "2026-12-16T10:00:01Z", e.image = imageFor(1, i);
-    t.restart();
-    writer.record(e);
-    held.push_back(msSince(t));
-  }
-  t.restart();
-  writer.flush(std::chrono::minutes(5));
-  const double written = msSince(t);
-  std::sort(held.begin(), held.end());
-  std::printf("recording an event holds the window: median %.4f ms, p99 %.4f ms, max %.4f ms (target 10)\n",
-              held[held.size() / 2], held[held.size() * 99 / 100], held.back());
-  std::printf("the writer's thread wrote 2000 events in %.0f ms after the last was handed over\n", written);
-  std::fflush(stdout);
+  const auto car = opened.store->vehicle("B" + std::to_string(100000 + vehicles / 2));
+  measureWindow(*opened.store, *car, imageFor(vehicles / 2, sessions));
+  measureWriter(where, *car);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return 0;

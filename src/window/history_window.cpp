@@ -10,6 +10,7 @@
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "window/toolkit/automation.h"
+#include "window/toolkit/widgets.h"
 #include "window/toolkit/window_place.h"
 
 namespace dravo {
@@ -54,11 +55,8 @@ HistoryWindow::HistoryWindow(const Vehicle& vehicle, std::vector<HistoryEvent> e
 QLayout* HistoryWindow::buttonRow() {
   auto* row = new QHBoxLayout;
   auto button = [&](Msg caption, const char* name, auto handler) {
-    auto* b = new QPushButton(text(caption), this);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
+    QPushButton* b = addDialogButton(*row, *this, text(caption), name);
     connect(b, &QPushButton::clicked, this, handler);
-    row->addWidget(b);
     return b;
   };
   restore_ = button(Msg::HistoryRestore, "RestoreButton", &HistoryWindow::RestoreClick);

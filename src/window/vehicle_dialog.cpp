@@ -11,6 +11,7 @@
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
 #include "window/toolkit/automation.h"
+#include "window/toolkit/widgets.h"
 #include "window/toolkit/window_place.h"
 
 namespace dravo {
@@ -67,11 +68,7 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
 void VehicleDialog::addButtons(QLayout& layout) {
   auto* row = new QHBoxLayout;
   auto add = [&](Msg caption, const char* name, auto handler) {
-    auto* button = new QPushButton(text(caption), this);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, handler);
-    row->addWidget(button);
+    connect(addDialogButton(*row, *this, text(caption), name), &QPushButton::clicked, this, handler);
   };
   add(Msg::VehicleNew, "VehicleNew", [this] { VehicleNewClick(); });
   add(Msg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); });

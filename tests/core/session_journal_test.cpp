@@ -4,15 +4,12 @@
 
 #include <functional>
 
+#include "support/register_images.h"
+
 namespace dravo {
 namespace {
 
-RegisterImage block(std::uint8_t fill) {
-  RegisterImage b;
-  b.fill(fill);
-  b[0] = 0x01, b[33] = 0x03;
-  return b;
-}
+RegisterImage block(std::uint8_t fill) { return testing::filledImage(fill); }
 
 // An event as the table writes it: its kind, the fill of its image and of the block before
 // it (0: none), its detail.

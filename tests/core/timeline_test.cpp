@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/history/visit_report.h"
+#include "support/register_images.h"
 
 namespace dravo {
 namespace {
 
-RegisterImage block(std::uint8_t fill) {
-  RegisterImage b;
-  b.fill(fill);
-  b[0] = 0x01, b[33] = 0x03;
-  return b;
-}
+RegisterImage block(std::uint8_t fill) { return testing::filledImage(fill); }
 
 HistoryEvent event(EventKind kind, std::optional<RegisterImage> image = {},
                    std::optional<RegisterImage> before = {}, std::string detail = {}) {

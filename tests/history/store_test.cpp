@@ -13,6 +13,7 @@
 
 #include "history/history_store.h"
 #include "support/folders.h"
+#include "support/register_images.h"
 
 namespace dravo::testing {
 namespace {
@@ -90,12 +91,7 @@ class Store : public ::testing::TestWithParam<Backend> {
     v.customer = customer, v.phone = "+420 601 234 567";
     return v;
   }
-  static RegisterImage image(std::uint8_t fill) {
-    RegisterImage i;
-    i.fill(fill);
-    i[0] = 0x01, i[33] = 0x03;
-    return i;
-  }
+  static RegisterImage image(std::uint8_t fill) { return filledImage(fill); }
 
   std::string dir;
   DatabaseLocation where;

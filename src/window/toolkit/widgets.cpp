@@ -131,4 +131,12 @@ void setUnsentFrame(QWidget* control, bool shown) {
   if (frame && shown) frame->raise();
 }
 
+QPushButton* addDialogButton(QBoxLayout& row, QWidget& dialog, const QString& caption, const char* name) {
+  auto* button = new QPushButton(caption, &dialog);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  row.addWidget(button);
+  return button;
+}
+
 }  // namespace dravo

@@ -2,8 +2,10 @@
 // and the Windows colour values the program computes with.
 #pragma once
 
+#include <QBoxLayout>
 #include <QColor>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 #include <cstdint>
@@ -23,6 +25,10 @@ std::uint32_t controlColour(const QWidget* w);
 // line, drawn over the control, so a spin edit keeps its arrows and the frame shows on any
 // background, the red of the active region too. The "unsent" property says whether it shows.
 void setUnsentFrame(QWidget* control, bool shown);
+
+// A dialog's push button at the end of ROW, named for automation; Enter never presses it by
+// itself (the dialogs hold edits whose Enter means something else).
+QPushButton* addDialogButton(QBoxLayout& row, QWidget& dialog, const QString& caption, const char* name);
 
 // A label that does something when clicked: the status line's fields.
 class ClickableLabel : public QLabel {
