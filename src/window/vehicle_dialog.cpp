@@ -135,7 +135,7 @@ void VehicleDialog::VehicleNewClick() {
 // A new vehicle is added; one chosen in the list is changed (its plate stays: it is its key).
 bool VehicleDialog::VehicleSaveClick() {
   HistoryStore* store = actions_.store();
-  if (!store) return prompter_.error(text(Msg::HistoryOff, {""})), false;
+  if (!store) return prompter_.error(text(Msg::HistoryOff)), false;
   Vehicle v = fromForm();
   const QString year = fields_[5]->text().trimmed();
   const auto y = parseWholeNumber(year.toStdString());

@@ -14,7 +14,6 @@ namespace dravo {
 
 VehicleHistory::VehicleHistory(Parts parts) : p_(std::move(parts)) {
   p_.status.setText(text(Msg::VehicleUnknown));
-  p_.status.setCursor(Qt::PointingHandCursor);
 }
 
 VehicleHistory::~VehicleHistory() = default;
@@ -197,7 +196,7 @@ void VehicleHistory::HistoryClick() {
 // What this bench still has to write is written first, so that the window shows it.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   HistoryStore* history = store();
-  if (!history) return p_.prompter.error(text(Msg::HistoryOff, {where_ ? where_->shown() : ""}));
+  if (!history) return p_.prompter.error(text(Msg::HistoryOff));
   flush(500);
   const bool atBench = vehicle_ && vehicle_->id == vehicle.id;
   HistoryWindow::Actions actions{

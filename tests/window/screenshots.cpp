@@ -93,7 +93,8 @@ void grabHistory(dravo::Form2& window, const QString& out) {
   workshop.show();
   QTest::qWait(200);
   workshop.grab().save(out + QStringLiteral("/workshop.png"));
-  window.parts().report.writeServiceReport((out + QStringLiteral("/service-report-vehicle.pdf")).toStdString());
+  window.parts().report.writeServiceReport(
+      (out + QStringLiteral("/service-report-vehicle.pdf")).toStdString());
   window.controls().PageControl1->setCurrentIndex(0);
   QTest::qWait(200);
   window.grab().save(out + QStringLiteral("/page1-vehicle.png"));

@@ -294,7 +294,7 @@ const Entry kMessages[] = {
     {Msg::VehicleHistory, "Historie…"},
     {Msg::VehicleWorkshop, "Dílna…"},
     {Msg::DialogClose, "Zavřít"},
-    {Msg::HistoryOff, "Historie vozidel není k dispozici: %1"},
+    {Msg::HistoryOff, "Historie vozidel teď není k dispozici; proč, řekla zpráva při jejím otevření."},
     {Msg::HistoryDown,
      "Historii vozidel nelze zapsat: %1. Práce s ŘJ jde dál; co čeká, se zapíše, až bude historie zase k "
      "dispozici."},
