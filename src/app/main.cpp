@@ -10,6 +10,7 @@
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "qt/qt_serial_line.h"
+#include "qt/qt_translations.h"
 #include "sim/pty_server.h"
 #include "window/main_window.h"
 #include "window/toolkit/guarded_application.h"
@@ -30,18 +31,23 @@ QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id));
 // bad options are refused, on a machine without one too.
 Options parseOptions(int argc, char** argv) {
   QCoreApplication core(argc, argv);
+  dravo::installQtTranslations(core);  // "Použití", "Volby" and the help options in Czech
   QCommandLineParser parser;
   parser.setApplicationDescription(text(dravo::Msg::AppDescription));
-  parser.addHelpOption();
+  // Qt's own help option speaks English even with its translations: this one is ours.
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, text(dravo::Msg::OptionHelp));
+  parser.addOption(help);
   parser.addVersionOption();
   const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::Msg::OptionSimulate));
   const QCommandLineOption port(QStringLiteral("port"), text(dravo::Msg::OptionPort), QStringLiteral("port"));
-  const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), QStringLiteral("file"));
+  const QString file = text(dravo::Msg::OptionFileValue);
+  const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), file);
   const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::Msg::OptionChart));
-  const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), QStringLiteral("file"));
+  const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), file);
   const QCommandLineOption db(QStringLiteral("db"), text(dravo::Msg::OptionDb), QStringLiteral("url"));
   for (const auto* o : {&simulate, &port, &log, &chart, &play, &db}) parser.addOption(*o);
   parser.process(core);
+  if (parser.isSet(help)) parser.showHelp(0);
   return {parser.isSet(simulate), parser.isSet(chart), parser.value(port),
           parser.value(log),      parser.value(play),  parser.value(db)};
 }
@@ -67,12 +73,14 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(DRAVO_VERSION));
   const Options given = parseOptions(argc, argv);
   dravo::GuardedApplication app(argc, argv);
+  dravo::installQtTranslations(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/dravo.png")));
 
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
   std::unique_ptr<dravo::sim::PtyServer> unit;
   if (given.simulate && !(unit = openSimulatedUnit(options.portOverride))) return 1;
+  if (unit) options.simulatedUnit = options.portOverride;
   if (!given.port.isEmpty()) options.portOverride = dravo::devicePathForPort(given.port.toStdString());
   options.logFile = given.log.toStdString();
   options.playFile = given.play.toStdString();

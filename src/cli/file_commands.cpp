@@ -5,6 +5,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "core/settings/messages.h"
+#include "core/settings/plurals.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
 #include "qt/port_list.h"
@@ -68,7 +69,8 @@ int diff(const Options& options) {
     std::printf("%d\t%s\t%s\t%s\n", row.left.number, row.left.name.c_str(), row.left.shown.c_str(),
                 row.right.shown.c_str());
   }
-  std::fprintf(stderr, "%s\n", message(Msg::CompareDiffering, {std::to_string(differing)}).c_str());
+  std::fprintf(stderr, "%s\n",
+               message(Msg::CompareDiffering, {counted(differing, Counted::Registers)}).c_str());
   return differing > 0 ? Differ : Done;  // as diff and cmp
 }
 

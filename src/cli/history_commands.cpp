@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
 #include "core/settings/messages.h"
+#include "core/settings/system_errors.h"
 #include "history/history_store.h"
 
 namespace dravo::cli {
@@ -151,7 +152,7 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
   const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
   const int err = errno;
   if ((out && std::fclose(out) != 0) || !written)
-    return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, std::strerror(err ? err : EIO)}));
+    return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
   return Done;
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/live/datalog.h"
 #include "core/registers/bits.h"
 #include "core/settings/messages.h"
+#include "core/settings/plurals.h"
 #include "core/settings/settings.h"
 #include "qt/diagnostics_json.h"
 
@@ -97,7 +98,7 @@ int live(const Options& options) {
     return unitFailed(options, link);
   recordForVehicle(
       options, EventKind::Log, std::nullopt, std::nullopt,
-      message(Msg::CliLiveKept, {std::to_string(frames), std::to_string(clock.elapsed() / 1000)}));
+      message(Msg::CliLiveKept, {counted(frames, Counted::Frames), std::to_string(clock.elapsed() / 1000)}));
   if (frames == 0) return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
   if (silent())
     return fail(UnitFailed,

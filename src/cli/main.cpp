@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
 #include "core/settings/messages.h"
+#include "qt/qt_translations.h"
 
 namespace dravo::cli {
 
@@ -179,6 +180,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);  // the serial port's events need an application object
+  dravo::installQtTranslations(app);
   QCoreApplication::setApplicationName(QStringLiteral("dravo-cli"));
   return dravo::cli::run(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "core/settings/messages.h"
+#include "core/settings/system_errors.h"
 
 namespace dravo {
 
@@ -22,7 +23,7 @@ std::string makePrivateFile(const std::string& file) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) return systemErrorText(errno);
   ::fchmod(fd, 0600);
   ::close(fd);
   return {};

@@ -9,6 +9,7 @@
 
 #include "core/settings/messages.h"
 #include "core/settings/port_errors.h"
+#include "core/settings/system_errors.h"
 
 namespace dravo {
 
@@ -52,8 +53,8 @@ SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
   failureReason_.clear();
   if (const int e = systemOpenError(devicePath); e != 0) {
     const PortOpenCause cause = portOpenCause(e);
-    return {false, portOpenMessage(devicePath, cause, std::strerror(e)),
-            portOpenCauseText(cause, std::strerror(e))};
+    return {false, portOpenMessage(devicePath, cause, systemErrorText(e)),
+            portOpenCauseText(cause, systemErrorText(e))};
   }
   port_.setPortName(QString::fromStdString(devicePath));
   port_.setBaudRate(QSerialPort::Baud9600);

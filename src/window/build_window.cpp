@@ -105,7 +105,8 @@ const MenuItem kHiddenMenu[] = {
     {"Chart", "Graf", Qt::Key_G, [](Form2& f) { f.parts().chart.ChartClick(); }},
     {"Compare", "Porovnat", Qt::Key_D, [](Form2& f) { f.parts().changes.CompareClick(); }},
     {"Vehicles", "Vozidla", Qt::Key_U, [](Form2& f) { f.parts().history.VehicleClick(); }},
-    {"History", "Historie", Qt::Key_H, [](Form2& f) { f.parts().history.HistoryClick(); }}};
+    {"History", "Historie", Qt::Key_H, [](Form2& f) { f.parts().history.HistoryClick(); }},
+    {"Messages", "Zprávy", Qt::Key_J, [](Form2& f) { f.parts().openMessageLog(); }}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -199,7 +200,7 @@ void Form2::installHiddenMenu() {
   // Qt disables the shortcut of an invisible action, so the actions stay visible in a menu
   // that is never shown; the event filter lets them win over an edit's own keys.
   for (const MenuItem& item : kHiddenMenu) {
-    auto* action = new QAction(QString::fromLatin1(item.caption), this);
+    auto* action = new QAction(QString::fromUtf8(item.caption), this);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     addAction(action);

@@ -13,6 +13,8 @@
 #include "core/configfiles/config_file.h"
 #include "core/settings/ini_file.h"
 #include "core/settings/messages.h"
+#include "core/settings/plurals.h"
+#include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 #include "window/toolkit/automation.h"
 #include "window/toolkit/window_place.h"
@@ -163,7 +165,7 @@ void CompareDialog::fillTable() {
     }
     for (int c = 0; c < 4; ++c) table_->item(r, c)->setBackground(differs ? kDiffers : QColor(Qt::white));
   }
-  summary_->setText(text(Msg::CompareDiffering, {std::to_string(differing)}));
+  summary_->setText(text(Msg::CompareDiffering, {counted(differing, Counted::Registers)}));
   showOnlyDiffering(onlyDiffering_->isChecked());
 }
 
@@ -196,7 +198,7 @@ void CompareDialog::ExportTextClick() {
   std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
   out << registerText(*images_[0], sources_.names);
   out.flush();
-  if (!out) prompter_.error(text(Msg::TextCannotWrite, {path.toStdString(), std::strerror(errno)}));
+  if (!out) prompter_.error(text(Msg::TextCannotWrite, {path.toStdString(), systemErrorText(errno)}));
 }
 
 void CompareDialog::ImportTextClick() {
@@ -207,7 +209,8 @@ void CompareDialog::ImportTextClick() {
     return prompter_.error(
         text(Msg::TextCannotRead, {path.toStdString(), message(Msg::FileNotRegular, {path.toStdString()})}));
   const auto content = readFilePrefix(path.toStdString(), MaxTextBytes);
-  if (!content) return prompter_.error(text(Msg::TextCannotRead, {path.toStdString(), std::strerror(errno)}));
+  if (!content)
+    return prompter_.error(text(Msg::TextCannotRead, {path.toStdString(), systemErrorText(errno)}));
   const RegisterImage before = sources_.screen();
   const RegisterTextRead read = readRegisterText(*content, before, sources_.names);
   if (!read.image) {

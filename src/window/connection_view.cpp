@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "core/settings/plurals.h"
 #include "core/settings/port_names.h"
 #include "qt/port_list.h"
 #include "qt/qt_text.h"
@@ -110,17 +111,20 @@ bool ConnectionView::pollingRuns() const {
   return playbackStatus().isEmpty() && !p_.link.engine().emulationRunning() && p_.link.pollInterval() > 0;
 }
 
+// The simulated unit is named as such, not by its pseudo-terminal.
 QString ConnectionView::linkStatus(std::int64_t now) const {
   const int interval = p_.link.pollInterval();
+  const std::string device = !deviceInUse_.empty() && deviceInUse_ == p_.options.simulatedUnit
+                                 ? message(Msg::SimulatedUnitName)
+                                 : deviceInUse_;
   switch (monitor_.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected:
-      return interval > 0
-                 ? text(Msg::StatusConnected, {deviceInUse_, std::to_string(monitor_.framesPerSecond(now))})
-                 : text(Msg::StatusIdle, {deviceInUse_});
-    case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {deviceInUse_});
-    case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {deviceInUse_});
-    case ConnectionState::CannotOpen:
-      return text(Msg::StatusCannotOpen, {deviceInUse_, monitor_.openFailure()});
+      return interval > 0 ? text(Msg::StatusConnected,
+                                 {device, counted(monitor_.framesPerSecond(now), Counted::FramesPerSecond)})
+                          : text(Msg::StatusIdle, {device});
+    case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {device});
+    case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {device});
+    case ConnectionState::CannotOpen: return text(Msg::StatusCannotOpen, {device, monitor_.openFailure()});
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/settings/ini_file.h"
+#include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 #include "window/image_changes.h"
 #include "window/live_readout_view.h"
@@ -35,7 +36,7 @@ std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
            std::nullopt;
   const auto content = readFilePrefix(path, MaxLogBytes);
   if (!content)
-    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, std::strerror(errno)})), std::nullopt;
+    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, systemErrorText(errno)})), std::nullopt;
   DatalogRead log = readDatalog(*content);
   if (log.badLine > 0)
     p_.prompter.message(text(Msg::Caution),

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/live/playback.h"
+#include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -37,7 +38,7 @@ void DriveRecording::RecordClick() {
 
 bool DriveRecording::startRecording(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return p_.prompter.error(text(Msg::RecordFailed, {path, std::strerror(errno)})), false;
+  if (!file) return p_.prompter.error(text(Msg::RecordFailed, {path, systemErrorText(errno)})), false;
   file_.reset(file);
   path_ = path;
   startMs_ = p_.clock.nowMs();
@@ -76,7 +77,7 @@ void DriveRecording::closeRecording() {
 void DriveRecording::recordingFailed() {
   const int err = errno;
   closeRecording();
-  p_.prompter.error(text(Msg::RecordFailed, {path_, std::strerror(err ? err : EIO)}));
+  p_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
 }
 
 void DriveRecording::frameTaken(const LiveFrame& frame, bool emulationRunning) {

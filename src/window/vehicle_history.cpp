@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include "core/settings/plurals.h"
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "window/history_window.h"
@@ -77,7 +78,8 @@ void VehicleHistory::close() {
   if (!writer_) return;
   writer_->endSession(now());
   if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0)
-    p_.prompter.error(text(Msg::HistoryLost, {std::to_string(writer_->waiting())}));
+    p_.prompter.error(
+        text(Msg::HistoryLost, {counted(static_cast<long long>(writer_->waiting()), Counted::Records)}));
   writer_.reset();
 }
 

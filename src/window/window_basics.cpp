@@ -34,6 +34,18 @@ void WindowOptions::showDocument(const QString& file) const {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
+// The status line's notice is whole on hover and in the log, however narrow the line.
+Notices::Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log)
+    : bar_(bar), prompter_(prompter), log_(log) {
+  QObject::connect(&bar_, &QStatusBar::messageChanged, &bar_,
+                   [this](const QString& shown) { bar_.setToolTip(shown); });
+}
+
+void Notices::show(const QString& text, int forMs) {
+  if (log_.entries().empty() || log_.entries().back().text != text) log_.add(text);
+  bar_.showMessage(text, forMs);
+}
+
 void Notices::tellAfterThisEvent(const QString& text) {
   askAfterThisEvent([this, text] { prompter_.error(text); });
 }

@@ -15,6 +15,7 @@
 #include "core/settings/port_choice.h"
 #include "window/chart_host.h"
 #include "window/controls.h"
+#include "window/message_log.h"
 #include "window/toolkit/prompter.h"
 
 namespace dravo {
@@ -30,6 +31,7 @@ struct WindowOptions {
   std::string logFile;                  // record from the start into this datalog (dravo --log)
   std::string playFile;                 // play this datalog back from the start (dravo --play)
   std::string database;                 // the vehicles' history (dravo --db); else the user's choice
+  std::string simulatedUnit;            // the pseudo-terminal of dravo --simulate's unit
   ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
 
   QString dataFolder() const;  // data/ under the working folder
@@ -54,14 +56,15 @@ class WindowClock {
 // that found it (a link event is not held by a box).
 class Notices {
  public:
-  Notices(QStatusBar& bar, Prompter& prompter) : bar_(bar), prompter_(prompter) {}
-  void show(const QString& text, int forMs = 0) { bar_.showMessage(text, forMs); }  // 0: until replaced
+  Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log);
+  void show(const QString& text, int forMs = 0);  // 0: until replaced; kept whole in the log
   void tellAfterThisEvent(const QString& text);
   void askAfterThisEvent(std::function<void()> ask);
 
  private:
   QStatusBar& bar_;
   Prompter& prompter_;
+  MessageLog& log_;
 };
 
 }  // namespace dravo

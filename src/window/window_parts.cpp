@@ -6,9 +6,11 @@ namespace dravo {
 
 WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const FormControls& c,
                          SerialPort& port, Prompter& prompter)
-    : options(options),
-      prompter(prompter),
-      notices(*c.statusLine.bar, prompter),
+    : window(window),
+      options(options),
+      loggedPrompter(prompter, messages),  // the one given; the member below is the logged one
+      prompter(loggedPrompter),
+      notices(*c.statusLine.bar, loggedPrompter, messages),
       link(port, image.block(), events),
       readout(c.readout, image),
       edits(c, image, link.engine(), prompter),
@@ -43,11 +45,21 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
   connection.playbackStatus = [this] { return playback.status(); };
   connection.recordingStatus = [this] { return recording.status(); };
   chart.portChoice = [this] { connection.PortChoiceClick(); };
+  statusLineClick.watch(*c.statusLine.bar, [this] { openMessageLog(); });
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
   changes.fromHistory = [this] { return history.pickImage(); };
   report.visit = [this] { return visit(); };
   report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };
   recording.finished = [this](const std::string& file) { history.record(EventKind::Log, file); };
+}
+
+void WindowParts::openMessageLog() {
+  if (!messageLogWindow) {
+    messageLogWindow = new MessageLogWindow(messages, &window);
+    messageLogWindow->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  messageLogWindow->show();
+  messageLogWindow->raise();
 }
 
 // What the service report says of this visit.

@@ -15,6 +15,7 @@
 #include "window/files_page.h"
 #include "window/image_changes.h"
 #include "window/live_readout_view.h"
+#include "window/message_log.h"
 #include "window/playback.h"
 #include "window/recording.h"
 #include "window/service_report_pdf.h"
@@ -31,8 +32,14 @@ struct WindowParts {
               Prompter& prompter);
   void close();  // timers stopped, the recording and the chart closed, the session ended
   Visit visit() const;
+  void openMessageLog();  // Ctrl+J, or a click on the status line's notice
+  QPointer<MessageLogWindow> messageLogWindow;
+  ClickOpens statusLineClick;
 
+  QWidget& window;
   const WindowOptions& options;
+  MessageLog messages;             // every notice and box, whole (Ctrl+J)
+  LoggingPrompter loggedPrompter;  // the window's boxes, each also in the log
   Prompter& prompter;
   WindowClock clock{options};
   Settings settings;  // MORVIN.INI, read at start-up

@@ -77,7 +77,7 @@ class Simulate : public ::testing::Test {
   bool framesFlow() {
     return waitUntil([&] {
       const QString s = c<QLabel>("ConnectionStatus")->text();
-      return s.contains(QStringLiteral("rámců/s")) && !s.contains(QStringLiteral(" 0 rámců/s"));
+      return s.contains(QStringLiteral("připojeno, ")) && !s.contains(QStringLiteral(", 0 rámců/s"));
     });
   }
   bool statusSays(const char* words) {

@@ -35,7 +35,7 @@ TEST_F(Connection, TheStatusLineSaysHowTheUnitAnswersAndStaleValuesTurnGrey) {
   start();
   now = 100;
   live(10, 20, 30);
-  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: připojeno, 1 rámců/s"));
+  EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: připojeno, 1 rámec/s"));
   EXPECT_FALSE(grey());
   now = 1200;  // no frame for more than a second
   EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: ŘJ neodpovídá"));

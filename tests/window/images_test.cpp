@@ -92,7 +92,7 @@ TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
   EXPECT_EQ(table->item(reg::HraNapLambda, 1)->text(), QStringLiteral("granica lambdy"));
   EXPECT_EQ(table->item(reg::HraNapLambda, 2)->text(), QStringLiteral("40"));
   EXPECT_EQ(table->item(reg::HraNapLambda, 3)->text(), QStringLiteral("25"));
-  EXPECT_EQ(child<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se registrů: 2"));
+  EXPECT_EQ(child<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se 2 registry"));
   table->item(reg::VolDorMax, 0)->setCheckState(Qt::Unchecked);  // only the lambda threshold
   QTest::mouseClick(child<QPushButton>(dialog, "CompareCopy"), Qt::LeftButton);
   EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 40);

@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
   grabChart(window, out);
   grabUnsent(window, out);
   grabHistory(window, out);
+  window.parts().openMessageLog();
+  QTest::qWait(200);
+  window.parts().messageLogWindow->grab().save(out + QStringLiteral("/messages.png"));
   window.close();
   unit.stop();
   return 0;

@@ -14,12 +14,13 @@
 
 #include "core/link/frames.h"
 #include "core/settings/messages.h"
+#include "core/settings/system_errors.h"
 #include "core/settings/text_encoding.h"
 
 namespace dravo {
 
 namespace {
-std::string reasonOf(int err) { return std::strerror(err); }
+std::string reasonOf(int err) { return systemErrorText(err); }
 
 // The file a path names, through any symbolic links; the path itself when it is not a link.
 std::string resolveLinks(const std::string& path) {

@@ -293,6 +293,10 @@ enum class Msg {
   CompareHistoryEmpty,
   CliCsvCannotWrite,
   CliLiveKept,
+  MessageLogTitle,
+  SimulatedUnitName,
+  OptionHelp,
+  OptionFileValue,
   CliExportUsage,
 };
 

@@ -1,0 +1,80 @@
+// The message log (MessageLog, Ctrl+J, or a click on the status line's notice): every notice
+// the status line shows and every box, whole and with its time, so that nothing cut short or
+// gone by is lost. The boxes are logged by a prompter that hands each on to the real one.
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QListWidget>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <functional>
+
+#include "window/toolkit/prompter.h"
+
+namespace dravo {
+
+class MessageLog {
+ public:
+  struct Entry {
+    QDateTime time;
+    QString text;
+  };
+  static constexpr std::size_t Kept = 2000;  // the oldest go first
+
+  void add(const QString& text);
+  const std::deque<Entry>& entries() const { return entries_; }
+  std::function<void(const Entry&)> added;  // the open log window shows it at once
+
+ private:
+  std::deque<Entry> entries_;
+};
+
+// Every box, as the technician saw it, in the log too.
+class LoggingPrompter : public Prompter {
+ public:
+  LoggingPrompter(Prompter& shown, MessageLog& log) : shown_(shown), log_(log) {}
+  void message(const QString& caption, const QString& text) override;
+  bool question(const QString& caption, const QString& text) override;
+  void error(const QString& text) override;
+  int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
+  int pickItem(const QString& caption, const QString& text, const QStringList& items) override {
+    return shown_.pickItem(caption, text, items);
+  }
+  QString saveFileName(const FileDialogSpec& spec) override { return shown_.saveFileName(spec); }
+  QString openFileName(const FileDialogSpec& spec) override { return shown_.openFileName(spec); }
+  void beep() override { shown_.beep(); }
+
+ private:
+  void logBox(const QString& caption, const QString& text);
+
+  Prompter& shown_;
+  MessageLog& log_;
+};
+
+// A click on a widget (the status line's notice) does something.
+class ClickOpens : public QObject {
+ public:
+  void watch(QWidget& widget, std::function<void()> clicked);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> clicked_;
+};
+
+class MessageLogWindow : public QDialog {
+ public:
+  MessageLogWindow(MessageLog& log, QWidget* parent);
+  ~MessageLogWindow() override;
+
+ private:
+  void append(const MessageLog::Entry& entry);
+
+  MessageLog& log_;
+  QListWidget* list_ = nullptr;
+};
+
+}  // namespace dravo
