@@ -30,6 +30,15 @@ class Connection : public WindowTest {
   QString notice() { return c<QStatusBar>("StatusBar")->currentMessage(); }
 };
 
+// With more frames a second, the word agrees with the count; the simulated unit is named as such.
+TEST_F(Connection, TheStatusLineCountsInCzechAndNamesTheSimulatedUnit) {
+  writeSettings("[Komunikace]\nObeznik=250\n");
+  portOverride = simulatedUnit = "/dev/pts/9";
+  start();
+  for (int i = 0; i < 5; ++i) now += 100, live(10, 20, 30);
+  EXPECT_EQ(status(), QStringLiteral("simulovaná ŘJ: připojeno, 5 rámců/s"));
+}
+
 TEST_F(Connection, TheStatusLineSaysHowTheUnitAnswersAndStaleValuesTurnGrey) {
   writeSettings("[Komunikace]\nObeznik=250\n");
   start();
