@@ -1,6 +1,7 @@
 #include "window/message_log.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,8 +48,13 @@ void ClickOpens::watch(QWidget& widget, std::function<void()> clicked) {
   widget.installEventFilter(this);
 }
 
+// A click on a field of its own (the connection, the vehicle) is that field's, even when the
+// field lets it pass on: only the line's own area opens the log.
 bool ClickOpens::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && clicked_) clicked_();
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::MouseButtonRelease && widget && clicked_ &&
+      !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+    clicked_();
   return QObject::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 // on the status line; a notice cut short in the status line is whole on hover.
 #include "window/message_log.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
 
@@ -37,6 +38,8 @@ TEST_F(MessageLogs, NoticesAndBoxesAreKeptWholeAndInOrder) {
 
 TEST_F(MessageLogs, AClickOnTheStatusLineOpensTheLog) {
   start();
+  QTest::mouseClick(c<QLabel>("VehicleStatus"), Qt::LeftButton);  // the field's own: no log
+  EXPECT_EQ(w->findChild<QDialog*>(QStringLiteral("MessageLog")), nullptr);
   QTest::mouseClick(c<QStatusBar>("StatusBar"), Qt::LeftButton, {}, QPoint(20, 8));
   auto* log = w->findChild<QDialog*>(QStringLiteral("MessageLog"));
   ASSERT_TRUE(log && log->isVisible());
