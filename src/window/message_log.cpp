@@ -58,7 +58,7 @@ bool ClickOpens::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-MessageLogWindow::MessageLogWindow(MessageLog& log, QWidget* parent) : QDialog(parent), log_(log) {
+MessageLogWindow::MessageLogWindow(const MessageLog& log, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("MessageLog"));
   setWindowTitle(text(Msg::MessageLogTitle));
   auto* layout = new QVBoxLayout(this);
@@ -72,14 +72,11 @@ MessageLogWindow::MessageLogWindow(MessageLog& log, QWidget* parent) : QDialog(p
   connect(addDialogButton(*row, *this, text(Msg::DialogClose), "MessageLogClose"), &QPushButton::clicked,
           this, &QDialog::close);
   layout->addLayout(row);
-  for (const MessageLog::Entry& e : log_.entries()) append(e);
-  log_.added = [this](const MessageLog::Entry& e) { append(e); };
+  for (const MessageLog::Entry& e : log.entries()) append(e);
   resize(640, 420);
   fitOnScreen(*this);
   describeForAutomation(*this);
 }
-
-MessageLogWindow::~MessageLogWindow() { log_.added = nullptr; }
 
 // Newest last, as they came; the whole text, its lines kept.
 void MessageLogWindow::append(const MessageLog::Entry& entry) {

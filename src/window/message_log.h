@@ -25,7 +25,7 @@ class MessageLog {
 
   void add(const QString& text);
   const std::deque<Entry>& entries() const { return entries_; }
-  std::function<void(const Entry&)> added;  // the open log window shows it at once
+  std::function<void(const Entry&)> added;  // for the open log window
 
  private:
   std::deque<Entry> entries_;
@@ -65,15 +65,14 @@ class ClickOpens : public QObject {
   std::function<void()> clicked_;
 };
 
+// Shows the log as it is and each entry added while it is open. It may outlive the log (the
+// main window deletes its dialogs after its parts), so it holds none of it.
 class MessageLogWindow : public QDialog {
  public:
-  MessageLogWindow(MessageLog& log, QWidget* parent);
-  ~MessageLogWindow() override;
-
- private:
+  MessageLogWindow(const MessageLog& log, QWidget* parent);
   void append(const MessageLog::Entry& entry);
 
-  MessageLog& log_;
+ private:
   QListWidget* list_ = nullptr;
 };
 

@@ -46,6 +46,9 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
   connection.recordingStatus = [this] { return recording.status(); };
   chart.portChoice = [this] { connection.PortChoiceClick(); };
   statusLineClick.watch(*c.statusLine.bar, [this] { openMessageLog(); });
+  messages.added = [this](const MessageLog::Entry& e) {
+    if (messageLogWindow) messageLogWindow->append(e);
+  };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
   changes.fromHistory = [this] { return history.pickImage(); };
   report.visit = [this] { return visit(); };
