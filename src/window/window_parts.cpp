@@ -41,11 +41,16 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
                  chart.ChartClick();
                  playback.startPlayback(file.toStdString());
                }}) {
+  connectParts(*c.statusLine.bar);
+}
+
+// What one part asks of another, set once all are made.
+void WindowParts::connectParts(QStatusBar& bar) {
   link.holdPolls([this] { return playback.active(); });  // a recording on the screen: the unit is not asked
   connection.playbackStatus = [this] { return playback.status(); };
   connection.recordingStatus = [this] { return recording.status(); };
   chart.portChoice = [this] { connection.PortChoiceClick(); };
-  statusLineClick.watch(*c.statusLine.bar, [this] { openMessageLog(); });
+  statusLineClick.watch(bar, [this] { openMessageLog(); });
   messages.added = [this](const MessageLog::Entry& e) {
     if (messageLogWindow) messageLogWindow->append(e);
   };

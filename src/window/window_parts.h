@@ -32,6 +32,7 @@ struct WindowParts {
               Prompter& prompter);
   void close();  // timers stopped, the recording and the chart closed, the session ended
   Visit visit() const;
+  void connectParts(QStatusBar& bar);
   void openMessageLog();  // Ctrl+J, or a click on the status line's notice
   QPointer<MessageLogWindow> messageLogWindow;
   ClickOpens statusLineClick;
