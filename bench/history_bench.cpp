@@ -34,6 +34,31 @@ RegisterImage imageFor(int vehicle, int session) {
   return image;
 }
 
+bool failed(const QSqlQuery& query) {
+  return std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text())), false;
+}
+
+// One visit of vehicle V: a read, a send with the block before it, a diagnostics read.
+bool addVisit(QSqlQuery& session, QSqlQuery& event, int v, int s) {
+  const QString day = QStringLiteral("20%1-%2-01T08:00:0").arg(10 + s).arg(1 + v % 12, 2, 10, QChar('0'));
+  session.addBindValue(v + 1), session.addBindValue(day + "0Z");
+  if (!session.exec() || !session.next()) return failed(session);
+  const qlonglong id = session.value(0).toLongLong();
+  session.finish();  // SQLite commits nothing while a statement still holds rows
+  const QString before = QString::fromStdString(imageHex(imageFor(v, s)));
+  const QString after = QString::fromStdString(imageHex(imageFor(v, s + 1)));
+  const QString rows[3][4] = {
+      {"1Z", "read", before, ""}, {"2Z", "send", after, before}, {"3Z", "diagnostics", "", ""}};
+  for (const auto& r : rows) {
+    for (const QVariant& value :
+         {QVariant(id), QVariant(v + 1), QVariant(day + r[0]), QVariant(r[1]), QVariant(r[2]), QVariant(r[3]),
+          QVariant(r[1] == "diagnostics" ? R"({"errors":{"idle":{"rich":1,"lean":2}}})" : "")})
+      event.addBindValue(value);
+    if (!event.exec()) return failed(event);
+  }
+  return true;
+}
+
 // In one transaction on a connection of its own: seeding is not what is measured.
 bool seed(HistoryStore& store, const DatabaseLocation& where, int vehicles, int sessions) {
   for (int v = 0; v < vehicles; ++v) {
@@ -54,26 +79,8 @@ bool seed(HistoryStore& store, const DatabaseLocation& where, int vehicles, int 
       "INSERT INTO events (session_id, vehicle_id, time, kind, image, before_image, detail) "
       "VALUES (?, ?, ?, ?, ?, ?, ?)");
   for (int v = 0; v < vehicles; ++v)
-    for (int s = 0; s < sessions; ++s) {
-      const QString day = QStringLiteral("20%1-%2-01T08:00:0").arg(10 + s).arg(1 + v % 12, 2, 10, QChar('0'));
-      session.addBindValue(v + 1), session.addBindValue(day + "0Z");
-      if (!session.exec() || !session.next())
-        return std::fprintf(stderr, "%s\n", qPrintable(session.lastError().text())), false;
-      const qlonglong id = session.value(0).toLongLong();
-      session.finish();  // SQLite commits nothing while a statement still holds rows
-      const QString before = QString::fromStdString(imageHex(imageFor(v, s)));
-      const QString after = QString::fromStdString(imageHex(imageFor(v, s + 1)));
-      const QString rows[3][4] = {
-          {"1Z", "read", before, ""}, {"2Z", "send", after, before}, {"3Z", "diagnostics", "", ""}};
-      for (const auto& r : rows) {
-        for (const QVariant& value :
-             {QVariant(id), QVariant(v + 1), QVariant(day + r[0]), QVariant(r[1]), QVariant(r[2]),
-              QVariant(r[3]),
-              QVariant(r[1] == "diagnostics" ? R"({"errors":{"idle":{"rich":1,"lean":2}}})" : "")})
-          event.addBindValue(value);
-        if (!event.exec()) return std::fprintf(stderr, "%s\n", qPrintable(event.lastError().text())), false;
-      }
-    }
+    for (int s = 0; s < sessions; ++s)
+      if (!addVisit(session, event, v, s)) return false;
   if (!db.commit()) return std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text())), false;
   return true;
 }
