@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/settings/messages.h"
+#include "core/settings/translation.h"
 
 namespace dravo {
 
@@ -12,19 +13,33 @@ std::string dateText(ServiceDate d) {
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
   return text;
 }
+
+// The diagnostics page's captions, in the chosen language.
+std::string caption(const char* text) { return std::string(translate("Window", text)); }
 }  // namespace
 
 std::vector<ReportLine> diagnosticLines(const DiagnosticTexts& d, std::uint32_t mileage) {
-  return {{"versia", d.VJednotky},        {"model", d.CSerie},          {"rok produkcji", d.RVyroby},
-          {"praca całkovita", d.PCelkem}, {"praca na gazie", d.PLPG},   {"przebieg", std::to_string(mileage)},
-          {"ostatni servis", d.Servis},   {"numer servisu", d.CServisu}};
+  const std::pair<const char*, std::string> lines[] = {
+      {QT_TRANSLATE_NOOP("Window", "versia"), d.VJednotky},
+      {QT_TRANSLATE_NOOP("Window", "model"), d.CSerie},
+      {QT_TRANSLATE_NOOP("Window", "rok produkcji"), d.RVyroby},
+      {QT_TRANSLATE_NOOP("Window", "praca całkovita"), d.PCelkem},
+      {QT_TRANSLATE_NOOP("Window", "praca na gazie"), d.PLPG},
+      {QT_TRANSLATE_NOOP("Window", "przebieg"), std::to_string(mileage)},
+      {QT_TRANSLATE_NOOP("Window", "ostatni servis"), d.Servis},
+      {QT_TRANSLATE_NOOP("Window", "numer servisu"), d.CServisu}};
+  std::vector<ReportLine> out;
+  for (const auto& [label, value] : lines) out.push_back({caption(label), value});
+  return out;
 }
 
 std::array<std::array<std::string, 3>, 4> errorRows(const DiagnosticTexts& d) {
-  const char* regions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne obciążenie"};
+  const char* regions[4] = {
+      QT_TRANSLATE_NOOP("Window", "bieg jałowy"), QT_TRANSLATE_NOOP("Window", "małe obciążenie"),
+      QT_TRANSLATE_NOOP("Window", "duże obciążenie"), QT_TRANSLATE_NOOP("Window", "maxymalne obciążenie")};
   std::array<std::array<std::string, 3>, 4> rows;
   for (std::size_t i = 0; i < 4; ++i)
-    rows[i] = {regions[i], d.errorCounters[2 * i], d.errorCounters[2 * i + 1]};
+    rows[i] = {caption(regions[i]), d.errorCounters[2 * i], d.errorCounters[2 * i + 1]};
   return rows;
 }
 
@@ -34,16 +49,11 @@ ServiceReport serviceReport(const DiagnosticTexts& d, std::uint32_t mileage, Ser
   r.title = message(Msg::ReportTitle);
   r.date = {message(Msg::ReportDate), dateText(today)};
   r.unitHeading = message(Msg::ReportDiagnostics);
-  // The diagnostics page's captions beside its values.
-  r.unit = {{"versia", d.VJednotky},      {"model", d.CSerie},
-            {"rok produkcji", d.RVyroby}, {"praca całkovita", d.PCelkem},
-            {"praca na gazie", d.PLPG},   {"przebieg", std::to_string(mileage)},
-            {"ostatni servis", d.Servis}, {"numer servisu", d.CServisu}};
+  r.unit = diagnosticLines(d, mileage);
   r.errorsHeading = message(Msg::ReportErrors);
-  r.errorColumns = {"", "bogata", "uboga"};
-  const char* regions[4] = {"bieg jałowy", "małe obciążenie", "duże obciążenie", "maxymalne obciążenie"};
-  for (std::size_t i = 0; i < 4; ++i)
-    r.errors[i] = {regions[i], d.errorCounters[2 * i], d.errorCounters[2 * i + 1]};
+  r.errorColumns = {"", caption(QT_TRANSLATE_NOOP("Window", "bogata")),
+                    caption(QT_TRANSLATE_NOOP("Window", "uboga"))};
+  r.errors = errorRows(d);
   r.registersHeading = message(Msg::ReportRegisters);
   r.registers = registerRows(image, names);
   return r;

@@ -6,6 +6,7 @@
 #include "core/registers/register_rules.h"
 #include "core/registers/status_bits.h"
 #include "core/settings/messages.h"
+#include "core/settings/translation.h"
 
 namespace dravo {
 
@@ -21,6 +22,16 @@ std::string rowName(int n, const RegisterNames& names) {
   return registerScreenName(n, names);
 }
 
+}  // namespace
+
+std::string registerFileRowName(int n, const RegisterNames& names) {
+  if (n == 0) return std::string(messageSourceText(Msg::TextStartMarker));
+  if (n == LastRegister) return std::string(messageSourceText(Msg::TextEndMarker));
+  return registerFileName(n, names);
+}
+
+namespace {
+
 std::string bitsText(std::uint8_t b) {
   std::string bits;
   for (int i = 7; i >= 0; --i) bits += (b >> i) & 1 ? '1' : '0';
@@ -29,27 +40,30 @@ std::string bitsText(std::uint8_t b) {
 
 // The status page's caption of the radio button that a stored value checks.
 const char* buttonCaption(const char* button) {
-  static const std::pair<std::string_view, const char*> captions[] = {{"R00", "odcienta"},
-                                                                      {"R10", "równoległa"},
-                                                                      {"R01", "stała"},
-                                                                      {"R11", "zmienna"},
-                                                                      {"Typ1", "0 - 1.2 V"},
-                                                                      {"Typ5", "0 - 5 V"},
-                                                                      {"TypNorm", "normalna  1V = bogata"},
-                                                                      {"TypOpak", "odwrotna  1V = uboga"},
-                                                                      {"Stoupajici", "wzrastająncy"},
-                                                                      {"Klesajici", "malejąoncy"}};
+  static const std::pair<std::string_view, const char*> captions[] = {
+      {"R00", QT_TRANSLATE_NOOP("Window", "odcienta")},
+      {"R10", QT_TRANSLATE_NOOP("Window", "równoległa")},
+      {"R01", QT_TRANSLATE_NOOP("Window", "stała")},
+      {"R11", QT_TRANSLATE_NOOP("Window", "zmienna")},
+      {"Typ1", QT_TRANSLATE_NOOP("Window", "0 - 1.2 V")},
+      {"Typ5", QT_TRANSLATE_NOOP("Window", "0 - 5 V")},
+      {"TypNorm", QT_TRANSLATE_NOOP("Window", "normalna  1V = bogata")},
+      {"TypOpak", QT_TRANSLATE_NOOP("Window", "odwrotna  1V = uboga")},
+      {"Stoupajici", QT_TRANSLATE_NOOP("Window", "wzrastająncy")},
+      {"Klesajici", QT_TRANSLATE_NOOP("Window", "malejąoncy")}};
   for (const auto& [name, caption] : captions)
-    if (name == button) return caption;
+    if (name == button) return translate("Window", caption).data();
   return "";
 }
 
 std::string statusMeaning(int n, std::uint8_t b) {
   if (n == reg::TPSST) return std::string("TPS: ") + buttonCaption(directionButtonFor(b));
-  return std::string("typ emulacji lambdy: ") + buttonCaption(modeButtonFor(b)) +
-         "; zapisz: " + std::to_string((b >> 3) & 1) +
-         "; typ sondy lambda: " + buttonCaption(probeButtonFor(b)) +
-         "; lambda: " + buttonCaption(polarityButtonFor(b));
+  // The status page's box captions beside the buttons' ones.
+  const auto box = [](const char* caption) { return std::string(translate("Window", caption)); };
+  return box(QT_TRANSLATE_NOOP("Window", "typ emulacji lambdy")) + ": " + buttonCaption(modeButtonFor(b)) +
+         "; " + box(QT_TRANSLATE_NOOP("Window", "zapisz")) + ": " + std::to_string((b >> 3) & 1) + "; " +
+         box(QT_TRANSLATE_NOOP("Window", "typ sondy lambda")) + ": " + buttonCaption(probeButtonFor(b)) +
+         "; " + box(QT_TRANSLATE_NOOP("Window", "lambda")) + ": " + buttonCaption(polarityButtonFor(b));
 }
 
 std::string shownText(int n, std::uint8_t b) {
@@ -85,7 +99,8 @@ std::vector<RegisterRow> registerRows(std::span<const std::uint8_t, BlockLength>
 std::string registerText(std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names) {
   std::string text = message(Msg::TextHeader) + "\n";
   for (const RegisterRow& r : registerRows(image, names))
-    text += std::to_string(r.number) + "\t" + r.name + "\t" + r.shown + "\t" + rawByteText(r.raw) + "\n";
+    text += std::to_string(r.number) + "\t" + registerFileRowName(r.number, names) + "\t" + r.shown + "\t" +
+            rawByteText(r.raw) + "\n";
   return text;
 }
 

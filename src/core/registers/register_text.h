@@ -37,10 +37,13 @@ struct RegisterRow {
 std::string rawByteText(std::uint8_t raw);          // "0x1F"
 RegisterImage imageOf(const RegisterBlock& block);  // the image's 34 bytes, as a value
 
+std::string registerFileRowName(int registerNumber, const RegisterNames& names);
+// The rows as the window shows them, named in the chosen language.
 std::vector<RegisterRow> registerRows(std::span<const std::uint8_t, BlockLength> image,
                                       const RegisterNames& names);
 
-// The readable text: a comment line, then one tab-separated line per row.
+// The readable text: a comment line, then one tab-separated line per row. Rows are named in
+// the unit's own words (registerFileRowName), so the file reads back in every language.
 std::string registerText(std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names);
 
 // Text read back over a base image. A line names its register by number and name; the value

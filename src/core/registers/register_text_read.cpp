@@ -62,6 +62,12 @@ std::string judgeValue(int n, std::string_view value, std::optional<std::uint8_t
   return out = row ? storedByte(*row, static_cast<int>(*number)) : static_cast<std::uint8_t>(*number), "";
 }
 
+std::string screenRowName(int n, const RegisterNames& names) {
+  if (n == 0) return message(Msg::TextStartMarker);
+  if (n == LastRegister) return message(Msg::TextEndMarker);
+  return registerScreenName(n, names);
+}
+
 std::string judgeLine(std::string_view line, const RegisterNames& names, std::array<bool, BlockLength>& seen,
                       RegisterImage& image) {
   const auto f = fields(line);
@@ -69,10 +75,9 @@ std::string judgeLine(std::string_view line, const RegisterNames& names, std::ar
   const auto number = parseWholeNumber(f[0]);
   if (!number || *number < 0 || *number > LastRegister) return message(Msg::TextUnknownRegister, {f[0]});
   const int n = static_cast<int>(*number);
-  const std::string name = n == 0              ? message(Msg::TextStartMarker)
-                           : n == LastRegister ? message(Msg::TextEndMarker)
-                                               : registerScreenName(n, names);
-  if (f[1] != trimmed(name) && f[1] != "Reg" + std::to_string(n))
+  // The unit's own name (what the program writes), the name in the chosen language, or RegN.
+  const std::string name = registerFileRowName(n, names);
+  if (f[1] != trimmed(name) && f[1] != trimmed(screenRowName(n, names)) && f[1] != "Reg" + std::to_string(n))
     return message(Msg::TextName, {std::to_string(n), name, f[1]});
   if (seen[static_cast<std::size_t>(n)]) return message(Msg::TextTwice, {std::to_string(n)});
   seen[static_cast<std::size_t>(n)] = true;

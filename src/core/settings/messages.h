@@ -1,5 +1,6 @@
 // Every text the program adds to the window's own captions and messages, in one table, so
-// that they can be read and translated in one place. Czech, like the unit's own texts.
+// that they can be read and translated in one place. Written in Czech, like the unit's own
+// texts; messageText gives them in the chosen language (translation.h).
 #pragma once
 
 #include <initializer_list>
@@ -298,9 +299,21 @@ enum class Msg {
   OptionHelp,
   OptionFileValue,
   CliExportUsage,
+  CliErrorCounters,  // %1 region, %2 rich, %3 lean
+  OptionLang,
+  LanguageUnknown,  // %1 the value given
+  LanguageLater,
+  WorkshopLanguage,
+  LanguageSource,
+  OptionUserFolder,
+  PortInUse,       // %1 device
+  UserFolderMade,  // %1 folder
 };
 
+// In the chosen language.
 std::string_view messageText(Msg id);
+// As written here, whatever the language: for what a file carries.
+std::string_view messageSourceText(Msg id);
 // The text with %1, %2 ... replaced by the arguments in order.
 std::string message(Msg id, std::initializer_list<std::string_view> args = {});
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/settings/translation.h"
+
 namespace dravo {
 
 int pluralForm(PluralRule rule, long long count) {
@@ -17,15 +19,20 @@ int pluralForm(PluralRule rule, long long count) {
 }
 
 std::string counted(long long count, Counted what) {
+  // One, few and many: each form is translated on its own.
   static const std::array<std::array<const char*, 3>, 4> kWords = {{
-      {"rámec/s", "rámce/s", "rámců/s"},
-      {"rámec", "rámce", "rámců"},
-      {"záznam", "záznamy", "záznamů"},
-      {"registr", "registry", "registrů"},
+      {QT_TRANSLATE_NOOP("Counted", "rámec/s"), QT_TRANSLATE_NOOP("Counted", "rámce/s"),
+       QT_TRANSLATE_NOOP("Counted", "rámců/s")},
+      {QT_TRANSLATE_NOOP("Counted", "rámec"), QT_TRANSLATE_NOOP("Counted", "rámce"),
+       QT_TRANSLATE_NOOP("Counted", "rámců")},
+      {QT_TRANSLATE_NOOP("Counted", "záznam"), QT_TRANSLATE_NOOP("Counted", "záznamy"),
+       QT_TRANSLATE_NOOP("Counted", "záznamů")},
+      {QT_TRANSLATE_NOOP("Counted", "registr"), QT_TRANSLATE_NOOP("Counted", "registry"),
+       QT_TRANSLATE_NOOP("Counted", "registrů")},
   }};
+  const auto form = static_cast<std::size_t>(pluralForm(currentPluralRule(), count));
   return std::to_string(count) + " " +
-         kWords[static_cast<std::size_t>(what)]
-               [static_cast<std::size_t>(pluralForm(PluralRule::Czech, count))];
+         std::string(translate("Counted", kWords[static_cast<std::size_t>(what)][form]));
 }
 
 }  // namespace dravo

@@ -12,7 +12,7 @@ enum class PluralRule { Czech, Polish, English };
 int pluralForm(PluralRule rule, long long count);
 
 enum class Counted { FramesPerSecond, Frames, Records, Registers };
-// The count and its word, in Czech.
+// The count and its word in the chosen language (see translation.h).
 std::string counted(long long count, Counted what);
 
 }  // namespace dravo
