@@ -30,7 +30,7 @@ void printDiagnostics(const DiagnosticTexts& d) {
   for (const ReportLine& l : diagnosticLines(d, d.mileage))
     std::printf("%s: %s\n", l.label.c_str(), l.value.c_str());
   for (const auto& [region, rich, lean] : errorRows(d))
-    std::printf("błendy %s: bogata %s, uboga %s\n", region.c_str(), rich.c_str(), lean.c_str());
+    std::printf("%s\n", message(Msg::CliErrorCounters, {region, rich, lean}).c_str());
 }
 
 std::string nowIso() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
@@ -159,6 +161,30 @@ Options parse(const CommandSpec& spec, int argc, char** argv) {
 }
 }  // namespace
 
+// --lang X anywhere among the arguments (taken out of them), else the locale's language
+// (LC_ALL, LC_MESSAGES, then LANG). Nothing, said, for an unknown --lang.
+std::optional<Language> chosenLanguage(int argc, char** argv, std::vector<char*>& rest) {
+  std::optional<std::string> given;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--lang" && i + 1 < argc)
+      given = argv[++i];
+    else if (a.starts_with("--lang="))
+      given = std::string(a.substr(7));
+    else
+      rest.push_back(argv[i]);
+  }
+  rest.push_back(nullptr);  // argv[argc] is null, as the C runtime's is
+  if (given) {
+    if (auto known = parseLanguage(*given)) return known;
+    fail(BadUsage, message(Msg::LanguageUnknown, {*given}));
+    return std::nullopt;
+  }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(variable); value && *value) return languageOfLocale(value);
+  return Language::Source;
+}
+
 int run(int argc, char** argv) {
   if (argc < 2) return printHelp(nullptr, stderr);  // a script that forgot the command
   const std::string command = argv[1];
@@ -180,7 +206,10 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);  // the serial port's events need an application object
-  dravo::installQtTranslations(app);
   QCoreApplication::setApplicationName(QStringLiteral("dravo-cli"));
-  return dravo::cli::run(argc, argv);
+  std::vector<char*> args;
+  const auto language = dravo::cli::chosenLanguage(argc, argv, args);
+  if (!language) return dravo::cli::BadUsage;
+  dravo::installLanguage(app, *language);
+  return dravo::cli::run(static_cast<int>(args.size()) - 1, args.data());
 }

@@ -1,12 +1,23 @@
-// Qt's own texts in the program's language: the standard buttons ("Ano", "Ne"), the file
-// dialogs, the command line's help. From Qt's translations (Debian qt6-translations-l10n);
-// without them Qt speaks English and the program's own texts are unchanged.
+// The program in the technician's language: Qt's own texts (the standard buttons, the file
+// dialogs, the command line's help; Debian qt6-translations-l10n) and the program's own
+// catalogue (built into the program from translations/*.ts), handed to the core's translate().
+// Without a catalogue the texts stay the unit's own and Qt speaks English.
 #pragma once
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <optional>
+
+#include "core/settings/language.h"
 
 namespace dravo {
 
-bool installQtTranslations(QCoreApplication& app);  // true: found and installed
+// Installs the language on the application; false when one of its catalogues is missing.
+// Called again for a new application object, it replaces what was installed.
+bool installLanguage(QCoreApplication& app, Language language);
+
+// The value of "--lang X" or "--lang=X" among the arguments, before Qt parses them (the help
+// that parsing prints is already in the language); nothing when not given.
+std::optional<QString> languageArgument(const QStringList& arguments);
 
 }  // namespace dravo

@@ -1,6 +1,7 @@
 #include "window/compare_dialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -129,9 +130,10 @@ void CompareDialog::refresh() {
         if (filePath_[side].isEmpty()) break;
         const ConfigLoadResult loaded = loadConfigFile(filePath_[side].toStdString());
         if (loaded.status == ConfigLoadStatus::Loaded) images_[side] = loaded.block;
-        fileName_[side]->setText(loaded.status == ConfigLoadStatus::Loaded
-                                     ? QFileInfo(filePath_[side]).fileName()
-                                     : QStringLiteral("Poškozený konfigurační soubor!"));
+        fileName_[side]->setText(
+            loaded.status == ConfigLoadStatus::Loaded
+                ? QFileInfo(filePath_[side]).fileName()
+                : QCoreApplication::translate("Window", "Poškozený konfigurační soubor!"));
         break;
       }
     }

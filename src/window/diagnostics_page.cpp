@@ -1,5 +1,6 @@
 #include "window/diagnostics_page.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "core/registers/register_rules.h"
@@ -63,8 +64,8 @@ void DiagnosticsPage::Button34Click() {
     prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
   }
-  if (!mileageEdited_ &&
-      !prompter_.question(QStringLiteral("Attention !!!"), QStringLiteral("Czy zmienić przebieg ?")))
+  if (!mileageEdited_ && !prompter_.question(QCoreApplication::translate("Window", "Attention !!!"),
+                                             QCoreApplication::translate("Window", "Czy zmienić przebieg ?")))
     return c_.STacho->setFocus();
   engine_.startServiceRecord(today_());
 }

@@ -1,5 +1,7 @@
 #include "window/files_page.h"
 
+#include <QCoreApplication>
+
 #include "core/configfiles/config_file.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_encoding.h"
@@ -45,8 +47,8 @@ void FilesPage::refreshFileList() {
 // The title and the name proposed next time follow only a file that was written.
 void FilesPage::Button24Click() {
   const QString chosen =
-      prompter_.saveFileName({QStringLiteral("Uložit konfiguraci do souboru"), kFilter, dataFolder_,
-                              QString::fromStdString(configFileName_), QStringLiteral("cfg")});
+      prompter_.saveFileName({QCoreApplication::translate("Window", "Uložit konfiguraci do souboru"), kFilter,
+                              dataFolder_, QString::fromStdString(configFileName_), QStringLiteral("cfg")});
   if (chosen.isEmpty()) return;
   const std::string path = chosen.toStdString();
   const std::string failure = saveConfigFile(path, image_.block().bytes());
@@ -56,8 +58,12 @@ void FilesPage::Button24Click() {
 }
 
 void FilesPage::Button23Click() {
-  const QString chosen = prompter_.openFileName(
-      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder_, lastOpenName_, {}});
+  const QString chosen =
+      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+                              kFilter,
+                              dataFolder_,
+                              lastOpenName_,
+                              {}});
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
   setConfigFileName(chosen.toStdString());
@@ -70,8 +76,12 @@ void FilesPage::FLBDblClick() {
   const QListWidgetItem* item = c_.FLB->currentItem();
   const QString selected = item ? dataFolder_ + QStringLiteral("/") + item->text() : QString();
   const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
-  const QString chosen = prompter_.openFileName(
-      {QStringLiteral("Vyber soubor s konfigurací"), kFilter, dataFolder_, selected, {}});
+  const QString chosen =
+      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+                              kFilter,
+                              dataFolder_,
+                              selected,
+                              {}});
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
   setConfigFileName(chosen == selected ? selectedBytes : chosen.toStdString());
@@ -84,7 +94,8 @@ void FilesPage::openConfigFile(const std::string& path) {
     case ConfigLoadStatus::Loaded: changes_.apply({ImageSource::File, loaded.block}); break;
     case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::Damaged:
-      prompter_.message(QStringLiteral("Chyba"), QStringLiteral("Poškozený konfigurační soubor!"));
+      prompter_.message(QCoreApplication::translate("Window", "Chyba"),
+                        QCoreApplication::translate("Window", "Poškozený konfigurační soubor!"));
       break;
     case ConfigLoadStatus::CannotOpen: prompter_.error(text(Msg::OpenFailed, {path, loaded.reason})); break;
   }

@@ -1,5 +1,6 @@
 #include "window/settings_page.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "core/registers/bits.h"
@@ -142,7 +143,8 @@ void SettingsPage::Button4Click() {
 
 void SettingsPage::Button5Click() {
   if (p_.connection.refuseWithoutLink()) return;
-  if (p_.prompter.question(QStringLiteral("Pozor !!!"), QStringLiteral("Opravdu provést tovární RESET ?")))
+  if (p_.prompter.question(QCoreApplication::translate("Window", "Pozor !!!"),
+                           QCoreApplication::translate("Window", "Opravdu provést tovární RESET ?")))
     p_.engine.factoryReset();
 }
 

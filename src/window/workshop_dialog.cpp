@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/history/database_location.h"
 #include "qt/qt_text.h"
@@ -53,6 +54,7 @@ WorkshopDialog::WorkshopDialog(const WindowOptions& options, Prompter& prompter,
     form->addRow(labels.value(static_cast<int>(i)), fields_[i]);
   }
   fields_[4]->setPlaceholderText(text(Msg::WorkshopDatabaseHint));
+  form->addRow(text(Msg::WorkshopLanguage), language_ = languageChoice());
   auto* buttons = new QDialogButtonBox(this);
   auto* save = buttons->addButton(text(Msg::VehicleSave), QDialogButtonBox::AcceptRole);
   save->setObjectName(QStringLiteral("WorkshopSave"));
@@ -75,7 +77,31 @@ void WorkshopDialog::WorkshopSaveClick() {
   const bool otherDatabase = w.database != workshopSettings(options_).database;
   keepWorkshopSettings(options_, w);
   if (otherDatabase) prompter_.message(text(Msg::WorkshopTitle), text(Msg::WorkshopDatabaseLater));
+  if (keepLanguage()) prompter_.message(text(Msg::WorkshopTitle), text(Msg::LanguageLater));
   close();
+}
+
+// Each language by its own name; the unit's own texts are the default.
+QComboBox* WorkshopDialog::languageChoice() {
+  auto* choice = new QComboBox(this);
+  choice->setObjectName(QStringLiteral("WorkshopLanguage"));
+  choice->addItem(text(Msg::LanguageSource), QStringLiteral("source"));
+  choice->addItem(QStringLiteral("čeština"), QStringLiteral("cs"));
+  choice->addItem(QStringLiteral("polski"), QStringLiteral("pl"));
+  choice->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  const QString kept = options_.userSettings()->value(QLatin1String(LanguageKey)).toString();
+  choice->setCurrentIndex(std::max(0, choice->findData(kept)));
+  return choice;
+}
+
+// The language takes effect at the next start: the window's captions are laid out once.
+bool WorkshopDialog::keepLanguage() {
+  const auto user = options_.userSettings();
+  const QString chosen = language_->currentData().toString();
+  const QString before = user->value(QLatin1String(LanguageKey), QStringLiteral("source")).toString();
+  if (chosen == before) return false;
+  user->setValue(QLatin1String(LanguageKey), chosen);
+  return true;
 }
 
 }  // namespace dravo
