@@ -6,6 +6,7 @@
 #include "qt/qt_text.h"
 #include "window/main_window.h"
 #include "window/toolkit/automation.h"
+#include "window/toolkit/text_fit.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
 
@@ -57,7 +58,7 @@ QWidget* barGauge(const ControlSpec& spec, QWidget* parent) {
 
 // One control of the layout table, not yet named or placed.
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
+  const QString text = windowText(spec.text);
   switch (spec.kind) {
     case ControlKind::Group: return new QGroupBox(text, parent);
     case ControlKind::Label: return new QLabel(text, parent);
@@ -99,14 +100,21 @@ const MenuItem kHiddenMenu[] = {
     {"LADENI1", "LADENI", Qt::Key_L, [](Form2& f) { f.LADENI1Click(); }},
     {"Aktualni", "Atkual", Qt::Key_A, [](Form2& f) { f.AktualniClick(); }},
     {"Uloz", "Uloz", Qt::Key_S, [](Form2& f) { f.UlozClick(); }},
-    {"PortChoice", "Port", Qt::Key_P, [](Form2& f) { f.parts().connection.PortChoiceClick(); }},
-    {"Record", "Record", Qt::Key_R, [](Form2& f) { f.parts().recording.RecordClick(); }},
-    {"Mark", "Mark", Qt::Key_M, [](Form2& f) { f.parts().recording.MarkClick(); }},
-    {"Chart", "Graf", Qt::Key_G, [](Form2& f) { f.parts().chart.ChartClick(); }},
-    {"Compare", "Porovnat", Qt::Key_D, [](Form2& f) { f.parts().changes.CompareClick(); }},
-    {"Vehicles", "Vozidla", Qt::Key_U, [](Form2& f) { f.parts().history.VehicleClick(); }},
-    {"History", "Historie", Qt::Key_H, [](Form2& f) { f.parts().history.HistoryClick(); }},
-    {"Messages", "Zprávy", Qt::Key_J, [](Form2& f) { f.parts().openMessageLog(); }}};
+    {"PortChoice", QT_TRANSLATE_NOOP("Window", "Port"), Qt::Key_P,
+     [](Form2& f) { f.parts().connection.PortChoiceClick(); }},
+    {"Record", QT_TRANSLATE_NOOP("Window", "Record"), Qt::Key_R,
+     [](Form2& f) { f.parts().recording.RecordClick(); }},
+    {"Mark", QT_TRANSLATE_NOOP("Window", "Mark"), Qt::Key_M,
+     [](Form2& f) { f.parts().recording.MarkClick(); }},
+    {"Chart", QT_TRANSLATE_NOOP("Window", "Graf"), Qt::Key_G, [](Form2& f) { f.parts().chart.ChartClick(); }},
+    {"Compare", QT_TRANSLATE_NOOP("Window", "Porovnat"), Qt::Key_D,
+     [](Form2& f) { f.parts().changes.CompareClick(); }},
+    {"Vehicles", QT_TRANSLATE_NOOP("Window", "Vozidla"), Qt::Key_U,
+     [](Form2& f) { f.parts().history.VehicleClick(); }},
+    {"History", QT_TRANSLATE_NOOP("Window", "Historie"), Qt::Key_H,
+     [](Form2& f) { f.parts().history.HistoryClick(); }},
+    {"Messages", QT_TRANSLATE_NOOP("Window", "Zprávy"), Qt::Key_J,
+     [](Form2& f) { f.parts().openMessageLog(); }}};
 }  // namespace
 
 bool isHiddenMenuKey(const QKeyEvent& key) {
@@ -132,7 +140,7 @@ void Form2::buildWindow() {
     if (spec.kind == ControlKind::Page) {
       auto* page = new QWidget;
       page->setObjectName(name);
-      pages->addTab(page, QString::fromUtf8(spec.text));
+      pages->addTab(page, windowText(spec.text));
       byName.insert(name, page);
       continue;
     }
@@ -150,6 +158,7 @@ void Form2::buildWindow() {
   connect(pages, &QTabWidget::currentChanged, this, [this] {
     if (!pageChangeByCode_) PageControl1Change();
   });
+  fitTexts(*this);
   describeForAutomation(*this);
 }
 
@@ -170,6 +179,7 @@ void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
   bar->setGeometry(0, WindowHeight, WindowWidth, height);
   setFixedSize(WindowWidth, WindowHeight + height);
   auto* connection = new QLabel(bar);
+  auto* lamp = new QLabel(QStringLiteral("●"), bar);  // the connection's state as a colour
   auto* recording = new QLabel(bar);
   auto* vehicle = new ClickableLabel(bar, [this] { parts_->history.VehicleClick(); });
   auto* edits = new QLabel(bar);
@@ -177,8 +187,9 @@ void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
   chart->setFlat(true);
   connect(chart, &QPushButton::clicked, this, [this] { parts_->chart.ChartClick(); });
   const std::pair<QWidget*, const char*> named[] = {
-      {bar, "StatusBar"},    {vehicle, "VehicleStatus"},       {recording, "RecordStatus"},
-      {edits, "EditStatus"}, {connection, "ConnectionStatus"}, {chart, "ChartButton"}};
+      {bar, "StatusBar"},    {vehicle, "VehicleStatus"}, {recording, "RecordStatus"},
+      {edits, "EditStatus"}, {lamp, "ConnectionLamp"},   {connection, "ConnectionStatus"},
+      {chart, "ChartButton"}};
   for (const auto& [w, name] : named) {
     w->setObjectName(QString::fromLatin1(name));
     byName.insert(w->objectName(), w);
@@ -200,7 +211,7 @@ void Form2::installHiddenMenu() {
   // Qt disables the shortcut of an invisible action, so the actions stay visible in a menu
   // that is never shown; the event filter lets them win over an edit's own keys.
   for (const MenuItem& item : kHiddenMenu) {
-    auto* action = new QAction(QString::fromUtf8(item.caption), this);
+    auto* action = new QAction(windowText(item.caption), this);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(QKeySequence(Qt::CTRL | item.key));
     addAction(action);

@@ -1,14 +1,18 @@
 #include "window/emulation_test.h"
 
+#include <QCoreApplication>
+
 #include "window/connection_view.h"
+#include "window/toolkit/text_fit.h"
 
 namespace dravo {
 
 namespace {
-const QString kStop = QStringLiteral("Přeruš emulace");
-const QString kStartIdle = QStringLiteral("Spusť emulace volnoběh");
-const QString kStartLoadAfterIdle = QStringLiteral("Spusť emulace zvyšené");
-const QString kStartLoad = QStringLiteral("Spusť emulace zvýšené");
+// Asked for each time: the language is chosen after the program starts.
+QString stopCaption() { return QCoreApplication::translate("Window", "Přeruš emulace"); }
+QString startIdleCaption() { return QCoreApplication::translate("Window", "Spusť emulace volnoběh"); }
+QString startLoadAfterIdleCaption() { return QCoreApplication::translate("Window", "Spusť emulace zvyšené"); }
+QString startLoadCaption() { return QCoreApplication::translate("Window", "Spusť emulace zvýšené"); }
 }  // namespace
 
 EmulationTest::EmulationTest(const StatusControls& controls, LinkEngine& engine, ConnectionView& connection,
@@ -25,18 +29,26 @@ void EmulationTest::start(QPushButton* pressed, std::uint8_t mode) {
   if (engine_.emulationRunning()) return stop(pressed);
   if (connection_.refuseWithoutLink()) return;
   engine_.startEmulation(mode);
-  pressed->setText(kStop);
+  pressed->setText(stopCaption());
+  fitText(*pressed);
 }
 
 void EmulationTest::showStopped() {
-  c_.Button27->setText(kStartIdle);
-  c_.Button32->setText(kStartLoad);
+  c_.Button27->setText(startIdleCaption());
+  c_.Button32->setText(startLoadCaption());
+  fitCaptions();
+}
+
+void EmulationTest::fitCaptions() {
+  fitText(*c_.Button27);
+  fitText(*c_.Button32);
 }
 
 void EmulationTest::stop(QPushButton* pressed) {
   engine_.stopEmulation();
-  c_.Button27->setText(kStartIdle);
-  c_.Button32->setText(pressed == c_.Button27 ? kStartLoadAfterIdle : kStartLoad);
+  c_.Button27->setText(startIdleCaption());
+  c_.Button32->setText(pressed == c_.Button27 ? startLoadAfterIdleCaption() : startLoadCaption());
+  fitCaptions();
 }
 
 void EmulationTest::ShowEmulationResult(const EmulationOutcome& outcome) {

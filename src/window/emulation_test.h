@@ -23,6 +23,7 @@ class EmulationTest : public QObject {
   void showStopped();  // the captions of a test that does not run
 
  private:
+  void fitCaptions();  // captions longer than the buttons made to fit
   void start(QPushButton* pressed, std::uint8_t mode);
   void stop(QPushButton* pressed);  // by hand: nothing goes to the unit
 

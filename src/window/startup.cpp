@@ -1,9 +1,11 @@
 // Start-up: settings, captions, port, data folder, title, the image, the recording.
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/configfiles/config_file.h"
 #include "qt/qt_text.h"
 #include "window/main_window.h"
+#include "window/toolkit/text_fit.h"
 #include "window/window_parts.h"
 
 namespace dravo {
@@ -14,7 +16,8 @@ void Form2::FormCreate() {
   if (!loaded.fileFound)
     p.prompter.message(
         QStringLiteral("Info"),
-        QStringLiteral("Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
+        QCoreApplication::translate(
+            "Window", "Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
   p.settings = loaded.settings;
   showSettingsCaptions();
 
@@ -23,6 +26,7 @@ void Form2::FormCreate() {
   p.connection.open(p.settings.PortName);
 
   makeDataFolder();
+  if (!options_.startNotice.empty()) p.notices.show(QString::fromStdString(options_.startNotice));
   p.history.open();  // before the first block comes: the unit is matched with its vehicle
   p.files.refreshFileList();
   p.files.setConfigFileName("Novy.cfg");
@@ -36,6 +40,7 @@ void Form2::showSettingsCaptions() {
   parts_->statusPage.showThresholdNames(s.RegisterNames);
   for (std::size_t n = 1; n <= 6; ++n)
     controls_.settings.commands[n - 1]->setText(QString::fromStdString(s.ButtonCaptions[n]));
+  fitTexts(*this);  // the settings file's captions, as long as it makes them
 }
 
 void Form2::makeDataFolder() {

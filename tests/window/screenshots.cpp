@@ -9,6 +9,7 @@
 
 #include "core/configfiles/config_file.h"
 #include "qt/qt_serial_line.h"
+#include "qt/qt_translations.h"
 #include "sim/pty_server.h"
 #include "support/chart_factory.h"
 #include "support/fake_prompter.h"
@@ -103,9 +104,11 @@ void grabHistory(dravo::Form2& window, const QString& out) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: dravo-screenshots DIR\n");
+    std::fprintf(stderr, "usage: dravo-screenshots DIR [source|cs|pl|en]\n");
     return 2;
   }
+  dravo::installLanguage(
+      app, dravo::parseLanguage(argc > 2 ? argv[2] : "source").value_or(dravo::Language::Source));
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   dravo::sim::PtyServer unit({}, {.lineSpeed = true});
@@ -137,7 +140,6 @@ int main(int argc, char** argv) {
   window.parts().openMessageLog();
   QTest::qWait(200);
   window.parts().messageLogWindow->grab().save(out + QStringLiteral("/messages.png"));
-  window.close();
-  unit.stop();
+  unit.stop();  // no close(): the changes sent above would ask whether to quit without EEPROM
   return 0;
 }
