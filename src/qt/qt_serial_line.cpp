@@ -49,13 +49,18 @@ PortOpenCause causeFromQt(QSerialPort::SerialPortError e) {
 }
 }  // namespace
 
-SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
-  failureReason_.clear();
+SerialPort::OpenResult QtSerialLine::check(const std::string& devicePath) {
   if (const int e = systemOpenError(devicePath); e != 0) {
     const PortOpenCause cause = portOpenCause(e);
     return {false, portOpenMessage(devicePath, cause, systemErrorText(e)),
             portOpenCauseText(cause, systemErrorText(e))};
   }
+  return {true, {}, {}};
+}
+
+SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
+  failureReason_.clear();
+  if (OpenResult checked = check(devicePath); !checked.ok) return checked;
   port_.setPortName(QString::fromStdString(devicePath));
   port_.setBaudRate(QSerialPort::Baud9600);
   port_.setDataBits(QSerialPort::Data8);

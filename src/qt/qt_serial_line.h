@@ -16,6 +16,7 @@ class QtSerialLine : public QObject, public SerialPort {
   explicit QtSerialLine(QObject* parent = nullptr);
 
   OpenResult open(const std::string& devicePath) override;
+  OpenResult check(const std::string& devicePath) override;
   void close() override;
   bool isOpen() const override { return port_.isOpen(); }
   qint64 bytesAvailable() const { return port_.bytesAvailable(); }

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <utility>
 
 #include "core/settings/plurals.h"
 #include "core/settings/port_names.h"
@@ -51,6 +52,7 @@ bool ConnectionView::openPort(const std::string& device, bool reportFailure) {
     return false;
   }
   identifyAdapter(device);
+  p_.notices.withdraw(std::exchange(lostNotice_, {}));  // a port is open again
   monitor_.portOpened(p_.clock.nowMs());
   Reconnect.disable();
   p_.link.engine().lineRestored();
@@ -89,7 +91,8 @@ void ConnectionView::lineFailed(const std::string& reason) {
   p_.link.line().close();
   monitor_.portLost();
   p_.emulationStopped();
-  p_.notices.show(text(Msg::PortLost, {deviceInUse_, reason}));
+  lostNotice_ = text(Msg::PortLost, {deviceInUse_, reason});
+  p_.notices.show(lostNotice_);
   p_.prompter.beep();
   Reconnect.enable();
   refreshConnectionStatus();
@@ -133,6 +136,8 @@ void ConnectionView::refreshConnectionStatus() {
   const std::int64_t now = p_.clock.nowMs();
   const QString playback = playbackStatus();
   c_.connection->setText(playback.isEmpty() ? linkStatus(now) : playback);
+  showLamp(playback.isEmpty() ? monitor_.state(now, p_.link.pollInterval(), pollingRuns())
+                              : ConnectionState::Connected);
   c_.recording->setText(recordingStatus());
   p_.readout.setStale(monitor_.liveValuesStale(now, p_.link.pollInterval(), pollingRuns()));
   p_.edits.refreshEditMarks();
@@ -151,19 +156,41 @@ void ConnectionView::PortChoiceClick() {
   portDialog_->open();
 }
 
-// Another port, without a restart: the image and every edit stay as they are.
+// Another port, without a restart: the image and every edit stay as they are. A port that
+// cannot be opened leaves the working one as it was.
 void ConnectionView::choosePort(const std::string& device) {
   if (device.empty()) return;
+  if (device != deviceInUse_ && p_.link.line().isOpen()) {
+    const SerialPort::OpenResult checked = p_.link.line().check(device);
+    if (!checked.ok) return p_.prompter.error(QString::fromStdString(checked.message));
+  }
+  const std::string before = deviceInUse_;
+  const bool wasOpen = p_.link.line().isOpen();
   p_.link.engine().lineClosed();
   p_.link.line().close();
   p_.emulationStopped();
-  if (openPort(device, true)) p_.options.userSettings()->setValue(kPortKey, QString::fromStdString(device));
+  if (openPort(device, true))
+    return p_.options.userSettings()->setValue(kPortKey, QString::fromStdString(device));
+  if (wasOpen && before != device) openPort(before, false);  // back to the port that worked
 }
 
 bool ConnectionView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != c_.connection || event->type() != QEvent::MouseButtonRelease) return false;
   PortChoiceClick();
   return true;
+}
+
+// Beside the words, for a glance from under the car: green the unit answers, orange it is
+// silent, red the port is lost or cannot be opened.
+void ConnectionView::showLamp(ConnectionState state) {
+  QColor colour(0x1E, 0x8C, 0x2E);
+  if (state == ConnectionState::NotAnswering) colour = QColor(0xE0, 0x7A, 0x00);
+  if (state == ConnectionState::Reconnecting || state == ConnectionState::CannotOpen)
+    colour = QColor(0xC8, 0x10, 0x10);
+  QPalette palette = c_.lamp->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  c_.lamp->setPalette(palette);
+  c_.lamp->setToolTip(c_.connection->text());
 }
 
 }  // namespace dravo

@@ -55,6 +55,7 @@ class ConnectionView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;  // a click on the status line
 
  private:
+  void showLamp(ConnectionState state);
   std::string startPort(const std::string& portName) const;
   void identifyAdapter(const std::string& device);
   void choosePort(const std::string& device);
@@ -65,6 +66,7 @@ class ConnectionView : public QObject {
   Parts p_;
   ConnectionMonitor monitor_;
   std::string deviceInUse_;
+  QString lostNotice_;    // the lost port's notice, withdrawn when a port opens
   PortIdentity adapter_;  // what identifies the adapter when it comes back
   PortDialog* portDialog_ = nullptr;
 };

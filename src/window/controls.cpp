@@ -84,6 +84,7 @@ FormControls bindControls(const QHash<QString, QWidget*>& byName) {
   bind(c.files.Button23, "Button23"), bind(c.files.Button24, "Button24"), bind(c.files.FLB, "FLB");
   bindDiagnostics(bind, c.diagnostics);
   bind(c.statusLine.bar, "StatusBar"), bind(c.statusLine.connection, "ConnectionStatus");
+  bind(c.statusLine.lamp, "ConnectionLamp");
   bind(c.statusLine.edits, "EditStatus"), bind(c.statusLine.recording, "RecordStatus");
   bind(c.statusLine.chart, "ChartButton"), bind(c.statusLine.vehicle, "VehicleStatus");
   return c;

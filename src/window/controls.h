@@ -75,7 +75,7 @@ struct DiagnosticsControls {
 // The line under the pages.
 struct StatusLineControls {
   QStatusBar *bar = nullptr;
-  QLabel *connection = nullptr, *edits = nullptr, *recording = nullptr, *vehicle = nullptr;
+  QLabel *connection = nullptr, *lamp = nullptr, *edits = nullptr, *recording = nullptr, *vehicle = nullptr;
   QPushButton *chart = nullptr;
 };
 

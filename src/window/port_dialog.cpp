@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
@@ -23,6 +24,9 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 PortDialog::PortDialog(std::vector<PortIdentity> ports, const std::string& current,
                        std::function<bool()> answers, QWidget* parent)
     : QDialog(parent), ports_(std::move(ports)), current_(current), answers_(std::move(answers)) {
+  // The port in use comes first.
+  std::stable_partition(ports_.begin(), ports_.end(),
+                        [&](const PortIdentity& p) { return p.device == current_; });
   setObjectName(QStringLiteral("PortDialog"));
   setWindowTitle(text(Msg::PortDialogTitle));
   list_ = new QTableWidget(this);
@@ -62,11 +66,20 @@ void PortDialog::fillList() {
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (std::size_t i = 0; i < ports_.size(); ++i) {
     const PortIdentity& p = ports_[i];
-    const std::string cells[4] = {p.device, p.description, p.manufacturer, p.serialNumber};
-    for (int col = 0; col < 4; ++col)
-      list_->setItem(static_cast<int>(i), col, new QTableWidgetItem(QString::fromStdString(cells[col])));
+    const bool inUse = p.device == current_;
+    const std::string device = inUse ? message(Msg::PortInUse, {p.device}) : p.device;
+    const std::string cells[4] = {device, p.description, p.manufacturer, p.serialNumber};
+    for (int col = 0; col < 4; ++col) {
+      auto* cell = new QTableWidgetItem(QString::fromStdString(cells[col]));
+      QFont font = cell->font();
+      font.setBold(inUse);
+      cell->setFont(font);
+      list_->setItem(static_cast<int>(i), col, cell);
+    }
   }
   list_->horizontalHeader()->setStretchLastSection(true);
+  list_->resizeColumnToContents(0);
+  if (!ports_.empty() && ports_.front().device == current_) list_->selectRow(0);
 }
 
 std::string PortDialog::chosenDevice() const {

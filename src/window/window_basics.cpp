@@ -46,6 +46,10 @@ void Notices::show(const QString& text, int forMs) {
   bar_.showMessage(text, forMs);
 }
 
+void Notices::withdraw(const QString& text) {
+  if (!text.isEmpty() && bar_.currentMessage() == text) bar_.clearMessage();
+}
+
 void Notices::tellAfterThisEvent(const QString& text) {
   askAfterThisEvent([this, text] { prompter_.error(text); });
 }

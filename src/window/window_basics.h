@@ -32,6 +32,7 @@ struct WindowOptions {
   std::string playFile;                 // play this datalog back from the start (dravo --play)
   std::string database;                 // the vehicles' history (dravo --db); else the user's choice
   std::string simulatedUnit;            // the pseudo-terminal of dravo --simulate's unit
+  std::string startNotice;              // said once the window is up (where a desktop start works)
   ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
 
   QString dataFolder() const;  // data/ under the working folder
@@ -58,6 +59,7 @@ class Notices {
  public:
   Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log);
   void show(const QString& text, int forMs = 0);  // 0: until replaced; kept whole in the log
+  void withdraw(const QString& text);             // the state it told of has ended
   void tellAfterThisEvent(const QString& text);
   void askAfterThisEvent(std::function<void()> ask);
 

@@ -122,7 +122,7 @@ TEST(PortErrors, CausesAndTheDialoutMend) {
     const std::string whole = portOpenMessage("/dev/ttyUSB0", c.cause, "Input/output error");
     EXPECT_NE(whole.find("/dev/ttyUSB0"), std::string::npos);
     EXPECT_NE(whole.find(c.text), std::string::npos) << whole;
-    EXPECT_EQ(whole.find("usermod -aG dialout") != std::string::npos,
+    EXPECT_EQ(whole.find("adduser $USER dialout") != std::string::npos,
               c.cause == PortOpenCause::PermissionDenied);
   }
 }

@@ -158,7 +158,7 @@ TEST(SerialPortAdapter, MissingRightsGiveTheDialoutMend) {
     QtSerialLine port;
     const auto result = port.open(device);
     const bool named = result.message.find(device) != std::string::npos;
-    const bool mend = result.message.find("sudo usermod -aG dialout $USER") != std::string::npos;
+    const bool mend = result.message.find("sudo adduser $USER dialout") != std::string::npos;
     ::_exit(!result.ok && named && mend && result.shortCause == "přístup odepřen" ? 0 : 1);
   }
   int status = 0;

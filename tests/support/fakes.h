@@ -70,6 +70,10 @@ class FakePort : public FakeLineOf<SerialPort> {
     opened = dtr = true;
     return {true, {}, {}};
   }
+  OpenResult check(const std::string& devicePath) override {
+    if (openError.empty()) return {true, {}, {}};
+    return {false, "Sériový port " + devicePath + " nelze otevřít: " + openError, openError};
+  }
   void close() override {
     if (!opened) return;
     dtr = false;

@@ -163,6 +163,59 @@ TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
   EXPECT_EQ(port.openedDevice, "/dev/ttyS2");
 }
 
+// The chooser offers the port in use first, marked; a typed port that cannot be opened is
+// checked before the working connection is given up, and leaves it as it was.
+TEST_F(Connection, ThePortInUseComesFirstAndAPortThatCannotBeOpenedLeavesItWorking) {
+  const std::string inUse = device("ttyUSB0");
+  ports = {PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}, adapter(inUse)};
+  portOverride = inUse;
+  start();
+  w->parts().connection.PortChoiceClick();
+  auto* dialog = w->findChild<QDialog*>("PortDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto* list = dialog->findChild<QTableWidget*>("PortList");
+  EXPECT_EQ(list->item(0, 0)->text(), QString::fromStdString(inUse + " (používá se)"));
+  EXPECT_TRUE(list->item(0, 0)->font().bold());
+  EXPECT_FALSE(list->item(1, 0)->font().bold());
+  EXPECT_EQ(list->currentRow(), 0);
+
+  port.openError = "zařízení neexistuje";
+  const int closes = port.closes;
+  dialog->findChild<QLineEdit*>("PortEdit")->setText("ttyUSB9");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
+  ASSERT_EQ(prompter.errors.size(), 1u);
+  EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyUSB9"));
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(port.closes, closes);
+  EXPECT_EQ(w->parts().connection.deviceInUse(), inUse);
+  EXPECT_TRUE(status().startsWith(QString::fromStdString(inUse + ": připojeno")));
+}
+
+// A lost port's notice goes once a port is open again; the lamp beside the words is red while
+// the port is lost and green again after.
+TEST_F(Connection, TheLostPortsNoticeGoesWhenAPortOpensAndTheLampShowsTheState) {
+  ports = {adapter(device("ttyUSB0")), PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}};
+  portOverride = ports[0].device;
+  start();
+  const auto lamp = [this] { return c<QLabel>("ConnectionLamp")->palette().color(QPalette::WindowText); };
+  status();
+  const QColor answering = lamp();
+  port.failed("Input/output error");
+  status();
+  EXPECT_NE(lamp(), answering);
+  EXPECT_TRUE(notice().contains(QString::fromStdString(ports[0].device)));
+  w->parts().connection.PortChoiceClick();
+  auto* dialog = w->findChild<QDialog*>("PortDialog");
+  ASSERT_NE(dialog, nullptr);
+  dialog->findChild<QTableWidget*>("PortList")->setCurrentCell(1, 0);
+  QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
+  EXPECT_TRUE(port.isOpen());
+  EXPECT_EQ(notice(), QString());
+  answerConnectionRead();
+  status();
+  EXPECT_EQ(lamp(), answering);
+}
+
 TEST_F(Connection, TheRememberedPortComesAfterTheCommandLineAndOnlyIfItIsThere) {
   const std::string remembered = device("ttyUSB7");
   QSettings(QString::fromStdString((dir / "user-settings.ini").string()), QSettings::IniFormat)

@@ -43,6 +43,9 @@ class SerialPort : public SerialLine {
     std::string shortCause;  // the cause alone, for the status line
   };
   virtual OpenResult open(const std::string& devicePath) = 0;  // then raises DTR
+  // Whether the device could be opened, leaving an open line as it is: another port is
+  // checked before the working one is given up.
+  virtual OpenResult check(const std::string& devicePath) = 0;
   virtual void close() = 0;  // lowers DTR, then closes; nothing when not open
   virtual bool isOpen() const = 0;
   virtual void onBytesArrived(std::function<void()> handler) = 0;
