@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
+#include "core/settings/user_folder.h"
 #include "qt/qt_serial_line.h"
 #include "qt/qt_translations.h"
 #include "sim/pty_server.h"
@@ -17,21 +19,40 @@
 #include "window/toolkit/prompter.h"
 #include "window/toolkit/termination.h"
 #include "window/window_parts.h"
+#include "window/workshop_dialog.h"
 
 namespace {
 
 struct Options {
-  bool simulate = false, chart = false;
+  bool simulate = false, chart = false, userFolder = false;
   QString port, log, play, db;
+  dravo::Language language = dravo::Language::Source;
 };
 
-QString text(dravo::Msg id) { return QString::fromStdString(dravo::message(id)); }
+QString text(dravo::Msg id, std::initializer_list<std::string_view> args = {}) {
+  return QString::fromStdString(dravo::message(id, args));
+}
+
+// --lang, else the language chosen in the window, else the unit's own texts. An unknown
+// --lang stops the program; an unknown remembered one is passed over.
+dravo::Language chosenLanguage(const QStringList& arguments) {
+  if (const std::optional<QString> given = dravo::languageArgument(arguments)) {
+    if (auto known = dravo::parseLanguage(given->toStdString())) return *known;
+    std::fprintf(stderr, "dravo: %s\n",
+                 dravo::message(dravo::Msg::LanguageUnknown, {given->toStdString()}).c_str());
+    std::exit(1);
+  }
+  const QString kept =
+      dravo::WindowOptions{}.userSettings()->value(QLatin1String(dravo::LanguageKey)).toString();
+  return dravo::parseLanguage(kept.toStdString()).value_or(dravo::Language::Source);
+}
 
 // Read with an application object that needs no display: --help and --version answer, and
 // bad options are refused, on a machine without one too.
 Options parseOptions(int argc, char** argv) {
   QCoreApplication core(argc, argv);
-  dravo::installQtTranslations(core);  // "Použití", "Volby" and the help options in Czech
+  const dravo::Language language = chosenLanguage(core.arguments());
+  dravo::installLanguage(core, language);  // the help in the language too
   QCommandLineParser parser;
   parser.setApplicationDescription(text(dravo::Msg::AppDescription));
   // Qt's own help option speaks English even with its translations: this one is ours.
@@ -45,11 +66,14 @@ Options parseOptions(int argc, char** argv) {
   const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::Msg::OptionChart));
   const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), file);
   const QCommandLineOption db(QStringLiteral("db"), text(dravo::Msg::OptionDb), QStringLiteral("url"));
-  for (const auto* o : {&simulate, &port, &log, &chart, &play, &db}) parser.addOption(*o);
+  const QCommandLineOption lang(QStringLiteral("lang"), text(dravo::Msg::OptionLang),
+                                QStringLiteral("source|cs|pl|en"));
+  const QCommandLineOption userFolder(QStringLiteral("user-folder"), text(dravo::Msg::OptionUserFolder));
+  for (const auto* o : {&simulate, &port, &log, &chart, &play, &db, &lang, &userFolder}) parser.addOption(*o);
   parser.process(core);
   if (parser.isSet(help)) parser.showHelp(0);
-  return {parser.isSet(simulate), parser.isSet(chart), parser.value(port),
-          parser.value(log),      parser.value(play),  parser.value(db)};
+  return {parser.isSet(simulate), parser.isSet(chart), parser.isSet(userFolder), parser.value(port),
+          parser.value(log),      parser.value(play),  parser.value(db),         language};
 }
 
 // The simulated unit on a pseudo-terminal of its own, not yet answering; null with a message
@@ -66,6 +90,21 @@ std::unique_ptr<dravo::sim::PtyServer> openSimulatedUnit(std::string& device) {
   return unit;  // started once the window shows
 }
 
+// A start from the desktop menu works in ~/Dravo, made on first use; where, it says once. When
+// the folder cannot be made, the program works where it was started and says why.
+void enterUserFolder(dravo::WindowOptions& options) {
+  QFile example(QStringLiteral(":/MORVIN.INI"));
+  const QByteArray settings = example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
+  const dravo::UserFolder folder = dravo::prepareUserFolder(
+      QDir::homePath().toStdString(),
+      std::string_view(settings.constData(), static_cast<std::size_t>(settings.size())));
+  if (folder.error.empty() || folder.made) QDir::setCurrent(QString::fromStdString(folder.path.string()));
+  if (!folder.error.empty())
+    options.startNotice = folder.error;
+  else if (folder.made)
+    options.startNotice = dravo::message(dravo::Msg::UserFolderMade, {folder.path.string()});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,10 +112,11 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(DRAVO_VERSION));
   const Options given = parseOptions(argc, argv);
   dravo::GuardedApplication app(argc, argv);
-  dravo::installQtTranslations(app);
+  dravo::installLanguage(app, given.language);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/dravo.png")));
 
   dravo::WindowOptions options;
+  if (given.userFolder) enterUserFolder(options);
   options.workingDirectory = QDir::currentPath().toStdString();
   std::unique_ptr<dravo::sim::PtyServer> unit;
   if (given.simulate && !(unit = openSimulatedUnit(options.portOverride))) return 1;
