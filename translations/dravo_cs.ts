@@ -51,6 +51,18 @@
         <source>registrů</source>
         <translation>registrů</translation>
     </message>
+    <message>
+        <source>krok</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>kroky</source>
+        <translation>kroky</translation>
+    </message>
+    <message>
+        <source>kroků</source>
+        <translation>kroků</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1268,6 +1280,66 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
     <message>
         <source>%1 (používá se)</source>
         <translation>%1 (používá se)</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MAX (%3) a směs byla %4 % času chudá; ŘJ ji nemohla obohatit.</source>
+        <translation>%1: krokový motor stál %2 % času na MAX (%3) a směs byla %4 % času chudá; ŘJ ji nemohla obohatit.</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; ŘJ ji nemohla ochudit.</source>
+        <translation>%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; ŘJ ji nemohla ochudit.</translation>
+    </message>
+    <message>
+        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
+        <translation>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</translation>
+    </message>
+    <message>
+        <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</translation>
+    </message>
+    <message>
+        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</translation>
+    </message>
+    <message>
+        <source>málo dat</source>
+        <translation>málo dat</translation>
+    </message>
+    <message>
+        <source>v pořádku</source>
+        <translation>v pořádku</translation>
+    </message>
+    <message>
+        <source>drží na MAX</source>
+        <translation>drží na MAX</translation>
+    </message>
+    <message>
+        <source>drží na MIN</source>
+        <translation>drží na MIN</translation>
+    </message>
+    <message>
+        <source>Návrh: %1 (%2) %3 → %4. %5</source>
+        <translation>Návrh: %1 (%2) %3 → %4. %5</translation>
+    </message>
+    <message>
+        <source>%1: záznam nelze přečíst (%2)</source>
+        <translation>%1: záznam nelze přečíst (%2)</translation>
+    </message>
+    <message>
+        <source>%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)</source>
+        <translation>%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)</translation>
+    </message>
+    <message>
+        <source>vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; --json pro stroje</source>
+        <translation>vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; --json pro stroje</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení jízdy</source>
+        <translation>Vyhodnocení jízdy</translation>
+    </message>
+    <message>
+        <source>Použít</source>
+        <translation>Použít</translation>
     </message>
 </context>
 <context>

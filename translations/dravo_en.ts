@@ -51,6 +51,18 @@
         <source>registrů</source>
         <translation>registers</translation>
     </message>
+    <message>
+        <source>krok</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>kroky</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>kroků</source>
+        <translation>steps</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1271,6 +1283,66 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
     <message>
         <source>%1 (používá se)</source>
         <translation>%1 (in use)</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MAX (%3) a směs byla %4 % času chudá; ŘJ ji nemohla obohatit.</source>
+        <translation>%1: the stepper stood at MAX (%3) %2 % of the time and the mixture was lean %4 % of the time; the unit could not enrich it.</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; ŘJ ji nemohla ochudit.</source>
+        <translation>%1: the stepper stood at MIN (%3) %2 % of the time and the mixture was rich %4 % of the time; the unit could not lean it.</translation>
+    </message>
+    <message>
+        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
+        <translation>%1: driven for only %2 s; a conclusion needs at least %3 s.</translation>
+    </message>
+    <message>
+        <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>The probe did not cross the threshold for %1 s although the stepper moved %2 in %3 regions: check the probe, its wiring and the probe type setting. No register is proposed.</translation>
+    </message>
+    <message>
+        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>region|s|visits|rich %|lean %|crossings/s|longest without crossing s|position min/med/max|at MAX %|at MIN %|verdict</translation>
+    </message>
+    <message>
+        <source>málo dat</source>
+        <translation>too little data</translation>
+    </message>
+    <message>
+        <source>v pořádku</source>
+        <translation>healthy</translation>
+    </message>
+    <message>
+        <source>drží na MAX</source>
+        <translation>held at MAX</translation>
+    </message>
+    <message>
+        <source>drží na MIN</source>
+        <translation>held at MIN</translation>
+    </message>
+    <message>
+        <source>Návrh: %1 (%2) %3 → %4. %5</source>
+        <translation>Proposal: %1 (%2) %3 → %4. %5</translation>
+    </message>
+    <message>
+        <source>%1: záznam nelze přečíst (%2)</source>
+        <translation>%1: the recording cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)</source>
+        <translation>%1 is not a drive recording (the header with the register image or the live values are missing)</translation>
+    </message>
+    <message>
+        <source>vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; --json pro stroje</source>
+        <translation>judges a drive recording per load region and proposes which limit to change; --json for machines</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení jízdy</source>
+        <translation>Drive evaluation</translation>
+    </message>
+    <message>
+        <source>Použít</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,18 @@
         <source>registrů</source>
         <translation>rejestrów</translation>
     </message>
+    <message>
+        <source>krok</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>kroky</source>
+        <translation>kroki</translation>
+    </message>
+    <message>
+        <source>kroků</source>
+        <translation>kroków</translation>
+    </message>
 </context>
 <context>
     <name>Msg</name>
@@ -1271,6 +1283,66 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
     <message>
         <source>%1 (používá se)</source>
         <translation>%1 (w użyciu)</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MAX (%3) a směs byla %4 % času chudá; ŘJ ji nemohla obohatit.</source>
+        <translation>%1: silnik krokowy stał %2 % czasu na MAX (%3), a mieszanka była %4 % czasu uboga; sterownik nie mógł jej wzbogacić.</translation>
+    </message>
+    <message>
+        <source>%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; ŘJ ji nemohla ochudit.</source>
+        <translation>%1: silnik krokowy stał %2 % czasu na MIN (%3), a mieszanka była %4 % czasu bogata; sterownik nie mógł jej zubożyć.</translation>
+    </message>
+    <message>
+        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
+        <translation>%1: jazda trwała tu tylko %2 s, do wniosku potrzeba co najmniej %3 s.</translation>
+    </message>
+    <message>
+        <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>Sonda przez %1 s nie przekroczyła progu, choć silnik krokowy przesunął się o %2 w %3 zakresach: sprawdź sondę, jej podłączenie i ustawienie typu sondy. Żaden rejestr nie jest proponowany.</translation>
+    </message>
+    <message>
+        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>zakres|s|wizyt|bogata %|uboga %|przejść/s|najdłużej bez przejścia s|pozycja min/med/max|na MAX %|na MIN %|wniosek</translation>
+    </message>
+    <message>
+        <source>málo dat</source>
+        <translation>za mało danych</translation>
+    </message>
+    <message>
+        <source>v pořádku</source>
+        <translation>w porządku</translation>
+    </message>
+    <message>
+        <source>drží na MAX</source>
+        <translation>trzyma na MAX</translation>
+    </message>
+    <message>
+        <source>drží na MIN</source>
+        <translation>trzyma na MIN</translation>
+    </message>
+    <message>
+        <source>Návrh: %1 (%2) %3 → %4. %5</source>
+        <translation>Propozycja: %1 (%2) %3 → %4. %5</translation>
+    </message>
+    <message>
+        <source>%1: záznam nelze přečíst (%2)</source>
+        <translation>%1: nie można odczytać nagrania (%2)</translation>
+    </message>
+    <message>
+        <source>%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)</source>
+        <translation>%1 nie jest nagraniem jazdy (brak nagłówka z obrazem rejestrów lub wartości na żywo)</translation>
+    </message>
+    <message>
+        <source>vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; --json pro stroje</source>
+        <translation>ocenia nagranie jazdy według zakresów obciążenia i proponuje, który limit zmienić; --json dla maszyn</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení jízdy</source>
+        <translation>Ocena jazdy</translation>
+    </message>
+    <message>
+        <source>Použít</source>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,7 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
       {ImageSource::CompareCopy, true, true, false, false, false},
       {ImageSource::TextImport, true, true, false, false, false},
       {ImageSource::HistoryRestore, true, true, false, false, false},
+      {ImageSource::CoachProposal, true, true, false, false, false},
       {ImageSource::Playback, false, true, false, false, true},
   };
   const RegisterImage risingUnit = imageWith(0x01, 7);

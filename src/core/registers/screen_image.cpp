@@ -28,7 +28,8 @@ ImageChangeSteps stepsFor(ImageSource source) {
     case S::File:
     case S::CompareCopy:
     case S::TextImport:
-    case S::HistoryRestore: return {true, false, false, false};
+    case S::HistoryRestore:
+    case S::CoachProposal: return {true, false, false, false};
     case S::Playback: break;
   }
   return {false, false, false, false};
@@ -58,7 +59,8 @@ BlockTaken ScreenImage::replace(const ImageChange& change) {
       return {};
     case ImageSource::CompareCopy:
     case ImageSource::TextImport:
-    case ImageSource::HistoryRestore: block_.assign(change.image); return {};  // unsent changes
+    case ImageSource::HistoryRestore:
+    case ImageSource::CoachProposal: block_.assign(change.image); return {};  // unsent changes
     default: return memory_.take(*change.read, block_);
   }
 }

@@ -23,6 +23,7 @@ enum class ImageSource {
   CompareCopy,       // registers copied in the compare dialog
   TextImport,        // a register text read in the compare dialog
   HistoryRestore,    // an image from the vehicle's history, put back as unsent changes
+  CoachProposal,     // a limit the drive's coach proposes, taken as an unsent change
   Playback,          // a recording played back: its image, for the readout only
 };
 

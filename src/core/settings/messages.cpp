@@ -445,6 +445,39 @@ const Entry kMessages[] = {
     {Msg::UserFolderMade,
      QT_TRANSLATE_NOOP("Msg", "Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.")},
     {Msg::PortInUse, QT_TRANSLATE_NOOP("Msg", "%1 (používá se)")},
+    {Msg::CoachHeldAtMax,
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: krokový motor stál %2 % času na MAX (%3) a směs byla %4 % času chudá; "
+                       "ŘJ ji nemohla obohatit.")},
+    {Msg::CoachHeldAtMin,
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; "
+                       "ŘJ ji nemohla ochudit.")},
+    {Msg::CoachTooLittle,
+     QT_TRANSLATE_NOOP("Msg", "%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.")},
+    {Msg::CoachProbeSilent,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 "
+                       "v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. "
+                       "Žádný registr se nenavrhuje.")},
+    {Msg::CoachColumns,
+     QT_TRANSLATE_NOOP("Msg",
+                       "oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|"
+                       "poloha min/med/max|na MAX %|na MIN %|závěr")},
+    {Msg::CoachVerdictTooLittle, QT_TRANSLATE_NOOP("Msg", "málo dat")},
+    {Msg::CoachVerdictHealthy, QT_TRANSLATE_NOOP("Msg", "v pořádku")},
+    {Msg::CoachVerdictAtMax, QT_TRANSLATE_NOOP("Msg", "drží na MAX")},
+    {Msg::CoachVerdictAtMin, QT_TRANSLATE_NOOP("Msg", "drží na MIN")},
+    {Msg::CoachSuggestionLine, QT_TRANSLATE_NOOP("Msg", "Návrh: %1 (%2) %3 → %4. %5")},
+    {Msg::CliCannotReadRecording, QT_TRANSLATE_NOOP("Msg", "%1: záznam nelze přečíst (%2)")},
+    {Msg::CliNotARecording,
+     QT_TRANSLATE_NOOP("Msg", "%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)")},
+    {Msg::CliHelpCoach,
+     QT_TRANSLATE_NOOP("Msg",
+                       "vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; "
+                       "--json pro stroje")},
+    {Msg::CoachTitle, QT_TRANSLATE_NOOP("Msg", "Vyhodnocení jízdy")},
+    {Msg::CoachApply, QT_TRANSLATE_NOOP("Msg", "Použít")},
     {Msg::CliExportUsage, QT_TRANSLATE_NOOP("Msg", "history export SPZ --csv SOUBOR")},
     {Msg::CliNoRestorePoint,
      QT_TRANSLATE_NOOP(

@@ -306,7 +306,22 @@ enum class Msg {
   WorkshopLanguage,
   LanguageSource,
   OptionUserFolder,
-  PortInUse,       // %1 device
+  PortInUse,         // %1 device
+  CoachHeldAtMax,    // %1 region, %2 share at MAX, %3 MAX, %4 share lean
+  CoachHeldAtMin,    // %1 region, %2 share at MIN, %3 MIN, %4 share rich
+  CoachTooLittle,    // %1 region, %2 seconds driven, %3 seconds needed
+  CoachProbeSilent,  // %1 seconds, %2 steps moved, %3 regions
+  CoachColumns,
+  CoachVerdictTooLittle,
+  CoachVerdictHealthy,
+  CoachVerdictAtMax,
+  CoachVerdictAtMin,
+  CoachSuggestionLine,     // %1 name, %2 caption, %3 from, %4 to, %5 why
+  CliCannotReadRecording,  // %1 file, %2 why
+  CliNotARecording,        // %1 file
+  CliHelpCoach,
+  CoachTitle,
+  CoachApply,
   UserFolderMade,  // %1 folder
 };
 

@@ -20,7 +20,7 @@ int pluralForm(PluralRule rule, long long count) {
 
 std::string counted(long long count, Counted what) {
   // One, few and many: each form is translated on its own.
-  static const std::array<std::array<const char*, 3>, 4> kWords = {{
+  static const std::array<std::array<const char*, 3>, 5> kWords = {{
       {QT_TRANSLATE_NOOP("Counted", "rámec/s"), QT_TRANSLATE_NOOP("Counted", "rámce/s"),
        QT_TRANSLATE_NOOP("Counted", "rámců/s")},
       {QT_TRANSLATE_NOOP("Counted", "rámec"), QT_TRANSLATE_NOOP("Counted", "rámce"),
@@ -29,6 +29,8 @@ std::string counted(long long count, Counted what) {
        QT_TRANSLATE_NOOP("Counted", "záznamů")},
       {QT_TRANSLATE_NOOP("Counted", "registr"), QT_TRANSLATE_NOOP("Counted", "registry"),
        QT_TRANSLATE_NOOP("Counted", "registrů")},
+      {QT_TRANSLATE_NOOP("Counted", "krok"), QT_TRANSLATE_NOOP("Counted", "kroky"),
+       QT_TRANSLATE_NOOP("Counted", "kroků")},
   }};
   const auto form = static_cast<std::size_t>(pluralForm(currentPluralRule(), count));
   return std::to_string(count) + " " +

@@ -11,7 +11,7 @@ enum class PluralRule { Czech, Polish, English };
 // The form a count takes: 0 (one), 1 (few), 2 (many).
 int pluralForm(PluralRule rule, long long count);
 
-enum class Counted { FramesPerSecond, Frames, Records, Registers };
+enum class Counted { FramesPerSecond, Frames, Records, Registers, Steps };
 // The count and its word in the chosen language (see translation.h).
 std::string counted(long long count, Counted what);
 

@@ -1,0 +1,92 @@
+#include "core/coach/coach_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/registers/register_names.h"
+#include "core/settings/messages.h"
+#include "core/settings/plurals.h"
+
+namespace dravo {
+
+namespace {
+std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))); }
+std::string wholeSeconds(double s) { return std::to_string(static_cast<int>(std::lround(s))); }
+
+// The longer the stepper was held, the further the limit moves: half the region's window
+// times the share held, between MinStep and MaxStep.
+int stepFor(const RegionFigures& f, int window, double held) {
+  const int step = static_cast<int>(std::lround(std::max(window, 10) * f.share(held) / 2));
+  return std::clamp(step, coach::MinStep, coach::MaxStep);
+}
+
+Verdict verdictOf(const RegionFigures& f) {
+  if (f.seconds < coach::MinRegionSeconds) return Verdict::TooLittleData;
+  if (f.share(f.leanSeconds) >= coach::OneSidedShare && f.share(f.atMaxLeanSeconds) >= coach::HeldShare)
+    return Verdict::HeldAtMax;
+  if (f.share(f.richSeconds) >= coach::OneSidedShare && f.share(f.atMinRichSeconds) >= coach::HeldShare)
+    return Verdict::HeldAtMin;
+  return Verdict::Healthy;
+}
+
+// MAX goes up, MIN goes down: never beyond 0..255, never across the other limit.
+CoachSuggestion widen(LoadRegion region, bool atMax, const RegionFigures& f, const CoachLimits& l,
+                      const RegisterNames& names) {
+  const auto r = static_cast<std::size_t>(region);
+  const int max = l.max[r], min = l.min[r];
+  CoachSuggestion s;
+  s.registerNumber = atMax ? regionDorMax(region) : regionDorMin(region);
+  s.name = std::string(regionSystemPrefix(region)) + (atMax ? "DorMax" : "DorMin");
+  s.caption = registerScreenName(s.registerNumber, names);
+  s.from = atMax ? max : min;
+  const int step = stepFor(f, max - min, atMax ? f.atMaxLeanSeconds : f.atMinRichSeconds);
+  s.to =
+      atMax ? std::clamp(max + step, std::max(min, 0), 255) : std::clamp(min - step, 0, std::min(max, 255));
+  s.why = message(atMax ? Msg::CoachHeldAtMax : Msg::CoachHeldAtMin,
+                  {loadRegionCaption(region), percent(f.share(atMax ? f.atMaxSeconds : f.atMinSeconds)),
+                   std::to_string(s.from), percent(f.share(atMax ? f.leanSeconds : f.richSeconds))});
+  return s;
+}
+}  // namespace
+
+CoachReport coachReport(const ChartHistory& history, std::span<const std::uint8_t, BlockLength> image,
+                        const RegisterNames& names) {
+  DriveFigures figures(coachLimitsOf(image));
+  for (const ChartSample& s : history.samples()) figures.add(s.ms, s.lambda, s.position, s.region, -1);
+  return coachReport(figures, names);
+}
+
+const char* regionSystemPrefix(LoadRegion region) {
+  static const char* const prefixes[LoadRegionCount] = {"Vol", "Maly", "Velky", "Max"};
+  return prefixes[static_cast<std::size_t>(region) & 3];
+}
+
+CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
+  CoachReport report;
+  report.seconds = drive.seconds();
+  report.emulationCodes = drive.emulationCodes();
+  for (int i = 0; i < LoadRegionCount; ++i) {
+    const auto region = static_cast<LoadRegion>(i);
+    const RegionFigures f = drive.region(region);
+    const Verdict v = verdictOf(f);
+    report.regions[static_cast<std::size_t>(i)] = f;
+    report.verdicts[static_cast<std::size_t>(i)] = v;
+    if (v == Verdict::TooLittleData)
+      report.findings.push_back(message(
+          Msg::CoachTooLittle,
+          {loadRegionCaption(region), wholeSeconds(f.seconds), wholeSeconds(coach::MinRegionSeconds)}));
+    if (v == Verdict::HeldAtMax || v == Verdict::HeldAtMin)
+      report.suggestions.push_back(widen(region, v == Verdict::HeldAtMax, f, drive.limits(), names));
+  }
+  const SilentStretch silent = drive.longestSilence();
+  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
+      silent.regions >= 2) {
+    report.suggestions.clear();  // the mixture cannot be judged by a probe that does not switch
+    report.findings.push_back(message(
+        Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),
+                                std::to_string(silent.regions)}));
+  }
+  return report;
+}
+
+}  // namespace dravo

@@ -1,0 +1,55 @@
+// What a drive's figures conclude, by rules a technician can check (docs/coach.md): a limit
+// that held the stepper while the mixture stayed on one side is to be widened, by a step the
+// drive gives and never more than a tenth of the register's range; a probe that does not
+// switch while the stepper moves is to be checked, and then nothing is proposed; a region
+// driven too briefly gets no conclusion. A healthy drive gets no proposal.
+#pragma once
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/coach/drive_figures.h"
+#include "core/live/chart_history.h"
+#include "core/registers/register_text.h"
+
+namespace dravo {
+
+namespace coach {
+inline constexpr double MinRegionSeconds = 5;     // less: too little data for a conclusion
+inline constexpr double OneSidedShare = 0.7;      // the mixture on one side this share of the time
+inline constexpr double HeldShare = 0.5;          // the stepper at the limit this share of the time
+inline constexpr double SilentProbeSeconds = 20;  // no crossing this long ...
+inline constexpr int MovingSteps = 8;             // ... while the stepper moved this far
+inline constexpr int MinStep = 2, MaxStep = 25;   // 25: a tenth of 0..255
+}  // namespace coach
+
+enum class Verdict { TooLittleData, Healthy, HeldAtMax, HeldAtMin };
+
+struct CoachSuggestion {
+  int registerNumber = 0;
+  std::string name;     // the system name, e.g. VolDorMax
+  std::string caption;  // as the settings page shows it
+  int from = 0, to = 0;
+  std::string why;
+};
+
+struct CoachReport {
+  std::array<RegionFigures, LoadRegionCount> regions{};
+  std::array<Verdict, LoadRegionCount> verdicts{};
+  std::vector<std::string> findings;  // what the drive says beyond the figures
+  std::vector<CoachSuggestion> suggestions;
+  std::set<int> emulationCodes;
+  double seconds = 0;
+};
+
+CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names);
+// The drive the chart keeps (its last ten minutes), judged against IMAGE.
+CoachReport coachReport(const ChartHistory& history, std::span<const std::uint8_t, BlockLength> image,
+                        const RegisterNames& names);
+
+// "Vol", "Maly", "Velky", "Max": the regions' prefixes in the registers' system names.
+const char* regionSystemPrefix(LoadRegion region);
+
+}  // namespace dravo

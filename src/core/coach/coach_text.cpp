@@ -1,0 +1,77 @@
+#include "core/coach/coach_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "core/settings/messages.h"
+
+namespace dravo {
+
+namespace {
+std::string fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string percentOf(const RegionFigures& f, double part) { return fixed(f.share(part) * 100, 0); }
+
+Msg verdictWord(Verdict v) {
+  switch (v) {
+    case Verdict::TooLittleData: return Msg::CoachVerdictTooLittle;
+    case Verdict::HeldAtMax: return Msg::CoachVerdictAtMax;
+    case Verdict::HeldAtMin: return Msg::CoachVerdictAtMin;
+    case Verdict::Healthy: break;
+  }
+  return Msg::CoachVerdictHealthy;
+}
+}  // namespace
+
+std::vector<std::string> coachColumnTitles() {
+  std::vector<std::string> titles;
+  std::stringstream columns(message(Msg::CoachColumns));
+  for (std::string column; std::getline(columns, column, '|');) titles.push_back(column);
+  return titles;
+}
+
+std::vector<std::string> coachRegionCells(const CoachReport& r, LoadRegion region) {
+  const auto i = static_cast<std::size_t>(region) & 3;
+  const RegionFigures& f = r.regions[i];
+  return {loadRegionCaption(region),
+          fixed(f.seconds, 1),
+          std::to_string(f.visits),
+          percentOf(f, f.richSeconds),
+          percentOf(f, f.leanSeconds),
+          fixed(f.crossingsPerSecond(), 2),
+          fixed(f.longestWithoutCrossing, 1),
+          std::to_string(f.minPosition) + "/" + std::to_string(f.medianPosition) + "/" +
+              std::to_string(f.maxPosition),
+          percentOf(f, f.atMaxSeconds),
+          percentOf(f, f.atMinSeconds),
+          message(verdictWord(r.verdicts[i]))};
+}
+
+std::string coachSuggestionText(const CoachSuggestion& s) {
+  return message(Msg::CoachSuggestionLine,
+                 {s.name, s.caption, std::to_string(s.from), std::to_string(s.to), s.why});
+}
+
+void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
+  if (std::all_of(drive.verdicts.begin(), drive.verdicts.end(),
+                  [](Verdict v) { return v == Verdict::TooLittleData; }))
+    return;
+  ReportSection section{message(Msg::CoachTitle), {}, {}};
+  const std::vector<std::string> titles = coachColumnTitles();
+  for (int i = 0; i < LoadRegionCount; ++i) {
+    const std::vector<std::string> cells = coachRegionCells(drive, static_cast<LoadRegion>(i));
+    std::string line = cells[0] + ": " + cells.back();
+    for (std::size_t c : {1u, 5u, 7u}) line += ", " + titles[c] + " " + cells[c];
+    section.plain.push_back(line);
+  }
+  for (const std::string& f : drive.findings) section.plain.push_back(f);
+  for (const CoachSuggestion& s : drive.suggestions) section.plain.push_back(coachSuggestionText(s));
+  report.changes.push_back(section);
+}
+
+}  // namespace dravo

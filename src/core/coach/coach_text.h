@@ -1,0 +1,21 @@
+// The coach's report as text, the same in the chart window's panel and in dravo-cli coach.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/coach/coach_rules.h"
+#include "core/diagnostics/service_report.h"
+
+namespace dravo {
+
+std::vector<std::string> coachColumnTitles();
+// A region's row under those titles: its caption, the figures and the verdict's word.
+std::vector<std::string> coachRegionCells(const CoachReport& report, LoadRegion region);
+std::string coachSuggestionText(const CoachSuggestion& suggestion);
+
+// The drive's summary as a section of the service report: a line per region, what the drive
+// says, the proposals. Nothing when no region was driven long enough to be judged.
+void addDriveSummary(ServiceReport& report, const CoachReport& drive);
+
+}  // namespace dravo

@@ -1,0 +1,99 @@
+#include "core/coach/drive_figures.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace dravo {
+
+CoachLimits coachLimitsOf(std::span<const std::uint8_t, BlockLength> image) {
+  CoachLimits l;
+  l.threshold = image[reg::HraNapLambda];
+  l.richAbove = (image[reg::LAMST] & 0x20) == 0;
+  for (int r = 0; r < LoadRegionCount; ++r) {
+    l.max[static_cast<std::size_t>(r)] =
+        image[static_cast<std::size_t>(regionDorMax(static_cast<LoadRegion>(r)))];
+    l.min[static_cast<std::size_t>(r)] =
+        image[static_cast<std::size_t>(regionDorMin(static_cast<LoadRegion>(r)))];
+  }
+  return l;
+}
+
+// The time since the frame before goes to this frame's region, mixture and position.
+void DriveFigures::add(std::int64_t ms, int lambda, int position, LoadRegion region, int emulationCode) {
+  if (emulationCode >= 0) codes_.insert(emulationCode);
+  position = std::clamp(position, 0, 255);
+  const int r = static_cast<int>(region) & 3;
+  const int side = lambda > limits_.threshold ? 1 : lambda < limits_.threshold ? -1 : lastSide_;
+  const bool crossing = lastSide_ != 0 && side != 0 && side != lastSide_;
+  const double dt =
+      lastMs_ < 0 ? 0 : static_cast<double>(std::clamp<std::int64_t>(ms - lastMs_, 0, LongestStepMs)) / 1000;
+  Tally& t = tallies_[static_cast<std::size_t>(r)];
+  if (r != lastRegion_) {
+    ++t.f.visits;
+    t.run = 0;
+  }
+  const int rich = side == 0 ? 0 : ((side > 0) == limits_.richAbove ? 1 : -1);  // 1 rich, -1 lean
+  count(t, dt, position, rich);
+  if (crossing) crossed(t);
+  followSilence(dt, position, r, crossing);
+  seconds_ += dt;
+  lastMs_ = ms, lastRegion_ = r, lastSide_ = side;
+}
+
+void DriveFigures::count(Tally& t, double dt, int position, int rich) {
+  RegionFigures& f = t.f;
+  const auto r = static_cast<std::size_t>(&t - tallies_.data());
+  f.minPosition = t.seen ? std::min(f.minPosition, position) : position;
+  f.maxPosition = t.seen ? std::max(f.maxPosition, position) : position;
+  t.seen = true;
+  f.seconds += dt;
+  if (rich > 0) f.richSeconds += dt;
+  if (rich < 0) f.leanSeconds += dt;
+  t.positionSeconds[static_cast<std::size_t>(position)] += dt;
+  if (position >= limits_.max[r] - 1) {
+    f.atMaxSeconds += dt;
+    if (rich < 0) f.atMaxLeanSeconds += dt;
+  }
+  if (position <= limits_.min[r] + 1) {
+    f.atMinSeconds += dt;
+    if (rich > 0) f.atMinRichSeconds += dt;
+  }
+  t.run += dt;
+  f.longestWithoutCrossing = std::max(f.longestWithoutCrossing, t.run);
+}
+
+void DriveFigures::crossed(Tally& t) {
+  ++t.f.crossings;
+  t.run = 0;
+}
+
+void DriveFigures::followSilence(double dt, int position, int region, bool crossing) {
+  if (crossing) {
+    current_ = {};
+    runMinPosition_ = runMaxPosition_ = position;
+    runRegions_ = 0;
+  }
+  current_.seconds += dt;
+  runMinPosition_ = std::min(runMinPosition_, position);
+  runMaxPosition_ = std::max(runMaxPosition_, position);
+  runRegions_ |= 1 << region;
+  current_.positionSpan = runMaxPosition_ - runMinPosition_;
+  current_.regions = std::popcount(static_cast<unsigned>(runRegions_));
+  if (current_.seconds > longest_.seconds) longest_ = current_;
+}
+
+RegionFigures DriveFigures::region(LoadRegion region) const {
+  const Tally& t = tallies_[static_cast<std::size_t>(region) & 3];
+  RegionFigures f = t.f;
+  double below = 0;
+  for (std::size_t p = 0; p < t.positionSeconds.size(); ++p) {
+    below += t.positionSeconds[p];
+    if (below * 2 >= f.seconds && f.seconds > 0) {
+      f.medianPosition = static_cast<int>(p);
+      break;
+    }
+  }
+  return f;
+}
+
+}  // namespace dravo

@@ -1,0 +1,79 @@
+// What a drive says about each load region, frame by frame: the time spent there and the
+// visits, the mixture against the lambda threshold (rich, lean, the threshold's crossings),
+// and where the stepper stood against the region's limits. Kept up while the unit is polled
+// (about 100 frames a second) at a few additions a frame; the median is worked out on asking.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <span>
+
+#include "core/live/live_readout.h"
+
+namespace dravo {
+
+// What the figures are judged against: the register image the drive ran with.
+struct CoachLimits {
+  int threshold = 0;      // HraNapLambda, in the reading's units
+  bool richAbove = true;  // LAMST bit 5 clear ("normalna 1V = bogata"): a high reading is rich
+  std::array<int, LoadRegionCount> max{}, min{};  // DorMax, DorMin per region
+};
+CoachLimits coachLimitsOf(std::span<const std::uint8_t, BlockLength> image);
+
+struct RegionFigures {
+  double seconds = 0;
+  int visits = 0;
+  double richSeconds = 0, leanSeconds = 0;
+  int crossings = 0;
+  double longestWithoutCrossing = 0;  // seconds, within one visit
+  int minPosition = 0, medianPosition = 0, maxPosition = 0;
+  double atMaxSeconds = 0, atMinSeconds = 0;          // within one step of the limit
+  double atMaxLeanSeconds = 0, atMinRichSeconds = 0;  // there, with the mixture on that side
+  double crossingsPerSecond() const { return seconds > 0 ? crossings / seconds : 0; }
+  double share(double part) const { return seconds > 0 ? part / seconds : 0; }
+};
+
+// The drive's longest stretch without a crossing of the threshold, anywhere.
+struct SilentStretch {
+  double seconds = 0;
+  int positionSpan = 0;  // how far the stepper moved meanwhile
+  int regions = 0;       // how many regions it went through
+};
+
+class DriveFigures {
+ public:
+  // A gap in the frames longer than this counts as this much: a pause is not driving.
+  static constexpr std::int64_t LongestStepMs = 500;
+
+  explicit DriveFigures(CoachLimits limits) : limits_(limits) {}
+  void add(std::int64_t ms, int lambda, int position, LoadRegion region, int emulationCode);
+
+  RegionFigures region(LoadRegion region) const;
+  SilentStretch longestSilence() const { return longest_; }
+  double seconds() const { return seconds_; }
+  const std::set<int>& emulationCodes() const { return codes_; }
+  const CoachLimits& limits() const { return limits_; }
+
+ private:
+  struct Tally {
+    RegionFigures f;
+    std::array<double, 256> positionSeconds{};  // for the median
+    double run = 0;                             // since the last crossing in this visit
+    bool seen = false;                          // a frame came from the region
+  };
+  void count(Tally& t, double dt, int position, int rich);  // rich: 1 rich, -1 lean, 0 unknown
+  void crossed(Tally& t);
+  void followSilence(double dt, int position, int region, bool crossed);
+
+  CoachLimits limits_;
+  std::array<Tally, LoadRegionCount> tallies_{};
+  std::set<int> codes_;
+  double seconds_ = 0;
+  std::int64_t lastMs_ = -1;
+  int lastRegion_ = -1, lastSide_ = 0;  // side: +1 above the threshold, -1 below, 0 unknown
+  SilentStretch current_, longest_;
+  int runMinPosition_ = 255, runMaxPosition_ = 0, runRegions_ = 0;
+};
+
+}  // namespace dravo

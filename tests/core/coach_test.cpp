@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/coach/coach_rules.h"
+
+namespace dravo {
+namespace {
+
+// A drive made of stretches, 10 ms a frame (the line's full rate).
+struct Stretch {
+  LoadRegion region;
+  double seconds;
+  std::function<int(int frame)> lambda, position;
+};
+
+CoachLimits limits(bool richAbove = true) {
+  CoachLimits l;
+  l.threshold = 25;
+  l.richAbove = richAbove;
+  l.max = {120, 150, 190, 250};
+  l.min = {60, 90, 120, 3};
+  return l;
+}
+
+CoachReport judge(const CoachLimits& l, const std::vector<Stretch>& drive) {
+  DriveFigures figures(l);
+  std::int64_t ms = 0;
+  for (const Stretch& s : drive)
+    for (int frame = 0; frame < s.seconds * 100; ++frame, ms += 10)
+      figures.add(ms, s.lambda(frame), s.position(frame), s.region, -1);
+  return coachReport(figures, RegisterNames{});
+}
+
+// A healthy probe: a crossing every half second.
+int switching(int frame) { return (frame / 50) % 2 ? 40 : 10; }
+std::function<int(int)> fixed(int value) {
+  return [value](int) { return value; };
+}
+int hunting(int frame) { return 80 + (frame / 20) % 20; }  // inside 60..120
+
+TEST(Coach, EachRuleFromTheDrive) {
+  struct Case {
+    const char* what;
+    CoachLimits limits;
+    std::vector<Stretch> drive;
+    std::vector<std::tuple<std::string, int, int>> suggestions;  // name, from, to
+    Verdict idle;
+  };
+  const Case cases[] = {
+      {"healthy", limits(), {{LoadRegion::Idle, 30, switching, hunting}}, {}, Verdict::Healthy},
+      {"lean, held at MAX",
+       limits(),
+       {{LoadRegion::Idle, 30, fixed(10), fixed(120)}},
+       {{"VolDorMax", 120, 145}},
+       Verdict::HeldAtMax},
+      {"MAX one step off still counts",
+       limits(),
+       {{LoadRegion::Idle, 30, fixed(10), fixed(119)}},
+       {{"VolDorMax", 120, 145}},
+       Verdict::HeldAtMax},
+      {"held a third of the time: not held",
+       limits(),
+       {{LoadRegion::Idle, 30, fixed(10), [](int f) { return f < 2000 ? 100 : 120; }}},
+       {},
+       Verdict::Healthy},
+      {"inverse probe: a low reading is rich, held at MIN",
+       limits(false),
+       {{LoadRegion::Idle, 30, fixed(10), fixed(60)}},
+       {{"VolDorMin", 60, 35}},
+       Verdict::HeldAtMin},
+      {"never beyond 255",
+       limits(),
+       {{LoadRegion::Maximum, 30, fixed(10), fixed(250)}},
+       {{"MaxDorMax", 250, 255}},
+       Verdict::TooLittleData},
+      {"never below 0",
+       limits(false),
+       {{LoadRegion::Maximum, 30, fixed(10), fixed(3)}},
+       {{"MaxDorMin", 3, 0}},
+       Verdict::TooLittleData},
+      {"too little data",
+       limits(),
+       {{LoadRegion::Idle, 3, fixed(10), fixed(120)}},
+       {},
+       Verdict::TooLittleData},
+      {"a silent probe: nothing proposed",
+       limits(),
+       {{LoadRegion::Idle, 15, fixed(10), fixed(120)},
+        {LoadRegion::SmallLoad, 15, fixed(10), [](int f) { return 100 + f / 100; }}},
+       {},
+       Verdict::HeldAtMax},
+  };
+  for (const Case& c : cases) {
+    const CoachReport r = judge(c.limits, c.drive);
+    std::vector<std::tuple<std::string, int, int>> got;
+    for (const CoachSuggestion& s : r.suggestions) got.emplace_back(s.name, s.from, s.to);
+    EXPECT_EQ(got, c.suggestions) << c.what;
+    EXPECT_EQ(r.verdicts[0], c.idle) << c.what;
+  }
+}
+
+TEST(Coach, FiguresOfARegion) {
+  DriveFigures figures(limits());
+  std::int64_t ms = 0;
+  for (int frame = 0; frame < 1000; ++frame, ms += 10)
+    figures.add(ms, switching(frame), frame < 500 ? 70 : 110, LoadRegion::Idle, frame == 600 ? 7 : -1);
+  figures.add(ms + 10000, 40, 110, LoadRegion::Idle, -1);  // after a pause: half a second counted
+  const RegionFigures idle = figures.region(LoadRegion::Idle);
+  EXPECT_NEAR(idle.seconds, 10.5, 0.02);
+  EXPECT_EQ(idle.visits, 1);
+  EXPECT_EQ(idle.crossings, 19);
+  EXPECT_NEAR(idle.crossingsPerSecond(), 19 / 10.5, 0.01);
+  EXPECT_NEAR(idle.longestWithoutCrossing, 1.0, 0.02);  // the last half second and the pause
+  EXPECT_EQ(idle.minPosition, 70);
+  EXPECT_EQ(idle.maxPosition, 110);
+  EXPECT_NEAR(idle.share(idle.richSeconds) + idle.share(idle.leanSeconds), 1.0, 0.01);
+  EXPECT_EQ(figures.emulationCodes(), std::set<int>{7});
+  EXPECT_EQ(figures.region(LoadRegion::SmallLoad).visits, 0);
+}
+
+TEST(Coach, ASilentProbeIsSaid) {
+  DriveFigures figures(limits());
+  std::int64_t ms = 0;
+  for (int frame = 0; frame < 3000; ++frame, ms += 10)
+    figures.add(ms, 10, 80 + frame / 100, frame < 1500 ? LoadRegion::Idle : LoadRegion::SmallLoad, -1);
+  const CoachReport r = coachReport(figures, RegisterNames{});
+  EXPECT_TRUE(r.suggestions.empty());
+  ASSERT_FALSE(r.findings.empty());
+  EXPECT_NE(r.findings.back().find("30 s"), std::string::npos) << r.findings.back();
+}
+
+}  // namespace
+}  // namespace dravo
