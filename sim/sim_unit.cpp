@@ -71,20 +71,8 @@ void SimulatedUnit::advance(int ms) {
     throttle = 0.95;
   else
     throttle = 0.95 - (cycle - 0.75) / 0.25 * 0.9;
-  const bool rising = ram_[3] & 1;
-  const int reading = static_cast<int>(std::lround(throttle * 240)) + 8;
-  tps_ = rising ? reading : 255 - reading;
-  // The lambda probe swings around the threshold; faster and wider under load.
-  lambdaPhase_ += ms * (0.004 + throttle * 0.01);
-  lambda_ =
-      std::clamp(static_cast<int>(std::lround(25 + 20 * std::sin(lambdaPhase_) + throttle * 10)), 0, 255);
-  // The stepper follows the region's limits.
-  const int t = reading;
-  const int region = t <= ram_[17] ? 0 : t <= ram_[18] ? 1 : t <= ram_[19] ? 2 : 3;
-  const int hi = ram_[21 + 2 * region], lo = ram_[22 + 2 * region];
-  const int target = lo + (hi - lo) * (lambda_ < ram_[6] ? 3 : 1) / 4;
-  position_ += (target - position_) / 4 + (target > position_ ? 1 : target < position_ ? -1 : 0);
-  position_ = std::clamp(position_, 0, 255);
+  const EngineModel::Readings now = engine_.advance(ms, throttle, ram_);
+  tps_ = now.tps, lambda_ = now.lambda, position_ = now.position;
   // Running time in 1.6-minute units, kept with its fraction.
   timeCarry_ += ms / 96000.0;
   while (timeCarry_ >= 1) {

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "sim/engine_model.h"
+
 namespace dravo::sim {
 
 inline constexpr std::size_t RegisterCount = 32;
-using Registers = std::array<std::uint8_t, RegisterCount + 1>;  // index 1..32
 
 Registers factoryDefaults();
 
@@ -75,8 +76,8 @@ class SimulatedUnit {
 
   // Engine model.
   double timeMs_ = 0;
-  int tps_ = 20, lambda_ = 30, position_ = 90;
-  double lambdaPhase_ = 0;
+  EngineModel engine_{90};
+  int tps_ = 20, lambda_ = 5, position_ = 90;
 
   // Emulation test: index into the running sequence, or -1.
   int emulationStep_ = -1;
