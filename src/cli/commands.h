@@ -55,6 +55,7 @@ void recordForVehicle(const Options& options, EventKind kind, const std::optiona
                       const std::optional<RegisterImage>& before = std::nullopt,
                       const std::string& detail = {});
 int history(const Options& options);
+int coach(const Options& options);
 
 // One line to standard error: "dravo-cli: " and the text.
 int fail(int code, const std::string& text);

@@ -40,6 +40,7 @@ std::vector<CommandSpec> unitCommands() {
        &live},
       {"show", "show FILE.cfg", 1, {}, &show},
       {"diff", "diff A.cfg B.cfg", 2, {}, &diff},
+      {"coach", "coach FILE.csv [--json]", 1, {"--json"}, &coach},
       {"reset",
        "reset [--port P] --yes [--no-backup] [--vehicle PLATE]",
        0,
@@ -86,9 +87,9 @@ const std::vector<CommandSpec>& commands() {
 }
 
 namespace {
-const Msg kHelps[] = {Msg::CliHelpPorts,       Msg::CliHelpRead,    Msg::CliHelpWrite,  Msg::CliHelpDiag,
-                      Msg::CliHelpLive,        Msg::CliHelpShow,    Msg::CliHelpDiff,   Msg::CliHelpReset,
-                      Msg::CliHelpClearErrors, Msg::CliHelpVehicle, Msg::CliHelpHistory};
+const Msg kHelps[] = {Msg::CliHelpPorts, Msg::CliHelpRead,        Msg::CliHelpWrite,   Msg::CliHelpDiag,
+                      Msg::CliHelpLive,  Msg::CliHelpShow,        Msg::CliHelpDiff,    Msg::CliHelpCoach,
+                      Msg::CliHelpReset, Msg::CliHelpClearErrors, Msg::CliHelpVehicle, Msg::CliHelpHistory};
 
 // Options whose value is kept by name.
 const char* const kValueOptions[] = {"--plate",    "--vin",   "--make", "--model", "--engine", "--year",

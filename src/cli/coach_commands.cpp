@@ -1,0 +1,74 @@
+// dravo-cli coach: what a recorded drive says about each load region, and which limit to change.
+#include <QJsonDocument>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_files.h"
+#include "cli/commands.h"
+#include "core/coach/coach_text.h"
+#include "core/live/datalog.h"
+#include "core/settings/messages.h"
+#include "core/settings/system_errors.h"
+#include "qt/coach_json.h"
+
+namespace dravo::cli {
+
+namespace {
+// Columns as wide as their widest cell, counted in characters, not bytes.
+void printTable(const std::vector<std::vector<std::string>>& rows) {
+  const auto width = [](const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  };
+  std::vector<std::size_t> widths(rows.front().size(), 0);
+  for (const auto& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], width(row[c]));
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c)
+      line += (c ? "  " : "") + row[c] + std::string(widths[c] - width(row[c]), ' ');
+    std::printf("%s\n", line.substr(0, line.find_last_not_of(' ') + 1).c_str());
+  }
+}
+
+void printReport(const CoachReport& r) {
+  std::vector<std::vector<std::string>> rows{coachColumnTitles()};
+  for (int i = 0; i < LoadRegionCount; ++i) rows.push_back(coachRegionCells(r, static_cast<LoadRegion>(i)));
+  printTable(rows);
+  for (const std::string& f : r.findings) std::printf("%s\n", f.c_str());
+  for (const CoachSuggestion& s : r.suggestions) std::printf("%s\n", coachSuggestionText(s).c_str());
+}
+
+// The recording's rows, or nothing (told) when the file is not a recording of a drive.
+std::optional<DatalogRead> readRecording(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return fail(BadUsage, message(Msg::CliCannotReadRecording, {path, systemErrorText(errno)})), std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  DatalogRead log = readDatalog(text.str());
+  if (log.rows.empty() || !log.header.image)
+    return fail(BadUsage, message(Msg::CliNotARecording, {path})), std::nullopt;
+  if (log.badLine > 0)
+    fail(Done, message(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
+  return log;
+}
+}  // namespace
+
+int coach(const Options& options) {
+  const std::optional<DatalogRead> log = readRecording(options.files[0]);
+  if (!log) return BadUsage;
+  DriveFigures figures(coachLimitsOf(*log->header.image));
+  for (const DatalogRow& row : log->rows)
+    figures.add(row.ms, row.lambda, row.position, row.region, row.emulationCode);
+  const CoachReport report = coachReport(figures, registerNames());
+  if (options.json)
+    std::printf("%s", QJsonDocument(coachJson(report)).toJson(QJsonDocument::Indented).constData());
+  else
+    printReport(report);
+  return Done;
+}
+
+}  // namespace dravo::cli
