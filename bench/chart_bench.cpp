@@ -58,6 +58,11 @@ class BenchHost : public dravo::ChartHost {
   void PlaybackSpeedChange(int) override {}
   void PlaybackSeek(std::int64_t) override {}
   void PlaybackLeaveClick() override {}
+  dravo::CoachReport driveCoach() const override {
+    dravo::RegisterBlock image;
+    return dravo::coachReport(history, image.bytes(), {});
+  }
+  void CoachApplyClick(int, int) override {}
 
  private:
   std::string settingsFile_;

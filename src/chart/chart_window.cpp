@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "chart/coach_panel.h"
 #include "core/live/playback.h"
 #include "core/settings/messages.h"
 #include "qt/qt_text.h"
@@ -31,8 +32,9 @@ ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt:
   layout->addWidget(plot_, 1);
   layout->addWidget(buildRegionLegend());
   layout->addWidget(cursor_);
+  layout->addWidget(new CoachPanel(host_, this));
   layout->addWidget(buildPlaybackBar());
-  resize(960, 540);
+  resize(960, 760);
   const auto settings = host_.userSettings();
   restoreGeometry(settings->value(kGeometryKey).toByteArray());
   fitOnScreen(*this);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/coach/coach_rules.h"
 #include "core/live/chart_history.h"
 
 class QWidget;
@@ -37,6 +38,12 @@ class ChartHost {
   virtual void PlaybackSpeedChange(int speed) = 0;
   virtual void PlaybackSeek(std::int64_t recordingMs) = 0;
   virtual void PlaybackLeaveClick() = 0;  // back to the unit: polling resumes
+
+  // What the drive says: the last ten minutes the chart keeps, live or played, judged against
+  // the unit the readout follows.
+  virtual CoachReport driveCoach() const = 0;
+  // A proposal put into the screen's image as an unsent change; nothing is sent.
+  virtual void CoachApplyClick(int registerNumber, int value) = 0;
 
  protected:
   ~ChartHost() = default;

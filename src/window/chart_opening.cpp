@@ -4,7 +4,9 @@
 #include <QLibrary>
 #include <cstdio>
 
+#include "core/registers/register_text.h"
 #include "qt/qt_text.h"
+#include "window/image_changes.h"
 #include "window/playback.h"
 #include "window/recording.h"
 
@@ -65,5 +67,17 @@ void ChartOpening::PlaybackPlayClick() { p_.playback.PlaybackPlayClick(); }
 void ChartOpening::PlaybackSpeedChange(int speed) { p_.playback.PlaybackSpeedChange(speed); }
 void ChartOpening::PlaybackSeek(std::int64_t recordingMs) { p_.playback.PlaybackSeek(recordingMs); }
 void ChartOpening::PlaybackLeaveClick() { p_.playback.PlaybackLeaveClick(); }
+
+CoachReport ChartOpening::driveCoach() const {
+  return coachReport(p_.history, p_.image.readoutImage().bytes(), p_.settings.RegisterNames);
+}
+
+// Only a limit register, only within 0..255: the proposal comes from a recording too.
+void ChartOpening::CoachApplyClick(int registerNumber, int value) {
+  if (registerNumber < reg::VolDorMax || registerNumber > reg::MaxDorMin || value < 0 || value > 255) return;
+  RegisterImage screen = imageOf(p_.image.block());
+  screen[static_cast<std::size_t>(registerNumber)] = static_cast<std::uint8_t>(value);
+  p_.changes.apply({ImageSource::CoachProposal, screen, nullptr});
+}
 
 }  // namespace dravo

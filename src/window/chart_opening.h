@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include "core/registers/screen_image.h"
+#include "core/settings/settings.h"
 #include "window/chart_host.h"
 #include "window/window_basics.h"
 
 namespace dravo {
 
 class DriveRecording;
+class ImageChanges;
 class Playback;
 
 class ChartOpening : public ChartHost {
@@ -19,6 +21,8 @@ class ChartOpening : public ChartHost {
     const WindowOptions& options;
     const ChartHistory& history;
     const ScreenImage& image;
+    const Settings& settings;
+    ImageChanges& changes;
     DriveRecording& recording;
     Playback& playback;
     Prompter& prompter;
@@ -44,6 +48,8 @@ class ChartOpening : public ChartHost {
   void PlaybackSpeedChange(int speed) override;
   void PlaybackSeek(std::int64_t recordingMs) override;
   void PlaybackLeaveClick() override;
+  CoachReport driveCoach() const override;
+  void CoachApplyClick(int registerNumber, int value) override;
 
   std::function<void()> portChoice;  // the main window's port chooser
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/coach/coach_text.h"
 #include "core/diagnostics/service_report.h"
 #include "qt/qt_text.h"
 #include "window/diagnostics_page.h"
@@ -113,6 +114,8 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
   if (unit && unsent > 0)
     report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
   if (visit) addVisit(report, visit(), p_.names);
+  if (const std::optional<CoachReport> drive = lastDrive ? lastDrive() : std::nullopt)
+    addDriveSummary(report, *drive);
   QPdfWriter pdf(q(path));
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);

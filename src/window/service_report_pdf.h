@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/coach/coach_rules.h"
 #include "core/history/visit_report.h"
 #include "core/registers/register_text.h"
 #include "core/registers/screen_image.h"
@@ -35,8 +36,9 @@ class ServiceReportWriter : public QObject {
   bool writeServiceReport(const std::string& path);
   void sendsVerified();  // a report owed to a send's read-back follows now
 
-  std::function<Visit()> visit;                     // the workshop, the vehicle, the changes
-  std::function<void(const std::string&)> written;  // the report's file, once written
+  std::function<Visit()> visit;                           // the workshop, the vehicle, the changes
+  std::function<std::optional<CoachReport>()> lastDrive;  // what the session's drive says
+  std::function<void(const std::string&)> written;        // the report's file, once written
 
  private:
   bool reportWithoutUnsent();

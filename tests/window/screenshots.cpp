@@ -56,7 +56,7 @@ void grabChart(dravo::Form2& window, const QString& out) {
   window.parts().recording.MarkClick();
   QTest::qWait(14000);
   window.parts().recording.stopRecording();
-  window.parts().chart.chartWindow()->resize(1000, 560);
+  window.parts().chart.chartWindow()->resize(1000, 760);
   QTest::qWait(300);
   window.parts().chart.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
 }

@@ -1,0 +1,105 @@
+#include "chart/coach_panel.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+
+#include "core/coach/coach_text.h"
+#include "qt/qt_text.h"
+
+namespace dravo {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor verdictColour(Verdict v) {
+  switch (v) {
+    case Verdict::TooLittleData: return QColor(0xE0, 0xE0, 0xE0);
+    case Verdict::HeldAtMax:
+    case Verdict::HeldAtMin: return QColor(0xFF, 0xC8, 0x80);
+    case Verdict::Healthy: break;
+  }
+  return QColor(0xC8, 0xF0, 0xC8);
+}
+
+bool sameProposals(const std::vector<CoachSuggestion>& a, const std::vector<CoachSuggestion>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.registerNumber == y.registerNumber && x.from == y.from && x.to == y.to && x.why == y.why;
+  });
+}
+}  // namespace
+
+CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
+    : QGroupBox(text(Msg::CoachTitle), parent), host_(host) {
+  setObjectName(QStringLiteral("CoachPanel"));
+  const auto titles = coachColumnTitles();
+  regions_ = new QTableWidget(LoadRegionCount, static_cast<int>(titles.size()), this);
+  regions_->setObjectName(QStringLiteral("CoachRegions"));
+  for (int c = 0; c < regions_->columnCount(); ++c)
+    regions_->setHorizontalHeaderItem(c, new QTableWidgetItem(q(titles[static_cast<std::size_t>(c)])));
+  regions_->verticalHeader()->hide();
+  regions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  regions_->setSelectionMode(QAbstractItemView::NoSelection);
+  findings_ = new QLabel(this);
+  findings_->setObjectName(QStringLiteral("CoachFindings"));
+  findings_->setWordWrap(true);
+  proposals_ = new QWidget(this);
+  proposalRows_ = new QVBoxLayout(proposals_);
+  proposalRows_->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QVBoxLayout(this);
+  for (QWidget* w : {static_cast<QWidget*>(regions_), static_cast<QWidget*>(findings_), proposals_})
+    layout->addWidget(w);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (isVisible()) refresh();
+  });
+  timer_.start(RefreshMs);
+  refresh();
+}
+
+void CoachPanel::refresh() {
+  const CoachReport report = host_.driveCoach();
+  showRegions(report);
+  QStringList said;
+  for (const std::string& f : report.findings) said << q(f);
+  findings_->setText(said.join(QLatin1Char('\n')));
+  showProposals(report);
+}
+
+void CoachPanel::showRegions(const CoachReport& report) {
+  for (int r = 0; r < LoadRegionCount; ++r) {
+    const auto cells = coachRegionCells(report, static_cast<LoadRegion>(r));
+    for (int c = 0; c < regions_->columnCount(); ++c) {
+      auto* item = new QTableWidgetItem(q(cells[static_cast<std::size_t>(c)]));
+      if (c == regions_->columnCount() - 1)
+        item->setBackground(verdictColour(report.verdicts[static_cast<std::size_t>(r)]));
+      regions_->setItem(r, c, item);
+    }
+  }
+  regions_->resizeColumnsToContents();
+  regions_->setFixedHeight(regions_->horizontalHeader()->height() + 4 * regions_->rowHeight(0) + 4);
+}
+
+// Rebuilt only when the proposals change, so that a button is not pulled from under the pointer.
+void CoachPanel::showProposals(const CoachReport& report) {
+  if (sameProposals(report.suggestions, shown_)) return;
+  shown_ = report.suggestions;
+  while (QLayoutItem* item = proposalRows_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    auto* row = new QWidget(proposals_);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* words = new QLabel(q(coachSuggestionText(shown_[i])), row);
+    words->setWordWrap(true);
+    auto* apply = new QPushButton(text(Msg::CoachApply), row);
+    apply->setObjectName(QStringLiteral("CoachApply%1").arg(i + 1));
+    const CoachSuggestion s = shown_[i];
+    connect(apply, &QPushButton::clicked, this, [this, s] { host_.CoachApplyClick(s.registerNumber, s.to); });
+    line->addWidget(words, 1);
+    line->addWidget(apply);
+    proposalRows_->addWidget(row);
+  }
+}
+
+}  // namespace dravo
