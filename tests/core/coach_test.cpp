@@ -39,15 +39,17 @@ std::function<int(int)> fixed(int value) {
 }
 int hunting(int frame) { return 80 + (frame / 20) % 20; }  // inside 60..120
 
-TEST(Coach, EachRuleFromTheDrive) {
-  struct Case {
-    const char* what;
-    CoachLimits limits;
-    std::vector<Stretch> drive;
-    std::vector<std::tuple<std::string, int, int>> suggestions;  // name, from, to
-    Verdict idle;
-  };
-  const Case cases[] = {
+struct RuleCase {
+  const char* what;
+  CoachLimits limits;
+  std::vector<Stretch> drive;
+  std::vector<std::tuple<std::string, int, int>> suggestions;  // name, from, to
+  Verdict idle;
+};
+
+// Each rule, and the cases at its edges.
+std::vector<RuleCase> ruleCases() {
+  return {
       {"healthy", limits(), {{LoadRegion::Idle, 30, switching, hunting}}, {}, Verdict::Healthy},
       {"lean, held at MAX",
        limits(),
@@ -91,7 +93,10 @@ TEST(Coach, EachRuleFromTheDrive) {
        {},
        Verdict::HeldAtMax},
   };
-  for (const Case& c : cases) {
+}
+
+TEST(Coach, EachRuleFromTheDrive) {
+  for (const RuleCase& c : ruleCases()) {
     const CoachReport r = judge(c.limits, c.drive);
     std::vector<std::tuple<std::string, int, int>> got;
     for (const CoachSuggestion& s : r.suggestions) got.emplace_back(s.name, s.from, s.to);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "support/folders.h"
 
@@ -11,13 +10,6 @@ namespace dravo::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A desktop start in a home folder of its own: the folder is made once, with the example, and
 // after that the technician's own settings are never overwritten.

@@ -101,6 +101,14 @@ void grabHistory(dravo::Form2& window, const QString& out) {
   window.grab().save(out + QStringLiteral("/page1-vehicle.png"));
 }
 
+// A few saved vehicles in the file list.
+void saveDemoFiles() {
+  QDir().mkpath(QStringLiteral("data"));
+  dravo::RegisterBlock demo;
+  for (const char* name : {"data/octavia-1.6-2004.cfg", "data/golf-2.0-2008.cfg", "data/felicia-1.3.cfg"})
+    if (!QFile::exists(QString::fromLatin1(name))) dravo::saveConfigFile(name, demo.bytes());
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
@@ -117,11 +125,7 @@ int main(int argc, char** argv) {
   options.portOverride = unit.openPseudoTerminal();
   options.chartFactory = dravo::test::makeChartWindow;
   unit.start();
-  // A few saved vehicles in the file list.
-  QDir().mkpath(QStringLiteral("data"));
-  dravo::RegisterBlock demo;
-  for (const char* name : {"data/octavia-1.6-2004.cfg", "data/golf-2.0-2008.cfg", "data/felicia-1.3.cfg"})
-    if (!QFile::exists(QString::fromLatin1(name))) dravo::saveConfigFile(name, demo.bytes());
+  saveDemoFiles();
   dravo::QtSerialLine port;
   dravo::QtPrompter prompter;
   dravo::Form2 window(options, port, prompter);
