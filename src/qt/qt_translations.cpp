@@ -20,14 +20,26 @@ QLocale qtLocaleOf(Language language) {
   return QLocale(QLocale::Czech, QLocale::CzechRepublic);
 }
 
+const QString kOurs = QStringLiteral("dravoLanguage");
+
 bool install(QCoreApplication& app, QTranslator* translator, bool loaded) {
+  translator->setObjectName(kOurs);
   if (loaded && app.installTranslator(translator)) return true;
   delete translator;
   return false;
 }
+
+// The catalogues of a language installed before on this application go first.
+void uninstallLanguage(QCoreApplication& app) {
+  for (QTranslator* before : app.findChildren<QTranslator*>(kOurs, Qt::FindDirectChildrenOnly)) {
+    app.removeTranslator(before);
+    delete before;
+  }
+}
 }  // namespace
 
 bool installLanguage(QCoreApplication& app, Language language) {
+  uninstallLanguage(app);
   bool complete = true;
   if (language != Language::English) {  // Qt speaks English of itself
     auto* qt = new QTranslator(&app);   // lives as long as the application

@@ -12,8 +12,8 @@
 
 namespace dravo {
 
-// Installs the language on the application; false when one of its catalogues is missing.
-// Called again for a new application object, it replaces what was installed.
+// Installs the language on the application, in place of one installed before; false when one
+// of its catalogues is missing.
 bool installLanguage(QCoreApplication& app, Language language);
 
 // The value of "--lang X" or "--lang=X" among the arguments, before Qt parses them (the help

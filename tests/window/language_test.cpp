@@ -88,7 +88,10 @@ TEST(Languages, TheCoreSpeaksTheInstalledLanguage) {
   RegisterImage image{};
   image[0] = 0x01, image[33] = 0x03;
   EXPECT_EQ(registerRows(image, names)[static_cast<std::size_t>(reg::HraNapLambda)].name, "granica lambdy");
+  const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  EXPECT_NE(yes(), QStringLiteral("&Yes"));  // Qt's own buttons in Polish
   ASSERT_TRUE(installLanguage(app, Language::English));
+  EXPECT_EQ(yes(), QStringLiteral("&Yes"));  // the Polish catalogues went with the language
   EXPECT_EQ(counted(1, Counted::Registers), "1 register");
   EXPECT_EQ(counted(3, Counted::Registers), "3 registers");
   EXPECT_EQ(registerRows(image, names)[static_cast<std::size_t>(reg::HraNapLambda)].name, "lambda threshold");
