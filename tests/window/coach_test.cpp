@@ -1,5 +1,6 @@
 // The coach in the chart window: what the drive the chart keeps says, and a proposal taken
 // into the screen's image as an unsent change, nothing sent.
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -44,6 +45,22 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   EXPECT_EQ(w->parts().image.unsentCount(), 1u);
   EXPECT_EQ(c<QSpinBox>("VolDorMax")->value(), 105);
   EXPECT_TRUE(sent().empty());  // nothing goes to the unit by itself
+}
+
+// The session's drive goes into the service report as a section of its own.
+TEST_F(Coaching, TheServiceReportCarriesTheDrive) {
+  driveHeldAtMax();
+  auto diag = block(0x02);
+  QTest::mouseClick(c("Button28"), Qt::LeftButton);
+  answerTwice(diag);
+  QTest::mouseClick(c("ReportButton"), Qt::LeftButton);
+  ASSERT_EQ(openedDocuments.size(), 1u);
+  QProcess toText;
+  toText.start(QStringLiteral("pdftotext"), {openedDocuments[0], QStringLiteral("-")});
+  ASSERT_TRUE(toText.waitForFinished(20000));
+  const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+  for (const char* expected : {"Vyhodnocení jízdy", "drží na MAX", "VolDorMax", "90 → 105"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
 }  // namespace
