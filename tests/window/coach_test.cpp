@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "chart/coach_panel.h"
+#include "core/live/datalog.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {
@@ -45,6 +46,26 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   EXPECT_EQ(w->parts().image.unsentCount(), 1u);
   EXPECT_EQ(c<QSpinBox>("VolDorMax")->value(), 105);
   EXPECT_TRUE(sent().empty());  // nothing goes to the unit by itself
+}
+
+// A recording played is judged against its own image, not the screen's: the screen's idle
+// MAX is 90, the recorded unit's 120, where its stepper stood.
+TEST_F(Coaching, ARecordingPlayedIsJudgedAgainstItsOwnUnit) {
+  std::array<std::uint8_t, BlockLength> recorded{};
+  recorded[0] = 0x01, recorded[33] = 0x03;
+  recorded[reg::HraNapLambda] = 25, recorded[reg::VolDorMax] = 120, recorded[reg::VolDorMin] = 60;
+  std::string log = datalogHeaderText({"0.1", "/dev/ttyUSB0", recorded});
+  for (int i = 0; i <= 3000; ++i)
+    log += datalogRowLine({i * 10, "2026-12-16T10:00:00.000", 20, 10, 120, LoadRegion::Idle, -1});
+  std::ofstream(dir / "drive.csv", std::ios::binary) << log;
+  w->parts().playback.startPlayback((dir / "drive.csv").string());
+  ASSERT_TRUE(w->parts().playback.state().active);
+  w->parts().playback.PlaybackSpeedChange(16);
+  now += 2000;  // at 16x, past the recording's 30 s
+  w->parts().playback.PlaybackTimer();
+  const CoachReport report = w->parts().chart.driveCoach();
+  ASSERT_EQ(report.suggestions.size(), 1u);
+  EXPECT_EQ(report.suggestions[0].from, 120);
 }
 
 // The session's drive goes into the service report as a section of its own.
