@@ -1,6 +1,7 @@
-// Every text the program adds to the window's own captions and messages, in one table, so
-// that they can be read and translated in one place. Written in Czech, like the unit's own
-// texts; messageText gives them in the chosen language (translation.h).
+// Every text the program adds to the window's own captions and messages, by its id: one table
+// (message_table.h, its entries in messages_window.cpp and messages_tools.cpp), so that they
+// can be read and translated in one place. Written in Czech, like the unit's own texts;
+// messageText gives them in the chosen language (translation.h).
 #pragma once
 
 #include <initializer_list>
