@@ -1,6 +1,5 @@
 // The coach in the chart window: what the drive the chart keeps says, and a proposal taken
 // into the screen's image as an unsent change, nothing sent.
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -76,10 +75,7 @@ TEST_F(Coaching, TheServiceReportCarriesTheDrive) {
   answerTwice(diag);
   QTest::mouseClick(c("ReportButton"), Qt::LeftButton);
   ASSERT_EQ(openedDocuments.size(), 1u);
-  QProcess toText;
-  toText.start(QStringLiteral("pdftotext"), {openedDocuments[0], QStringLiteral("-")});
-  ASSERT_TRUE(toText.waitForFinished(20000));
-  const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+  const QString text = pdfText(openedDocuments[0]);
   for (const char* expected : {"Vyhodnocení jízdy", "drží na MAX", "VolDorMax", "90 → 105"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }

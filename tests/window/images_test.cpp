@@ -2,7 +2,6 @@
 // compare dialog with its copy, text export and import, and the service report.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -169,10 +168,7 @@ TEST_F(Images, TheServiceReportIsAPdfWithTheDiagnosticsAndTheImage) {
   ASSERT_EQ(openedDocuments.size(), 1u);
   EXPECT_EQ(openedDocuments[0].toStdString(), pdf.string());
   EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
-  QProcess toText;  // the text a reader of the PDF gets
-  toText.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  ASSERT_TRUE(toText.waitForFinished(20000));
-  const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+  const QString text = pdfText(QString::fromStdString(pdf.string()));
   for (const char* expected :
        {"Servisní zpráva", "15.12.2026", "versia", "21", "bogata", "granica lambdy", "0x19"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();

@@ -1,7 +1,6 @@
 // The window and the unit behind it: another unit behind the port, a file on screen when the
 // unit answers, the service report of what the unit holds, STAVJ from the unit, and an image
 // not known after a command.
-#include <QProcess>
 #include <QStatusBar>
 
 #include "core/configfiles/config_file.h"
@@ -180,10 +179,7 @@ TEST_F(UnitBehind, TheServiceReportPrintsWhatTheUnitHolds) {
   prompter.choiceAnswers = {1};  // the unit's settings, without the edit
   QTest::mouseClick(c("ReportButton"), Qt::LeftButton);
   ASSERT_EQ(openedDocuments.size(), 1u);
-  QProcess toText;
-  toText.start(QStringLiteral("pdftotext"), {openedDocuments[0], QStringLiteral("-")});
-  ASSERT_TRUE(toText.waitForFinished(20000));
-  const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+  const QString text = pdfText(openedDocuments[0]);
   EXPECT_TRUE(text.contains(QStringLiteral("0x19"))) << text.toStdString();  // 25, as the unit holds
   EXPECT_FALSE(text.contains(QStringLiteral("0x63")));                       // 99 is not the unit's
   EXPECT_TRUE(text.contains(QStringLiteral("načteno z ŘJ")));

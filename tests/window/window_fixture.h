@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,14 @@
 namespace dravo::testing {
 
 namespace fs = std::filesystem;
+
+// The text a reader of a PDF gets (pdftotext).
+inline QString pdfText(const QString& pdf) {
+  QProcess toText;
+  toText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(toText.waitForFinished(20000)) << pdf.toStdString();
+  return QString::fromUtf8(toText.readAllStandardOutput());
+}
 
 class WindowTest : public ::testing::Test {
  protected:
