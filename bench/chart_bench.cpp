@@ -17,6 +17,7 @@
 #include <string>
 
 #include "chart/chart_window.h"
+#include "core/coach/drive_coach.h"
 #include "support/folders.h"
 
 namespace {
@@ -58,10 +59,8 @@ class BenchHost : public dravo::ChartHost {
   void PlaybackSpeedChange(int) override {}
   void PlaybackSeek(std::int64_t) override {}
   void PlaybackLeaveClick() override {}
-  dravo::CoachReport driveCoach() const override {
-    dravo::RegisterBlock image;
-    return dravo::coachReport(history, image.bytes(), {});
-  }
+  dravo::CoachReport driveCoach() const override { return drive.report({}); }
+  dravo::DriveCoach drive;
   void CoachApplyClick(int, int) override {}
 
  private:

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/coach/coach_rules.h"
+#include "core/coach/drive_coach.h"
 #include "core/live/datalog.h"
 
 namespace {
@@ -36,21 +36,31 @@ dravo::DatalogRow frameAt(std::int64_t ms) {
 dravo::RegisterBlock image() {
   dravo::RegisterBlock b;
   b[dravo::reg::HraNapLambda] = 25;
+  b[dravo::reg::TPSVol] = 59, b[dravo::reg::TPSMaly] = 119, b[dravo::reg::TPSVelky] = 189;  // as frameAt
   const int limits[8] = {120, 60, 150, 90, 190, 120, 230, 160};
   for (int i = 0; i < 8; ++i) b[dravo::reg::VolDorMax + i] = static_cast<std::uint8_t>(limits[i]);
   return b;
 }
 
-// Following the drive as the frames come.
+// Following the drive as the window does: each live frame as it comes, its region chosen from
+// the unit's image, and the report worked out once a second of the drive for the panel.
 void followFrames(std::int64_t frames) {
-  dravo::DriveFigures figures(dravo::coachLimitsOf(image().bytes()));
+  dravo::DriveCoach drive;
+  const dravo::RegisterBlock unit = image();
+  dravo::CoachReport report;
   const double start = cpuSeconds();
   for (std::int64_t i = 0; i < frames; ++i) {
     const dravo::DatalogRow r = frameAt(i * 10);
-    figures.add(r.ms, r.lambda, r.position, r.region, -1);
+    const dravo::LiveFrame frame{0x02,
+                                 static_cast<std::uint8_t>(r.tps),
+                                 static_cast<std::uint8_t>(r.lambda),
+                                 static_cast<std::uint8_t>(r.position),
+                                 0x00,
+                                 0x03};
+    drive.liveFrame(r.ms, frame, unit, true, false);
+    if (i % 100 == 0) report = drive.report({});
   }
   const double spent = cpuSeconds() - start;
-  const dravo::CoachReport report = dravo::coachReport(figures, {});
   std::printf("following %lld frames: %.6f ms of CPU a frame (target 0.05), %zu proposals\n",
               static_cast<long long>(frames), spent * 1000 / static_cast<double>(frames),
               report.suggestions.size());

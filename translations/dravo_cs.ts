@@ -1341,6 +1341,10 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <source>Použít</source>
         <translation>Použít</translation>
     </message>
+    <message>
+        <source>Test emulace během jízdy: %1.</source>
+        <translation>Test emulace během jízdy: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

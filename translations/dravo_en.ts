@@ -1344,6 +1344,10 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <source>Použít</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Test emulace během jízdy: %1.</source>
+        <translation>Emulation test during the drive: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

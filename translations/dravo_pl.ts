@@ -1344,6 +1344,10 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <source>Použít</source>
         <translation>Zastosuj</translation>
     </message>
+    <message>
+        <source>Test emulace během jízdy: %1.</source>
+        <translation>Test emulacji podczas jazdy: %1.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

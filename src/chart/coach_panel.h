@@ -1,7 +1,7 @@
 // "Vyhodnocení jízdy" beside the chart: a row per load region with the drive's figures and a
 // colour for the verdict, what the drive says beyond them, and each proposal with "Použít",
 // which puts it into the screen's image as an unsent change. Worked out once a second from
-// what the chart keeps, live or played back.
+// the drive the window follows, live or played back.
 #pragma once
 
 #include <QGroupBox>

@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "core/coach/coach_text.h"
 #include "core/live/datalog.h"
 #include "core/settings/messages.h"
+#include "core/settings/settings.h"
 #include "core/settings/system_errors.h"
 #include "qt/coach_json.h"
 
@@ -63,7 +65,9 @@ int coach(const Options& options) {
   DriveFigures figures(coachLimitsOf(*log->header.image));
   for (const DatalogRow& row : log->rows)
     figures.add(row.ms, row.lambda, row.position, row.region, row.emulationCode);
-  const CoachReport report = coachReport(figures, registerNames());
+  const Settings settings = loadSettings(std::filesystem::current_path().string()).settings;
+  CoachReport report = coachReport(figures, settings.RegisterNames);
+  addEmulationFinding(report, settings.EmulationNames);
   if (options.json)
     std::printf("%s", QJsonDocument(coachJson(report)).toJson(QJsonDocument::Indented).constData());
   else

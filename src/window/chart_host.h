@@ -39,8 +39,8 @@ class ChartHost {
   virtual void PlaybackSeek(std::int64_t recordingMs) = 0;
   virtual void PlaybackLeaveClick() = 0;  // back to the unit: polling resumes
 
-  // What the drive says: the last ten minutes the chart keeps, live or played, judged against
-  // the unit the readout follows.
+  // What the drive says: the session's drive against the unit's own image, or a recording
+  // being played, from its start, against the recording's.
   virtual CoachReport driveCoach() const = 0;
   // A proposal put into the screen's image as an unsent change; nothing is sent.
   virtual void CoachApplyClick(int registerNumber, int value) = 0;

@@ -4,6 +4,7 @@
 #include <QLibrary>
 #include <cstdio>
 
+#include "core/coach/coach_text.h"
 #include "core/registers/register_text.h"
 #include "qt/qt_text.h"
 #include "window/image_changes.h"
@@ -68,8 +69,20 @@ void ChartOpening::PlaybackSpeedChange(int speed) { p_.playback.PlaybackSpeedCha
 void ChartOpening::PlaybackSeek(std::int64_t recordingMs) { p_.playback.PlaybackSeek(recordingMs); }
 void ChartOpening::PlaybackLeaveClick() { p_.playback.PlaybackLeaveClick(); }
 
+// A recording played is judged as far as it has played; else the session's drive.
 CoachReport ChartOpening::driveCoach() const {
-  return coachReport(p_.history, p_.image.readoutImage().bytes(), p_.settings.RegisterNames);
+  return judged(p_.playback.active() ? p_.playback.drive() : p_.liveDrive);
+}
+
+std::optional<CoachReport> ChartOpening::liveDriveCoach() const {
+  if (p_.liveDrive.empty()) return std::nullopt;
+  return judged(p_.liveDrive);
+}
+
+CoachReport ChartOpening::judged(const DriveCoach& drive) const {
+  CoachReport report = drive.report(p_.settings.RegisterNames);
+  addEmulationFinding(report, p_.settings.EmulationNames);
+  return report;
 }
 
 // Only a limit register, only within 0..255: the proposal comes from a recording too.

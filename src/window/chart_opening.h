@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "core/coach/drive_coach.h"
 #include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
 #include "window/chart_host.h"
@@ -20,6 +21,7 @@ class ChartOpening : public ChartHost {
   struct Parts {
     const WindowOptions& options;
     const ChartHistory& history;
+    const DriveCoach& liveDrive;
     const ScreenImage& image;
     const Settings& settings;
     ImageChanges& changes;
@@ -49,11 +51,14 @@ class ChartOpening : public ChartHost {
   void PlaybackSeek(std::int64_t recordingMs) override;
   void PlaybackLeaveClick() override;
   CoachReport driveCoach() const override;
+  std::optional<CoachReport> liveDriveCoach() const;  // none before the first live frame
   void CoachApplyClick(int registerNumber, int value) override;
 
   std::function<void()> portChoice;  // the main window's port chooser
 
  private:
+  CoachReport judged(const DriveCoach& drive) const;
+
   Parts p_;
   QWidget* chartWindow_ = nullptr;
 };

@@ -57,6 +57,7 @@ bool Playback::startPlayback(const std::string& path) {
   // The thresholds, markers and regions of the unit recorded; a recording without its image
   // is shown against the screen's.
   if (log->header.image) p_.changes.apply({ImageSource::Playback, *log->header.image});
+  basis_ = coachBasisOf(p_.image.readoutImage(), p_.image.readoutTpsRising());  // after the image is applied
   PlaybackSeek(clock_->rows().front().ms);
   clock_->play(p_.clock.nowMs());
   PlaybackTick.enable();
@@ -77,6 +78,7 @@ void Playback::showRows(std::size_t first, std::size_t last) {
     for (; nextMark_ < marks_.size() && marks_[nextMark_].ms <= rows[i].ms; ++nextMark_)
       p_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
     p_.chartHistory.add(chartSampleOf(rows[i]));
+    drive_.add(basis_, rows[i]);
   }
   if (last > first) p_.readout.ShowLiveValues(liveFrameOf(rows[last - 1]));
 }
@@ -90,6 +92,8 @@ void Playback::PlaybackSeek(std::int64_t recordingMs) {
   const std::int64_t from = clock_->positionMs() - ChartHistory::KeepMs;
   const auto first = std::lower_bound(rows.begin(), rows.end(), from,
                                       [](const DatalogRow& r, std::int64_t t) { return r.ms < t; });
+  drive_.clear();  // the coach judges from the recording's start, the chart shows its last minutes
+  for (auto row = rows.begin(); row != first; ++row) drive_.add(basis_, *row);
   nextMark_ = static_cast<std::size_t>(
       std::lower_bound(marks_.begin(), marks_.end(), from,
                        [](const DatalogMark& m, std::int64_t t) { return m.ms < t; }) -
@@ -119,6 +123,7 @@ void Playback::PlaybackLeaveClick() {
   clock_.reset();
   PlaybackTick.disable();
   p_.chartHistory.clear();
+  drive_.clear();
   p_.changes.leavePlayback();
   p_.changed();
 }

@@ -8,9 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/coach/drive_coach.h"
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 #include "core/live/playback.h"
+#include "core/registers/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/chart_host.h"
 #include "window/window_basics.h"
@@ -26,6 +28,7 @@ class Playback {
     const WindowOptions& options;
     const WindowClock& clock;
     ChartHistory& chartHistory;
+    const ScreenImage& image;
     LiveReadoutView& readout;
     ImageChanges& changes;
     Prompter& prompter;
@@ -43,6 +46,7 @@ class Playback {
   QtTimer PlaybackTick{20};
 
   bool active() const { return clock_ != nullptr; }
+  const DriveCoach& drive() const { return drive_; }  // the recording as far as it has played
   PlaybackState state() const;
   QString status() const;  // for the status line; empty when none plays
 
@@ -55,6 +59,8 @@ class Playback {
   std::vector<DatalogMark> marks_;
   std::size_t nextMark_ = 0;
   QString name_;
+  DriveCoach drive_;
+  CoachBasis basis_;  // the recorded unit's
 };
 
 }  // namespace dravo

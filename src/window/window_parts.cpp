@@ -29,9 +29,10 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       recording({options, clock, image, chartHistory, prompter, notices,
                  [this] { return connection.deviceInUse(); },
                  [this] { connection.refreshConnectionStatus(); }}),
-      playback({options, clock, chartHistory, readout, changes, prompter,
+      playback({options, clock, chartHistory, image, readout, changes, prompter,
                 [this] { connection.refreshConnectionStatus(); }}),
-      chart({options, chartHistory, image, settings, changes, recording, playback, prompter, window}),
+      chart({options, chartHistory, liveDrive, image, settings, changes, recording, playback, prompter,
+             window}),
       history({options, prompter, notices, settings, *c.statusLine.vehicle, window,
                [this] { return connection.deviceInUse(); },
                [this](const RegisterImage& image) {
@@ -57,10 +58,7 @@ void WindowParts::connectParts(QStatusBar& bar) {
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
   changes.fromHistory = [this] { return history.pickImage(); };
   report.visit = [this] { return visit(); };
-  report.lastDrive = [this]() -> std::optional<CoachReport> {  // the live drive, not a recording played
-    if (playback.active() || chartHistory.empty()) return std::nullopt;
-    return chart.driveCoach();
-  };
+  report.lastDrive = [this] { return chart.liveDriveCoach(); };
   report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };
   recording.finished = [this](const std::string& file) { history.record(EventKind::Log, file); };
 }

@@ -2,6 +2,7 @@
 // the parts it works with; UnitEvents hands each link event to the part it concerns.
 #pragma once
 
+#include "core/coach/drive_coach.h"
 #include "core/live/chart_history.h"
 #include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
@@ -46,6 +47,7 @@ struct WindowParts {
   Settings settings;  // MORVIN.INI, read at start-up
   ScreenImage image;
   ChartHistory chartHistory;  // kept from the start, so the chart opens with the recent past
+  DriveCoach liveDrive;       // the session's drive, for the coach
   Notices notices;
   UnitEvents events{*this};
   QtLink link;

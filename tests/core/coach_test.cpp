@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "core/coach/coach_rules.h"
+#include "core/coach/coach_text.h"
+#include "core/coach/drive_coach.h"
 
 namespace dravo {
 namespace {
@@ -133,6 +134,59 @@ TEST(Coach, ASilentProbeIsSaid) {
   EXPECT_TRUE(r.suggestions.empty());
   ASSERT_FALSE(r.findings.empty());
   EXPECT_NE(r.findings.back().find("30 s"), std::string::npos) << r.findings.back();
+}
+
+// The drive the window follows: frames judged against the unit's image, begun again when a
+// register the coach reads changes, not when another one does.
+TEST(DriveCoach, BeginsAgainWhenTheLimitsItJudgesByChange) {
+  RegisterBlock unit;
+  unit[reg::HraNapLambda] = 25, unit[reg::VolDorMax] = 90, unit[reg::VolDorMin] = 60;
+  unit[reg::TPSVol] = 30, unit[reg::TPSMaly] = 90, unit[reg::TPSVelky] = 160;
+  DriveCoach drive;
+  EXPECT_TRUE(drive.empty());
+  EXPECT_EQ(drive.report({}).verdicts[0], Verdict::TooLittleData);
+  std::int64_t ms = 0;
+  auto driveFor = [&](int frames, std::uint8_t tps) {
+    for (int i = 0; i < frames; ++i, ms += 10)
+      drive.liveFrame(ms, LiveFrame{0x02, tps, 10, 90, 0, 0x03}, unit, true, false);
+  };
+  driveFor(1000, 20);  // ten seconds at idle, lean, against MAX
+  EXPECT_EQ(drive.report({}).verdicts[0], Verdict::HeldAtMax);
+  driveFor(600, 50);  // six at small load: the thresholds put TPS 50 there
+  EXPECT_NEAR(drive.report({}).regions[1].seconds, 6, 0.05);
+
+  struct Case {
+    const char* what;
+    int registerNumber, value;
+    bool beginsAgain;
+  };
+  for (const Case& c : {Case{"the unit's own status bits", reg::STAVJ, 0x40, false},
+                        Case{"a speed register", reg::VolRychMax, 200, false},
+                        Case{"the idle MAX", reg::VolDorMax, 105, true},
+                        Case{"the lambda threshold", reg::HraNapLambda, 30, true},
+                        Case{"a TPS threshold", reg::TPSMaly, 100, true}}) {
+    const double before = drive.seconds();
+    unit[c.registerNumber] = static_cast<std::uint8_t>(c.value);
+    driveFor(100, 20);
+    EXPECT_NEAR(drive.seconds(), c.beginsAgain ? 0.99 : before + 1, 0.02) << c.what;
+  }
+}
+
+TEST(DriveCoach, EmulationCodesAreNamedAsAFinding) {
+  DriveFigures figures(limits());
+  figures.add(0, 10, 80, LoadRegion::Idle, 10);
+  figures.add(10, 10, 80, LoadRegion::Idle, 5);
+  CoachReport report = coachReport(figures, RegisterNames{});
+  std::array<std::string, EmulationCodeCount> names;
+  names[5] = "Emulace v pořádku", names[10] = "Sonda nereaguje";
+  const std::size_t said = report.findings.size();
+  addEmulationFinding(report, names);
+  ASSERT_EQ(report.findings.size(), said + 1);
+  EXPECT_EQ(report.findings.back(), "Test emulace během jízdy: 05 Emulace v pořádku, 0A Sonda nereaguje.");
+
+  CoachReport quiet = coachReport(DriveFigures(limits()), RegisterNames{});
+  addEmulationFinding(quiet, names);
+  EXPECT_EQ(quiet.findings.size(), said);  // no test in the drive: nothing more said
 }
 
 }  // namespace

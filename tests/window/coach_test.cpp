@@ -20,18 +20,23 @@ class Coaching : public WindowTest {
     start();
     sent();
   }
-  // Thirty seconds at idle, the mixture lean and the stepper against the idle MAX.
+  // Thirty seconds at idle through the link, the mixture lean and the stepper against the idle MAX.
   void driveHeldAtMax() {
-    for (int i = 0; i <= 3000; ++i) w->parts().chartHistory.add({i * 10, 10, 20, 90, LoadRegion::Idle});
+    for (int i = 0; i <= 3000; ++i, now += 10) live(0, 10, 90);
+    sent();  // the polls
+  }
+  CoachPanel* openPanel() {
+    w->parts().chart.ChartClick();
+    auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
+    if (panel) panel->refresh();
+    return panel;
   }
 };
 
 TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   driveHeldAtMax();
-  w->parts().chart.ChartClick();
-  auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
+  CoachPanel* panel = openPanel();
   ASSERT_NE(panel, nullptr);
-  panel->refresh();
   auto* regions = panel->findChild<QTableWidget*>("CoachRegions");
   ASSERT_EQ(regions->rowCount(), 4);
   EXPECT_EQ(regions->item(0, regions->columnCount() - 1)->text(), QStringLiteral("drží na MAX"));
@@ -45,26 +50,44 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   EXPECT_EQ(w->parts().image.unsentCount(), 1u);
   EXPECT_EQ(c<QSpinBox>("VolDorMax")->value(), 105);
   EXPECT_TRUE(sent().empty());  // nothing goes to the unit by itself
+
+  // The drive is judged by what the unit holds: the screen's unsent 105 does not clear it.
+  for (int i = 0; i < 100; ++i, now += 10) live(0, 10, 90);
+  panel->refresh();
+  EXPECT_EQ(regions->item(0, regions->columnCount() - 1)->text(), QStringLiteral("drží na MAX"));
+  ASSERT_NE(panel->findChild<QPushButton*>("CoachApply1"), nullptr);
 }
 
-// A recording played is judged against its own image, not the screen's: the screen's idle
-// MAX is 90, the recorded unit's 120, where its stepper stood.
-TEST_F(Coaching, ARecordingPlayedIsJudgedAgainstItsOwnUnit) {
+// A recording played is judged against its own image, not the screen's (the screen's idle
+// MAX is 90, the recorded unit's 120, where its stepper stood), and from its start: its
+// first minute, at idle, lies beyond the chart's last ten minutes when it has played.
+TEST_F(Coaching, ARecordingPlayedIsJudgedAgainstItsOwnUnitFromItsStart) {
   std::array<std::uint8_t, BlockLength> recorded{};
   recorded[0] = 0x01, recorded[33] = 0x03;
   recorded[reg::HraNapLambda] = 25, recorded[reg::VolDorMax] = 120, recorded[reg::VolDorMin] = 60;
+  recorded[reg::MalyDorMax] = 150, recorded[reg::MalyDorMin] = 90;
   std::string log = datalogHeaderText({"0.1", "/dev/ttyUSB0", recorded});
-  for (int i = 0; i <= 3000; ++i)
-    log += datalogRowLine({i * 10, "2026-12-16T10:00:00.000", 20, 10, 120, LoadRegion::Idle, -1});
+  const std::string time = "2026-12-16T10:00:00.000";
+  for (int ms = 0; ms <= 60000; ms += 100)
+    log += datalogRowLine({ms, time, 20, 10, 120, LoadRegion::Idle, -1});
+  for (int ms = 60100; ms <= 12 * 60000; ms += 100)  // a healthy probe at small load
+    log += datalogRowLine({ms, time, 80, (ms / 500) % 2 ? 40 : 10, 120, LoadRegion::SmallLoad, -1});
   std::ofstream(dir / "drive.csv", std::ios::binary) << log;
   w->parts().playback.startPlayback((dir / "drive.csv").string());
   ASSERT_TRUE(w->parts().playback.state().active);
+  w->parts().playback.PlaybackSeek(11 * 60000 + 50000);
   w->parts().playback.PlaybackSpeedChange(16);
-  now += 2000;  // at 16x, past the recording's 30 s
+  now += 2000;  // at 16x, past the recording's end
   w->parts().playback.PlaybackTimer();
   const CoachReport report = w->parts().chart.driveCoach();
+  EXPECT_NEAR(report.regions[0].seconds, 60, 0.5);
+  EXPECT_EQ(report.verdicts[1], Verdict::Healthy);
   ASSERT_EQ(report.suggestions.size(), 1u);
+  EXPECT_EQ(report.suggestions[0].name, "VolDorMax");
   EXPECT_EQ(report.suggestions[0].from, 120);
+
+  w->parts().playback.PlaybackLeaveClick();  // back to the unit: its own drive, none yet
+  EXPECT_TRUE(w->parts().chart.driveCoach().suggestions.empty());
 }
 
 // The session's drive goes into the service report as a section of its own.

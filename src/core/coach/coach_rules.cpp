@@ -49,13 +49,6 @@ CoachSuggestion widen(LoadRegion region, bool atMax, const RegionFigures& f, con
 }
 }  // namespace
 
-CoachReport coachReport(const ChartHistory& history, std::span<const std::uint8_t, BlockLength> image,
-                        const RegisterNames& names) {
-  DriveFigures figures(coachLimitsOf(image));
-  for (const ChartSample& s : history.samples()) figures.add(s.ms, s.lambda, s.position, s.region, -1);
-  return coachReport(figures, names);
-}
-
 const char* regionSystemPrefix(LoadRegion region) {
   static const char* const prefixes[LoadRegionCount] = {"Vol", "Maly", "Velky", "Max"};
   return prefixes[static_cast<std::size_t>(region) & 3];

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/coach/drive_figures.h"
-#include "core/live/chart_history.h"
+#include "core/live/live_readout.h"
 #include "core/registers/register_text.h"
 
 namespace dravo {
@@ -45,9 +45,6 @@ struct CoachReport {
 };
 
 CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names);
-// The drive the chart keeps (its last ten minutes), judged against IMAGE.
-CoachReport coachReport(const ChartHistory& history, std::span<const std::uint8_t, BlockLength> image,
-                        const RegisterNames& names);
 
 // "Vol", "Maly", "Velky", "Max": the regions' prefixes in the registers' system names.
 const char* regionSystemPrefix(LoadRegion region);

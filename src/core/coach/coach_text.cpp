@@ -57,6 +57,16 @@ std::string coachSuggestionText(const CoachSuggestion& s) {
                  {s.name, s.caption, std::to_string(s.from), std::to_string(s.to), s.why});
 }
 
+void addEmulationFinding(CoachReport& report, std::span<const std::string, EmulationCodeCount> names) {
+  std::string codes;
+  for (int code : report.emulationCodes) {
+    if (code < 0 || code >= EmulationCodeCount) continue;
+    const EmulationOutcome outcome = judgeEmulationCode(static_cast<std::uint8_t>(code));
+    codes += (codes.empty() ? "" : ", ") + outcome.hex + " " + names[static_cast<std::size_t>(code)];
+  }
+  if (!codes.empty()) report.findings.push_back(message(Msg::CoachEmulationCodes, {codes}));
+}
+
 void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
   if (std::all_of(drive.verdicts.begin(), drive.verdicts.end(),
                   [](Verdict v) { return v == Verdict::TooLittleData; }))

@@ -6,6 +6,7 @@
 
 #include "core/coach/coach_rules.h"
 #include "core/diagnostics/service_report.h"
+#include "core/emulation/emulation_codes.h"
 
 namespace dravo {
 
@@ -13,6 +14,9 @@ std::vector<std::string> coachColumnTitles();
 // A region's row under those titles: its caption, the figures and the verdict's word.
 std::vector<std::string> coachRegionCells(const CoachReport& report, LoadRegion region);
 std::string coachSuggestionText(const CoachSuggestion& suggestion);
+// The emulation test's codes the drive holds, each with its hex code and its name from the
+// settings file, as one more finding.
+void addEmulationFinding(CoachReport& report, std::span<const std::string, EmulationCodeCount> names);
 
 // The drive's summary as a section of the service report: a line per region, what the drive
 // says, the proposals. Nothing when no region was driven long enough to be judged.

@@ -18,6 +18,7 @@ struct CoachLimits {
   int threshold = 0;      // HraNapLambda, in the reading's units
   bool richAbove = true;  // LAMST bit 5 clear ("normalna 1V = bogata"): a high reading is rich
   std::array<int, LoadRegionCount> max{}, min{};  // DorMax, DorMin per region
+  bool operator==(const CoachLimits&) const = default;
 };
 CoachLimits coachLimitsOf(std::span<const std::uint8_t, BlockLength> image);
 

@@ -56,7 +56,6 @@ class ChartHistory {
   std::int64_t lastMs() const { return samples_.empty() ? 0 : samples_.back().ms; }
   std::uint64_t version() const { return version_; }  // changes with every change
   const std::deque<ChartMark>& marks() const { return marks_; }
-  const std::deque<ChartSample>& samples() const { return samples_; }
 
   // The last sample at or before ms; null when there is none.
   const ChartSample* at(std::int64_t ms) const;

@@ -322,6 +322,7 @@ enum class Msg {
   CliNotARecording,        // %1 file
   CliHelpCoach,
   CoachTitle,
+  CoachEmulationCodes,  // %1 the codes with their names
   CoachApply,
   UserFolderMade,  // %1 folder
 };

@@ -214,6 +214,7 @@ const MessageEntry kMessages[] = {
                        "--json pro stroje")},
     {Msg::CoachTitle, QT_TRANSLATE_NOOP("Msg", "Vyhodnocení jízdy")},
     {Msg::CoachApply, QT_TRANSLATE_NOOP("Msg", "Použít")},
+    {Msg::CoachEmulationCodes, QT_TRANSLATE_NOOP("Msg", "Test emulace během jízdy: %1.")},
     {Msg::CliExportUsage, QT_TRANSLATE_NOOP("Msg", "history export SPZ --csv SOUBOR")},
     {Msg::CliNoRestorePoint,
      QT_TRANSLATE_NOOP(

@@ -1,0 +1,43 @@
+// One drive followed frame by frame against the image the unit drove with. When a register
+// the coach reads changes under it (a send, another unit behind the port) the drive begins
+// again: figures gathered against limits the unit no longer holds would propose wrong numbers.
+#pragma once
+
+#include <optional>
+
+#include "core/coach/coach_rules.h"
+#include "core/live/datalog.h"
+#include "core/registers/register_block.h"
+
+namespace dravo {
+
+// What the coach reads of an image: the threshold, the probe's polarity and the limits, and
+// the TPS thresholds and direction that choose a frame's region.
+struct CoachBasis {
+  CoachLimits limits;
+  std::array<int, 3> tps{};  // TPSVol, TPSMaly, TPSVelky
+  bool tpsRising = true;
+  bool operator==(const CoachBasis&) const = default;
+};
+CoachBasis coachBasisOf(const RegisterBlock& image, bool tpsRising);
+
+class DriveCoach {
+ public:
+  // A live frame, in the region the unit's image puts it in.
+  void liveFrame(std::int64_t ms, std::span<const std::uint8_t> frame, const RegisterBlock& image,
+                 bool tpsRising, bool emulationRunning);
+  // A row of a recording, in the region it was recorded in.
+  void add(const CoachBasis& basis, const DatalogRow& row);
+  void clear() { figures_.reset(); }
+
+  bool empty() const { return !figures_; }
+  double seconds() const { return figures_ ? figures_->seconds() : 0; }
+  // An empty drive says that every region has too little data.
+  CoachReport report(const RegisterNames& names) const;
+
+ private:
+  std::optional<DriveFigures> figures_;
+  CoachBasis basis_;
+};
+
+}  // namespace dravo
