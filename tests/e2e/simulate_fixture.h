@@ -9,6 +9,7 @@
 
 #include "qt/qt_serial_line.h"
 #include "sim/pty_server.h"
+#include "support/chart_factory.h"
 #include "support/fake_prompter.h"
 #include "support/folders.h"
 #include "support/wait.h"
@@ -46,6 +47,7 @@ class Simulate : public ::testing::Test {
     options.today = [] { return ServiceDate{2026, 12, 15}; };
     options.listPorts = [this] { return ports; };
     options.userSettingsFile = dir + "/user-settings.ini";
+    options.chartFactory = dravo::test::makeChartWindow;
     w = std::make_unique<Form2>(options, port, prompter);
     w->parts().link.timer("Obeznik").setInterval(50);
     w->show();
