@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/coach/coach_text.h"
 #include "qt/qt_text.h"
@@ -75,7 +76,20 @@ void CoachPanel::showRegions(const CoachReport& report) {
     }
   }
   regions_->resizeColumnsToContents();
-  regions_->setFixedHeight(regions_->horizontalHeader()->height() + 4 * regions_->rowHeight(0) + 4);
+  fitRegionsHeight();
+}
+
+// Every row whole: room for the scroll bar too when the window is narrower than the columns.
+void CoachPanel::fitRegionsHeight() {
+  const int frame = 2 * regions_->frameWidth();
+  const bool scrolls = regions_->horizontalHeader()->length() + frame > regions_->width();
+  regions_->setFixedHeight(regions_->horizontalHeader()->height() + LoadRegionCount * regions_->rowHeight(0) +
+                           frame + (scrolls ? regions_->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+void CoachPanel::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  fitRegionsHeight();
 }
 
 // Rebuilt only when the proposals change, so that a button is not pulled from under the pointer.

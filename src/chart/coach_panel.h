@@ -20,8 +20,12 @@ class CoachPanel : public QGroupBox {
   CoachPanel(ChartHost& host, QWidget* parent);
   void refresh();  // also on its timer, while shown
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void showRegions(const CoachReport& report);
+  void fitRegionsHeight();
   void showProposals(const CoachReport& report);
 
   ChartHost& host_;

@@ -2,6 +2,7 @@
 // main window, the chart window and the dialogs fits the room its control has.
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "qt/qt_translations.h"
 #include "window/compare_dialog.h"
@@ -62,7 +63,18 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
   EXPECT_EQ(cut(*w), std::vector<std::string>{});
 
   w->parts().chart.ChartClick();
-  EXPECT_EQ(cut(*w->parts().chart.chartWindow()), std::vector<std::string>{});
+  QWidget* chart = w->parts().chart.chartWindow();
+  EXPECT_EQ(cut(*chart), std::vector<std::string>{});
+  // The coach's table keeps its four rows whole, with a scroll bar when the window is narrow.
+  auto* regions = chart->findChild<QTableWidget*>("CoachRegions");
+  ASSERT_NE(regions, nullptr);
+  for (int width : {1000, 600}) {
+    chart->resize(width, 760);
+    QCoreApplication::processEvents();
+    const int last = LoadRegionCount - 1;
+    EXPECT_LE(regions->rowViewportPosition(last) + regions->rowHeight(last), regions->viewport()->height())
+        << width;
+  }
   w->parts().changes.CompareClick();
   EXPECT_EQ(cut(*w->parts().changes.compareDialog()), std::vector<std::string>{});
   w->parts().history.VehicleClick();
