@@ -75,8 +75,9 @@ CoachReport ChartOpening::driveCoach() const {
 }
 
 std::optional<CoachReport> ChartOpening::liveDriveCoach() const {
-  if (p_.liveDrive.empty()) return std::nullopt;
-  return judged(p_.liveDrive);
+  std::optional<CoachReport> report = p_.liveDrive.lastJudged(p_.settings.RegisterNames);
+  if (report) addEmulationFinding(*report, p_.settings.EmulationNames);
+  return report;
 }
 
 CoachReport ChartOpening::judged(const DriveCoach& drive) const {

@@ -51,7 +51,8 @@ class ChartOpening : public ChartHost {
   void PlaybackSeek(std::int64_t recordingMs) override;
   void PlaybackLeaveClick() override;
   CoachReport driveCoach() const override;
-  std::optional<CoachReport> liveDriveCoach() const;  // none before the first live frame
+  // The session's last drive long enough to be judged, for the service report.
+  std::optional<CoachReport> liveDriveCoach() const;
   void CoachApplyClick(int registerNumber, int value) override;
 
   std::function<void()> portChoice;  // the main window's port chooser

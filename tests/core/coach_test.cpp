@@ -170,6 +170,13 @@ TEST(DriveCoach, BeginsAgainWhenTheLimitsItJudgesByChange) {
     driveFor(100, 20);
     EXPECT_NEAR(drive.seconds(), c.beginsAgain ? 0.99 : before + 1, 0.02) << c.what;
   }
+  // The drive before the change is what the service report says until the new one is judged.
+  ASSERT_TRUE(drive.lastJudged({}));
+  EXPECT_NEAR(drive.lastJudged({})->seconds, 18, 0.05);  // not the one-second drives between
+  driveFor(600, 20);
+  EXPECT_NEAR(drive.lastJudged({})->seconds, 6.98, 0.05);
+  drive.clear();
+  EXPECT_FALSE(drive.lastJudged({}));
 }
 
 TEST(DriveCoach, EmulationCodesAreNamedAsAFinding) {

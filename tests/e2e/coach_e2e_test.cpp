@@ -49,6 +49,9 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
     return ram && (*ram)[reg::VolDorMax] == raise.to;
   }));
   ASSERT_TRUE(waitUntil([&] { return w->parts().liveDrive.seconds() < drivenBefore; }));  // begun again
+  const std::optional<CoachReport> forReport = w->parts().chart.liveDriveCoach();  // the drive that found it
+  ASSERT_TRUE(forReport && forReport->suggestions.size() == 1u);
+  EXPECT_EQ(forReport->suggestions[0].from, 90);
 
   // Judged again once idle has been driven long enough: healthy, or raised further from the new value.
   ASSERT_TRUE(waitUntil([&] { return w->parts().chart.driveCoach().verdicts[0] != Verdict::TooLittleData; },

@@ -13,12 +13,28 @@ void DriveCoach::liveFrame(std::int64_t ms, std::span<const std::uint8_t> frame,
   add(coachBasisOf(image, tpsRising), datalogRowOf(frame, ms, {}, image, tpsRising, emulationRunning));
 }
 
+namespace {
+bool judgeable(const std::optional<DriveFigures>& drive) {
+  if (!drive) return false;
+  for (int r = 0; r < LoadRegionCount; ++r)
+    if (drive->region(static_cast<LoadRegion>(r)).seconds >= coach::MinRegionSeconds) return true;
+  return false;
+}
+}  // namespace
+
 void DriveCoach::add(const CoachBasis& basis, const DatalogRow& row) {
   if (!figures_ || basis != basis_) {
+    if (judgeable(figures_)) judgedBefore_ = std::move(figures_);
     figures_.emplace(basis.limits);
     basis_ = basis;
   }
   figures_->add(row.ms, row.lambda, row.position, row.region, row.emulationCode);
+}
+
+std::optional<CoachReport> DriveCoach::lastJudged(const RegisterNames& names) const {
+  if (judgeable(figures_)) return coachReport(*figures_, names);
+  if (judgedBefore_) return coachReport(*judgedBefore_, names);
+  return std::nullopt;
 }
 
 CoachReport DriveCoach::report(const RegisterNames& names) const {

@@ -28,15 +28,18 @@ class DriveCoach {
                  bool tpsRising, bool emulationRunning);
   // A row of a recording, in the region it was recorded in.
   void add(const CoachBasis& basis, const DatalogRow& row);
-  void clear() { figures_.reset(); }
+  void clear() { figures_.reset(), judgedBefore_.reset(); }
 
   bool empty() const { return !figures_; }
   double seconds() const { return figures_ ? figures_->seconds() : 0; }
   // An empty drive says that every region has too little data.
   CoachReport report(const RegisterNames& names) const;
+  // The last drive long enough to be judged: this one, or the one before the limits changed
+  // (what led to the change, for the service report). None when no region was driven enough.
+  std::optional<CoachReport> lastJudged(const RegisterNames& names) const;
 
  private:
-  std::optional<DriveFigures> figures_;
+  std::optional<DriveFigures> figures_, judgedBefore_;
   CoachBasis basis_;
 };
 
