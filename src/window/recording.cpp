@@ -50,7 +50,7 @@ bool DriveRecording::startRecording(const std::string& path) {
       },
       startMs_);
   const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), p_.deviceInUse(),
-                             imageOf(p_.image.block())};
+                             imageOf(p_.image.unitImage())};  // what the unit drives with
   writer_->add(datalogHeaderText(header), startMs_);
   RecordFlush.enable();
   if (!writer_->flush()) return recordingFailed(), false;
@@ -85,7 +85,7 @@ void DriveRecording::frameTaken(const LiveFrame& frame, bool emulationRunning) {
   const std::int64_t now = p_.clock.nowMs();
   const DatalogRow row = datalogRowOf(frame, now - startMs_,
                                       QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(),
-                                      p_.image.block(), p_.image.tpsRising(), emulationRunning);
+                                      p_.image.unitImage(), p_.image.tpsRising(), emulationRunning);
   if (!writer_->add(datalogRowLine(row), now)) recordingFailed();
 }
 

@@ -24,11 +24,9 @@ void UnitEvents::liveFrameAccepted(const LiveFrame& frame) {
 void UnitEvents::liveFrameTaken(const LiveFrame& frame, bool emulationRunning) {
   p_.recording.frameTaken(frame, emulationRunning);
   // The drive is judged against what the unit holds, not against the screen's unsent edits.
-  if (const auto& ram = p_.image.memory().ram()) {
-    RegisterBlock unit;
-    unit.assign(*ram);
-    p_.liveDrive.liveFrame(p_.clock.nowMs(), frame, unit, p_.image.tpsRising(), emulationRunning);
-  }
+  if (p_.image.memory().ramKnown())
+    p_.liveDrive.liveFrame(p_.clock.nowMs(), frame, p_.image.unitImage(), p_.image.tpsRising(),
+                           emulationRunning);
 }
 
 void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {

@@ -56,6 +56,15 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   panel->refresh();
   EXPECT_EQ(regions->item(0, regions->columnCount() - 1)->text(), QStringLiteral("drží na MAX"));
   ASSERT_NE(panel->findChild<QPushButton*>("CoachApply1"), nullptr);
+
+  // So is a recording made now, for the coach that reads it later.
+  ASSERT_TRUE(w->parts().recording.startRecording((dir / "after.csv").string()));
+  live(0, 10, 90);
+  w->parts().recording.stopRecording();
+  std::ifstream file(dir / "after.csv", std::ios::binary);
+  const DatalogRead recorded = readDatalog(std::string(std::istreambuf_iterator<char>(file), {}));
+  ASSERT_TRUE(recorded.header.image);
+  EXPECT_EQ((*recorded.header.image)[reg::VolDorMax], 90);
 }
 
 // A recording played is judged against its own image, not the screen's (the screen's idle

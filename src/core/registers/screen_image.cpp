@@ -65,6 +65,13 @@ BlockTaken ScreenImage::replace(const ImageChange& change) {
   }
 }
 
+RegisterBlock ScreenImage::unitImage() const {
+  if (!memory_.ram()) return block_;
+  RegisterBlock unit;
+  unit.assign(*memory_.ram());
+  return unit;
+}
+
 bool ScreenImage::readoutTpsRising() const {
   return recording_ ? directionOf(recording_->bytes()) : tpsRising_;
 }

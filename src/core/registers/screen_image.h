@@ -62,6 +62,9 @@ class ScreenImage {
   const UnitMemory& memory() const { return memory_; }
   std::size_t unsentCount() const { return memory_.unsentRegisters(block_.bytes()).size(); }
 
+  // What the unit drives with: its last block read, not the screen's unsent edits; the
+  // screen's image while no block has been read.
+  RegisterBlock unitImage() const;
   bool tpsRising() const { return tpsRising_; }
   void confirmTpsDirection() { tpsRising_ = directionOf(block_.bytes()); }  // status page "zapisz"
 
