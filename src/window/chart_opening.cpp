@@ -71,17 +71,17 @@ void ChartOpening::PlaybackLeaveClick() { p_.playback.PlaybackLeaveClick(); }
 
 // A recording played is judged as far as it has played; else the session's drive.
 CoachReport ChartOpening::driveCoach() const {
-  return judged(p_.playback.active() ? p_.playback.drive() : p_.liveDrive);
+  const DriveCoach& drive = p_.playback.active() ? p_.playback.drive() : p_.liveDrive;
+  return withEmulationNames(drive.report(p_.settings.RegisterNames));
 }
 
 std::optional<CoachReport> ChartOpening::liveDriveCoach() const {
   std::optional<CoachReport> report = p_.liveDrive.lastJudged(p_.settings.RegisterNames);
-  if (report) addEmulationFinding(*report, p_.settings.EmulationNames);
-  return report;
+  if (!report) return std::nullopt;
+  return withEmulationNames(std::move(*report));
 }
 
-CoachReport ChartOpening::judged(const DriveCoach& drive) const {
-  CoachReport report = drive.report(p_.settings.RegisterNames);
+CoachReport ChartOpening::withEmulationNames(CoachReport report) const {
   addEmulationFinding(report, p_.settings.EmulationNames);
   return report;
 }

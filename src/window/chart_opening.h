@@ -58,7 +58,7 @@ class ChartOpening : public ChartHost {
   std::function<void()> portChoice;  // the main window's port chooser
 
  private:
-  CoachReport judged(const DriveCoach& drive) const;
+  CoachReport withEmulationNames(CoachReport report) const;  // as the settings file names the codes
 
   Parts p_;
   QWidget* chartWindow_ = nullptr;
