@@ -47,7 +47,7 @@ void grabImages(dravo::Form2& window, const QString& out) {
   window.parts().report.writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
 }
 
-// The chart window after half a minute of a drive with a mark set in it.
+// The chart window after half a minute of a drive with a mark set in it, wide and narrow.
 void grabChart(dravo::Form2& window, const QString& out) {
   window.parts().chart.ChartClick();
   window.parts().recording.startRecording(
@@ -59,6 +59,9 @@ void grabChart(dravo::Form2& window, const QString& out) {
   window.parts().chart.chartWindow()->resize(1000, 760);
   QTest::qWait(300);
   window.parts().chart.chartWindow()->grab().save(out + QStringLiteral("/chart.png"));
+  window.parts().chart.chartWindow()->resize(640, 700);  // the coach's table scrolls, its rows whole
+  QTest::qWait(1300);
+  window.parts().chart.chartWindow()->grab().save(out + QStringLiteral("/chart-narrow.png"));
 }
 
 // Two changes not yet sent, one in the highlighted (red) region: their frames and the status line.
