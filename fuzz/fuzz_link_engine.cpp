@@ -13,14 +13,15 @@ using namespace dravo;
 struct Rig {
   testing::FakeLine line;
   testing::FakeTimer obeznik, zpozdeni, zpozServis, replyTimeout;
+  testing::FakeClock clock;
   RegisterBlock image;
   testing::RecordingListener listener;
-  LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout}, image, listener};
+  LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout, clock}, image, listener};
 };
 
 void operate(Rig& r, std::uint8_t op, std::uint8_t arg) {
   LinkEngine& e = r.engine;
-  switch (op % 18) {
+  switch (op % 20) {
     case 0: e.ObeznikTimer(); break;
     case 1: e.ZpozdeniTimer(); break;
     case 2: e.ZpozServisTimer(); break;
@@ -38,6 +39,8 @@ void operate(Rig& r, std::uint8_t op, std::uint8_t arg) {
     case 14: e.startServiceRecord({2026, 12, 15}); break;
     case 15: e.lineFailed("fuzz"); break;
     case 16: e.lineRestored(); break;
+    case 17: r.clock.now += arg * 20; break;  // up to five seconds of silence
+    case 18: e.pollHeld(); break;
     default: e.lineClosed(); break;
   }
 }

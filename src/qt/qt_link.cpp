@@ -1,14 +1,25 @@
 #include "qt/qt_link.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <string>
 
 namespace dravo {
 
-QtLink::QtLink(SerialPort& line, RegisterBlock& image, LinkListener& listener, int pollMs)
+std::int64_t QtLink::EngineClock::nowMs() const {
+  if (f_) return f_();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+QtLink::QtLink(SerialPort& line, RegisterBlock& image, LinkListener& listener, int pollMs,
+               ClockFunction clock)
     : line_(line),
+      clock_(std::move(clock)),
       obeznik_(pollMs),
-      engine_(line, {obeznik_, zpozdeni_, zpozServis_, replyTimeout_}, image, listener) {
+      engine_(line, {obeznik_, zpozdeni_, zpozServis_, replyTimeout_, clock_}, image, listener) {
+  engine_.setPollInterval(pollMs);
   obeznik_.onTick([this] { ObeznikTimer(); });
   zpozdeni_.onTick([this] { ZpozdeniTimer(); });
   zpozServis_.onTick([this] { ZpozServisTimer(); });
@@ -24,7 +35,10 @@ QtLink::~QtLink() {
 
 void QtLink::ObeznikTimer() {
   if (onPollTick) onPollTick();
-  if (!pollsHeld_ || !pollsHeld_()) engine_.ObeznikTimer();
+  if (pollsHeld_ && pollsHeld_())
+    engine_.pollHeld();  // the unit is not watched meanwhile
+  else
+    engine_.ObeznikTimer();
 }
 
 QtTimer& QtLink::timer(std::string_view name) {

@@ -12,8 +12,10 @@ namespace dravo {
 
 class QtLink {
  public:
-  // POLL_MS 0: the unit is asked only what a request needs.
-  QtLink(SerialPort& line, RegisterBlock& image, LinkListener& listener, int pollMs = 0);
+  using ClockFunction = std::function<std::int64_t()>;  // monotonic milliseconds
+  // POLL_MS 0: the unit is asked only what a request needs. CLOCK: the steady clock when null.
+  QtLink(SerialPort& line, RegisterBlock& image, LinkListener& listener, int pollMs = 0,
+         ClockFunction clock = nullptr);
   ~QtLink();
   QtLink(const QtLink&) = delete;
   QtLink& operator=(const QtLink&) = delete;
@@ -24,7 +26,10 @@ class QtLink {
 
   // Obeznik (the poll), Zpozdeni, ZpozServis, ReplyTimeout; a name that is none stops the program.
   QtTimer& timer(std::string_view name);
-  void setPollInterval(int ms) { obeznik_.setInterval(ms); }
+  void setPollInterval(int ms) {
+    obeznik_.setInterval(ms);
+    engine_.setPollInterval(ms);
+  }
   int pollInterval() const { return obeznik_.interval(); }
   // While HELD says so, a poll tick asks the unit nothing (a recording is on the screen).
   void holdPolls(std::function<bool()> held) { pollsHeld_ = std::move(held); }
@@ -38,7 +43,17 @@ class QtLink {
   void CP1RxChar() { engine_.CP1RxChar(); }
 
  private:
+  class EngineClock : public Clock {
+   public:
+    explicit EngineClock(ClockFunction f) : f_(std::move(f)) {}
+    std::int64_t nowMs() const override;
+
+   private:
+    ClockFunction f_;
+  };
+
   SerialPort& line_;
+  EngineClock clock_;
   QtTimer obeznik_, zpozdeni_{50}, zpozServis_{50}, replyTimeout_{ReplyTimeoutMs};
   LinkEngine engine_;
   std::function<bool()> pollsHeld_;

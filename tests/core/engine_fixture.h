@@ -26,9 +26,10 @@ class Engine : public ::testing::Test {
  protected:
   FakeLine line;
   FakeTimer obeznik, zpozdeni, zpozServis, replyTimeout;
+  FakeClock clock;
   RegisterBlock image;
   RecordingListener listener;
-  LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout}, image, listener};
+  LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout, clock}, image, listener};
 
   void SetUp() override {
     obeznik.enable();

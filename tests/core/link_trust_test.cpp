@@ -116,18 +116,18 @@ TEST_F(Engine, ABlockIsTakenOnlyWhenTwoReadsInARowAgree) {
   };
   for (const Case& c : cases) {
     image.reset();
-    listener.blocks = 0;
+    listener.unitReads.clear();
     listener.readFailures.clear();
     engine.readRegisters();
     for (const Bytes& a : c.answers) answer(a);
     EXPECT_TRUE(obeznik.on) << c.what;
     if (c.taken == -1) {
-      EXPECT_EQ(listener.blocks, 0) << c.what;
+      EXPECT_TRUE(listener.unitReads.empty()) << c.what;
       EXPECT_EQ(image[5], 0) << c.what;
       ASSERT_EQ(listener.readFailures.size(), 1u) << c.what;
       EXPECT_EQ(listener.readFailures[0].second, ReadFailure::NoAgreement);
     } else {
-      EXPECT_EQ(listener.blocks, 1) << c.what;
+      EXPECT_EQ(listener.unitReads.size(), 1u) << c.what;
       EXPECT_EQ(image[12], c.taken == -2 ? 0x47 : c.taken) << c.what;
     }
     line.takeWritten();

@@ -1,6 +1,6 @@
-// The engine and the unit behind the line: the block read first on every connection and after
-// silence, a restore point before every request that overwrites the unit, and a read-back
-// that could not be had.
+// The engine and the unit behind the line: a read owed whenever the unit may have changed,
+// and nothing sent before it; every block judged by the identity rule, whatever it was read
+// for; a restore point before every request that overwrites the unit; a read not had.
 #include "core/engine_fixture.h"
 
 namespace dravo {
@@ -8,11 +8,20 @@ namespace {
 
 using testing::Bytes;
 using testing::kPoll;
+using testing::kReadDiagnostics;
 using testing::kReadRegisters;
 using testing::registerBlockBytes;
 
 class UnitBehind : public testing::Engine {
  protected:
+  // Unit A's block, read on connection: every register 10.
+  void connectToUnitA() {
+    engine.lineRestored();
+    answerTwice(registerBlockBytes(10));
+    line.takeWritten();
+    listener.purposes.clear();
+    listener.verdicts.clear();
+  }
   // A poll that gets no answer at all: its time-out ends it.
   void missedPoll() {
     engine.ObeznikTimer();
@@ -23,6 +32,18 @@ class UnitBehind : public testing::Engine {
     engine.ReplyTimeoutTimer();
     engine.ReplyTimeoutTimer();
   }
+  Bytes lastThree(const Bytes& written) {
+    return written.size() < 3 ? written : Bytes(written.end() - 3, written.end());
+  }
+  // A diagnostic block: version, model, year, and the running times in 96 s counts.
+  Bytes diagnostics(std::uint8_t year, std::uint32_t total) {
+    Bytes b(34, 0);
+    b[0] = 0x02, b[1] = 3, b[2] = 7, b[3] = year;
+    for (int i = 0; i < 3; ++i)
+      b[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(total >> (8 * i));
+    b[33] = 0x03;
+    return b;
+  }
 };
 
 TEST_F(UnitBehind, ALinkThatStartsReadsTheUnitsBlockBeforeAnythingElse) {
@@ -32,27 +53,202 @@ TEST_F(UnitBehind, ALinkThatStartsReadsTheUnitsBlockBeforeAnythingElse) {
   EXPECT_FALSE(obeznik.on);
   answerTwice(registerBlockBytes(7));
   ASSERT_EQ(listener.purposes, std::vector{BlockPurpose::Connection});
+  EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::FirstSight});
   EXPECT_EQ(line.takeWritten(),
             (Bytes{0x02, 0xFF, 0x03, 0x02, 0xEE, 0x03}));  // the second read, then the send
   EXPECT_EQ(image[5], 7);                                  // an image never filled shows the unit's
 }
 
-TEST_F(UnitBehind, AUnitAnsweringAfterSilenceIsReadFirst) {
+// A gap is time without an answer, whatever the poll: a second, or a poll and its time-out.
+TEST_F(UnitBehind, AUnitHeardAfterAGapIsReadFirst) {
   struct Case {
-    int missed;
+    int pollMs;
+    std::int64_t silentMs;
     bool read;
   };
-  for (const Case c : {Case{SilentAfterMissedPolls - 1, false}, Case{SilentAfterMissedPolls, true}}) {
-    listener.purposes.clear();
-    for (int i = 0; i < c.missed; ++i) missedPoll();
+  for (const Case c : {Case{250, 900, false}, Case{250, 1100, true}, Case{2000, 2150, false},
+                       Case{2000, 4000, true}, Case{0, 1100, true}}) {
+    connectToUnitA();
+    engine.setPollInterval(c.pollMs);
+    missedPoll();
+    clock.now += c.silentMs;
     line.takeWritten();
-    poll(1, 2, 3);
-    const Bytes written = line.takeWritten();
-    EXPECT_EQ(Bytes(written.end() - 3, written.end()) == kReadRegisters, c.read) << c.missed;
-    if (!c.read) continue;
-    answerTwice(registerBlockBytes(3));
+    engine.ObeznikTimer();
+    EXPECT_EQ(line.takeWritten(), c.read ? kReadRegisters : kPoll) << c.pollMs << " " << c.silentMs;
+    if (!c.read) {
+      engine.ReplyTimeoutTimer();
+      continue;
+    }
+    answerTwice(registerBlockBytes(10));
     EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::Connection});
+    EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Same});
   }
+}
+
+TEST_F(UnitBehind, PollsHeldOweARead) {
+  connectToUnitA();
+  engine.pollHeld();  // a recording on the screen, for less than a second
+  engine.ObeznikTimer();
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);
+}
+
+// Whatever the technician asks for after a gap waits behind the read; another unit's block
+// stops it, unsent.
+TEST_F(UnitBehind, NothingGoesOutAfterAGapBeforeTheUnitIsRead) {
+  struct Case {
+    const char* what;
+    std::function<void(LinkEngine&)> request;
+  };
+  const Case cases[] = {
+      {"send", [](LinkEngine& e) { e.sendRegisterBlock(); }},
+      {"zapisz", [](LinkEngine& e) { e.queueRegisterWrite(0x44, 99); }},
+      {"reset", [](LinkEngine& e) { e.factoryReset(); }},
+      {"RAM to EEPROM", [](LinkEngine& e) { e.copyRamToEeprom(); }},
+      {"diagnostics", [](LinkEngine& e) { e.readDiagnostics(); }},
+      {"service record",
+       [](LinkEngine& e) {
+         e.startServiceRecord({2026, 12, 17});
+       }},
+  };
+  for (const Case& c : cases) {
+    connectToUnitA();
+    listener.otherUnits = listener.droppedForOtherUnit = 0;
+    listener.changes.clear();
+    clock.now += 5000;  // the cable moved meanwhile
+    c.request(engine);
+    EXPECT_EQ(line.takeWritten(), kReadRegisters) << c.what;
+    answerTwice(registerBlockBytes(22));
+    runDelays();
+    EXPECT_EQ(line.takeWritten(), kReadRegisters) << c.what;  // the second read, and nothing else
+    EXPECT_EQ(listener.otherUnits, 1) << c.what;
+    EXPECT_EQ(listener.droppedForOtherUnit, 1) << c.what;
+    EXPECT_TRUE(listener.changes.empty()) << c.what;
+    EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Other}) << c.what;
+    EXPECT_TRUE(obeznik.on) << c.what;
+  }
+}
+
+// A block read for any purpose that another unit answers is taken as that unit's connection.
+TEST_F(UnitBehind, EveryBlockGoesThroughTheIdentityRule) {
+  struct Case {
+    const char* what;
+    std::function<void()> start;  // leaves a register read out
+  };
+  const Case cases[] = {
+      {"asked", [this] { engine.readRegisters(); }},
+      {"a send's read-back",
+       [this] {
+         engine.sendRegisterBlock();
+         runDelays();
+       }},
+      {"a restore point",
+       [this] {
+         engine.lineRestored(ConnectionRead::No);  // nothing kept on this link yet
+         engine.copyEepromToRam();
+       }},
+      {"an emulation test's end",
+       [this] {
+         engine.startEmulation(EmulateIdle);
+         poll(0, 0, 0, 5);  // an end code
+       }},
+  };
+  for (const Case& c : cases) {
+    connectToUnitA();
+    engine.readRegisters();
+    answerTwice(registerBlockBytes(10));  // the restore point is current: a send goes at once
+    listener.purposes.clear();
+    listener.verdicts.clear();
+    listener.verifications.clear();
+    listener.otherUnits = 0;
+    c.start();
+    line.takeWritten();
+    ASSERT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters) << c.what;
+    answerTwice(registerBlockBytes(22));
+    runDelays();
+    EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Other}) << c.what;
+    // The technician's own read replaces the screen; any other is the new unit's connection.
+    EXPECT_EQ(listener.purposes,
+              std::vector{c.what == std::string("asked") ? BlockPurpose::Asked : BlockPurpose::Connection})
+        << c.what;
+    EXPECT_EQ(listener.otherUnits, 1) << c.what;
+    EXPECT_TRUE(listener.verifications.empty()) << c.what;    // not "the unit refused them"
+    EXPECT_EQ(line.takeWritten(), kReadRegisters) << c.what;  // its second read only
+  }
+}
+
+TEST_F(UnitBehind, AReadOwedAndNotHadLeavesTheUnitUnknownAndIsAskedAgain) {
+  connectToUnitA();
+  engine.setPollInterval(250);
+  clock.now += 5000;
+  engine.queueRegisterWrite(0x44, 99);
+  readNotAnswered();
+  EXPECT_FALSE(engine.unitImageKnown());
+  EXPECT_EQ(listener.unknownBecause, std::vector{UnknownBecause::ConnectionReadNotHad});
+  EXPECT_EQ(listener.droppedWhenUnknown, 1);  // the write went nowhere
+  EXPECT_TRUE(listener.readFailures.empty());
+  line.takeWritten();
+  engine.ObeznikTimer();
+  EXPECT_EQ(line.takeWritten(), kPoll);  // polling goes on meanwhile
+  engine.ReplyTimeoutTimer();
+  clock.now += OwedReadRetryMs;
+  engine.ObeznikTimer();
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // a second on, the read again
+  answerTwice(registerBlockBytes(10));
+  EXPECT_TRUE(engine.unitImageKnown());
+  EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Same});
+  EXPECT_EQ(listener.unknowns, 1);
+}
+
+// After a reset the unit may stay silent for long: whenever it answers, its block is the
+// unit after the reset, not another unit, and it is asked for until then.
+TEST_F(UnitBehind, AResetAnsweredLateIsTheUnitAfterTheReset) {
+  connectToUnitA();
+  engine.setPollInterval(250);
+  engine.factoryReset();
+  answerTwice(registerBlockBytes(10));  // the restore point
+  for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
+  readNotAnswered();
+  EXPECT_EQ(listener.unknownBecause, std::vector{UnknownBecause::ReadBackNotHad});
+  for (int second = 0; second < 12; ++second) {
+    clock.now += OwedReadRetryMs;
+    line.takeWritten();
+    engine.ObeznikTimer();
+    EXPECT_EQ(line.takeWritten(), kReadRegisters) << second;
+    readNotAnswered();
+  }
+  clock.now += OwedReadRetryMs;
+  engine.ObeznikTimer();
+  Bytes defaults = registerBlockBytes(10);
+  defaults[21] = 120, defaults[22] = 60, defaults[30] = 35;
+  answerTwice(defaults);
+  EXPECT_EQ(listener.verdicts.back(), UnitVerdict::Same);
+  EXPECT_EQ(listener.purposes.back(), BlockPurpose::ReadBack);
+  EXPECT_EQ(listener.otherUnits, 0);
+  EXPECT_TRUE(engine.unitImageKnown());
+}
+
+// Twins hold the same settings; once the diagnostic block is known, it is read first.
+TEST_F(UnitBehind, TheDiagnosticBlockTellsTwinsApart) {
+  connectToUnitA();
+  engine.readDiagnostics();
+  answerTwice(diagnostics(19, 5000));
+  line.takeWritten();
+  clock.now += 5000;
+  engine.ObeznikTimer();
+  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
+  answerTwice(diagnostics(21, 800));  // the other car's unit
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x80, 0x03, 0x02, 0xFF, 0x03}));
+  answerTwice(registerBlockBytes(10));  // the same settings
+  EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Other});
+  EXPECT_EQ(listener.otherUnits, 1);
+  EXPECT_EQ(listener.diagnostics.size(), 1u);  // only the one asked for is shown
+  // The same unit, its settings changed by another tool meanwhile.
+  clock.now += 5000;
+  engine.ObeznikTimer();
+  answerTwice(diagnostics(21, 800));
+  answerTwice(registerBlockBytes(30));
+  EXPECT_EQ(listener.verdicts.back(), UnitVerdict::ChangedElsewhere);
+  EXPECT_EQ(listener.otherUnits, 1);
 }
 
 // The change is told as it goes out, after its restore point: the history's "before".
@@ -83,9 +279,9 @@ TEST_F(UnitBehind, EveryGuardedRequestKeepsTheUnitsBlockFirst) {
   }
 }
 
-// After a reset the unit holds what nobody has read: the next guarded request keeps it first.
-// A send writes the screen's own values, read back and kept: the next one goes at once.
-TEST_F(UnitBehind, AResetLeavesTheNextGuardedRequestToKeepTheBlockAgain) {
+// After a reset the unit holds what nobody has read: the block owed is read before the next
+// guarded request, and is its restore point. A send read back needs none: it goes at once.
+TEST_F(UnitBehind, AResetNotReadBackIsReadBeforeTheNextGuardedRequest) {
   engine.readRegisters();
   answerTwice(registerBlockBytes(1));
   line.takeWritten();
@@ -95,16 +291,15 @@ TEST_F(UnitBehind, AResetLeavesTheNextGuardedRequestToKeepTheBlockAgain) {
   line.takeWritten();
   engine.factoryReset();
   EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x50, 0x03}));  // kept since: at once
-  for (int i = 0; i < 1000 && !obeznik.on; ++i) {            // the unit stays busy: no read-back at all
-    engine.ZpozdeniTimer();
-    if (engine.pendingReply() == PendingReply::AwaitRegisters) readNotAnswered();
-  }
+  for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
+  readNotAnswered();
   line.takeWritten();
   listener.purposes.clear();
   engine.copyEepromToRam();
-  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // what the reset left is kept first
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // what the reset left, before all else
   answerTwice(registerBlockBytes(2));
-  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::RestorePoint});
+  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::ReadBack});
+  EXPECT_EQ(lastThree(line.takeWritten()), (Bytes{0x02, 0x60, 0x03}));  // that block was its restore point
 }
 
 TEST_F(UnitBehind, WithoutARestorePointTheRequestWaitsForTheTechnician) {
@@ -133,7 +328,7 @@ TEST_F(UnitBehind, WithoutARestorePointTheRequestWaitsForTheTechnician) {
     ASSERT_EQ(listener.restorePointsMissing.size(), 1u) << c.what;
     EXPECT_EQ(listener.restorePointsMissing[0], std::pair(GuardedAction::FactoryReset, c.problem)) << c.what;
     const Bytes written = line.takeWritten();  // the read's second try, and the reset if it goes on
-    EXPECT_EQ(Bytes(written.end() - 3, written.end()) == (Bytes{0x02, 0x50, 0x03}), c.goOn) << c.what;
+    EXPECT_EQ(lastThree(written) == (Bytes{0x02, 0x50, 0x03}), c.goOn) << c.what;
     if (!c.goOn) {
       EXPECT_TRUE(obeznik.on) << c.what;  // dropped: polling resumes
     }
@@ -153,27 +348,21 @@ TEST_F(UnitBehind, AReadBackNotHadLeavesTheUnitUnknownUntilABlockArrives) {
   EXPECT_EQ(listener.unknowns, 1);
   EXPECT_TRUE(listener.readFailures.empty());  // said once, as not known, not as a failed read
   line.takeWritten();
-  for (int tick = 0; tick < ReadBackRetryTicks; ++tick) {
-    EXPECT_TRUE(line.takeWritten().empty());
+  // Without polling, the delay tick asks again a second on.
+  for (int tick = 0; tick < 5; ++tick) {
+    EXPECT_TRUE(zpozdeni.on);
     engine.ZpozdeniTimer();
   }
-  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // asked again a second on
+  EXPECT_TRUE(line.takeWritten().empty());
+  clock.now += OwedReadRetryMs;
+  engine.ZpozdeniTimer();
+  EXPECT_EQ(line.takeWritten(), kReadRegisters);
   answerTwice(registerBlockBytes(0x21));
   EXPECT_TRUE(engine.unitImageKnown());
   EXPECT_EQ(listener.unknowns, 1);
   EXPECT_EQ(image[10], 0x21);
   EXPECT_TRUE(obeznik.on);
-}
-
-TEST_F(UnitBehind, ReadBacksStopBeingAskedForAfterTheirTries) {
-  engine.copyEepromToRam(Backup::Waived);
-  for (int i = 0; i < 1000 && !obeznik.on; ++i) {
-    engine.ZpozdeniTimer();
-    if (engine.pendingReply() == PendingReply::AwaitRegisters) readNotAnswered();
-  }
-  EXPECT_TRUE(obeznik.on);  // polling comes back; the next connection read will tell
-  EXPECT_FALSE(engine.unitImageKnown());
-  EXPECT_EQ(listener.unknowns, 1);
+  EXPECT_FALSE(zpozdeni.on);
 }
 
 TEST_F(UnitBehind, RamToEepromBuildsStavjFromTheUnitsOwn) {

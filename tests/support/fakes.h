@@ -91,6 +91,13 @@ class FakePort : public FakeLineOf<SerialPort> {
   std::function<void(const std::string&)> failed;
 };
 
+// Time moves only when the test says so.
+class FakeClock : public Clock {
+ public:
+  std::int64_t nowMs() const override { return now; }
+  std::int64_t now = 0;
+};
+
 class FakeTimer : public Timer {
  public:
   void enable() override {

@@ -26,6 +26,7 @@ struct RecordingListener : LinkListener {
     if (onBlock) onBlock(unitReads.back());
     unitReadsBothMemories.push_back(read.ramEqualsEeprom);
     purposes.push_back(read.purpose);
+    verdicts.push_back(read.identity.verdict);
     if (image) memory.take(read, *image);
     if (read.purpose != BlockPurpose::RestorePoint && read.purpose != BlockPurpose::Connection) ++blocks;
     return keepsRestorePoints;
@@ -34,7 +35,15 @@ struct RecordingListener : LinkListener {
     restorePointsMissing.push_back({action, why});
     return goOnWithout;
   }
-  void unitImageUnknown() override { ++unknowns; }
+  void unitImageUnknown(UnknownBecause why, bool dropped) override {
+    ++unknowns;
+    unknownBecause.push_back(why);
+    droppedWhenUnknown += dropped;
+  }
+  void anotherUnit(bool dropped) override {
+    ++otherUnits;
+    droppedForOtherUnit += dropped;
+  }
   void unitChangeStarted(UnitChange change) override { changes.push_back(change); }
   long readsOf(BlockPurpose p) const { return std::count(purposes.begin(), purposes.end(), p); }
   void diagnosticBlockAccepted(const DiagnosticBlock& b) override {
@@ -59,7 +68,10 @@ struct RecordingListener : LinkListener {
   bool keepsRestorePoints = true;  // what a backup folder answers
   bool goOnWithout = false;        // the technician's answer when one cannot be kept
   std::vector<std::pair<GuardedAction, RestorePointProblem>> restorePointsMissing;
-  int unknowns = 0;
+  int unknowns = 0, droppedWhenUnknown = 0;
+  std::vector<UnknownBecause> unknownBecause;
+  int otherUnits = 0, droppedForOtherUnit = 0;
+  std::vector<UnitVerdict> verdicts;
   std::vector<UnitChange> changes;
   std::vector<int> codes;
   int blocks = 0;

@@ -63,10 +63,15 @@ void LinkEngine::lineRestored(ConnectionRead read) {
   failed_ = false;
   bytesWaiting_ = false;
   restorePointCurrent_ = false;
-  missedPolls_ = 0;
-  connectionReadOwed_ = false;
-  if (read == ConnectionRead::Yes) return enqueue(blockRead(BlockKind::Registers, BlockPurpose::Connection));
-  pump();  // polling, a full interval from now
+  if (read == ConnectionRead::No) {
+    owed_ = Owed::Nothing;
+    return pump();  // polling, a full interval from now
+  }
+  Reentry busy(*this);
+  owe(Owed::Connection);
+  retryAtMs_ = timers_.clock.nowMs();
+  timers_.obeznik.disable();
+  pump();
 }
 
 // Events.
@@ -81,6 +86,7 @@ void LinkEngine::ObeznikTimer() {
     pollOwed_ = true;
     return;
   }
+  if (owedReadFirst()) return pump();
   sendPoll();
 }
 
@@ -93,7 +99,8 @@ void LinkEngine::sendPoll() {
 void LinkEngine::ZpozdeniTimer() {
   Reentry busy(*this);
   timers_.zpozdeni.disable();
-  if (failed_ || !current_) return;
+  if (failed_) return;
+  if (!current_) return pump();  // without polling, this tick asks again for an owed read
   delayTick(*current_);
 }
 
@@ -177,14 +184,12 @@ void LinkEngine::answerComplete() {
 
 void LinkEngine::takeLiveFrame(bool whole) {
   const bool accepted = whole && acceptLiveFrame(answer_, answer_.size());
-  if (answer_.empty()) {
+  if (answer_.empty())
     ++pollsNotAnswered_;
-    missedPoll();
-  } else if (!accepted) {
+  else if (!accepted)
     ++liveFramesRefused_;
-  }
   if (accepted) {
-    answeredPoll();
+    heard(true);
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
     listener_.liveFrameTaken(liveFrame_, emulationRunning_);
     if (emulationRunning_) {
@@ -195,7 +200,7 @@ void LinkEngine::takeLiveFrame(bool whole) {
     }
   }
   answer_.clear();
-  if (pollOwed_ && queue_.empty() && !failed_)
+  if (pollOwed_ && queue_.empty() && !failed_ && !owedReadFirst())
     sendPoll();
   else
     pump();  // a request that waited for this answer goes now
@@ -207,6 +212,7 @@ void LinkEngine::takeEmulationCode(std::uint8_t byte) {
   const EmulationOutcome outcome = judgeEmulationCode(byte);
   if (outcome.ends) {
     emulationRunning_ = emulationWatched_ = false;
+    identity_.emulationEnded();
     // A read the technician asked for meanwhile serves as well.
     const bool readQueued = !queue_.empty() && queue_.front().kind == Job::Kind::BlockRead &&
                             queue_.front().block == BlockKind::Registers &&
@@ -243,30 +249,18 @@ void LinkEngine::takeBlock(bool whole) {
 void LinkEngine::acceptBlock() {
   std::array<std::uint8_t, BlockLength> block;
   std::copy_n(answer_.begin(), BlockLength, block.begin());
-  if (current_->block == BlockKind::Diagnostics) return listener_.diagnosticBlockAccepted(block);
-  const bool checked = !sent_.empty();
-  lastChecked_ = sent_.size();
-  const std::vector<RegisterMismatch> differ = sent_.compare(block);
-  unitStavj_ = block[reg::STAVJ];
-  unitKnown_ = true;
-  readBackRetriesLeft_ = 0;
-  const bool kept = listener_.unitRegistersRead({block, current_->purpose, current_->ramEqualsEeprom, sent_});
-  sent_.clear();
-  restorePointCurrent_ = kept;
-  if (checked) listener_.sendsVerified(differ);
-  if (!kept && current_->purpose == BlockPurpose::RestorePoint)
-    restorePointFailed(RestorePointProblem::NotKept);
+  if (current_->block == BlockKind::Diagnostics) return takeDiagnosticBlock(block);
+  takeRegisterBlock(block);
 }
 
 void LinkEngine::giveUpBlock(ReadFailure why) {
-  if (current_->block == BlockKind::Registers) {
-    switch (current_->purpose) {
-      case BlockPurpose::Connection: return;  // the status line already says the unit is silent
-      case BlockPurpose::ReadBack: return readBackFailed();
-      case BlockPurpose::RestorePoint: return restorePointFailed(RestorePointProblem::NoAnswer);
-      default: break;
-    }
+  if (current_->owed) {
+    if (current_->block == BlockKind::Diagnostics) return;  // the register block still comes, unwitnessed
+    if (current_->purpose == BlockPurpose::Asked) listener_.blockReadFailed(current_->block, why);
+    return owedReadFailed();
   }
+  if (current_->block == BlockKind::Registers && current_->purpose == BlockPurpose::RestorePoint)
+    return restorePointFailed(RestorePointProblem::NoAnswer);
   listener_.blockReadFailed(current_->block, why);
 }
 

@@ -35,6 +35,7 @@
 #include "core/link/frames.h"
 #include "core/link/serial_line.h"
 #include "core/link/unit_block.h"
+#include "core/link/unit_identity.h"
 #include "core/registers/register_block.h"
 
 namespace dravo {
@@ -60,9 +61,12 @@ class LinkListener {
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.
   virtual void emulationCodeAccepted(const EmulationOutcome& outcome) = 0;
-  // Every register block taken from the unit. The listener decides what the image becomes
-  // (the engine never changes it) and answers whether the block is kept as a restore point.
+  // Every register block taken from the unit, judged by the identity rule. The listener
+  // decides what the image becomes (the engine never changes the screen's registers) and
+  // answers whether the block is kept as a restore point. A block from another unit, or from
+  // the unit changed by another tool, comes as a read on connection whatever it was read for.
   virtual bool unitRegistersRead(const UnitBlockRead& read) = 0;
+  // A diagnostic block the technician asked for.
   virtual void diagnosticBlockAccepted(const DiagnosticBlock& block) = 0;
   // The registers sent since the last read were read back; those the unit holds otherwise.
   virtual void sendsVerified(const std::vector<RegisterMismatch>& differ) = 0;
@@ -71,9 +75,13 @@ class LinkListener {
   // The unit's block could not be kept before ACTION: true goes on without a restore point,
   // false drops the action. Asked while the line is held, so nothing overtakes it.
   virtual bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) = 0;
-  // After a send or a command the unit's block could not be read back: what it holds is not
-  // known until a block arrives. It is asked for again every second for a while.
-  virtual void unitImageUnknown() {}
+  // Another unit answers: what belonged to the unit before goes. Told once, before the new
+  // unit's block. DROPPED: requests waiting to change the unit were dropped unsent.
+  virtual void anotherUnit(bool /*dropped*/) {}
+  // What the unit holds could not be read (a read-back after a send or a command, or the read
+  // owed after a gap): not known until a block arrives, asked for again about every second.
+  // Told once. DROPPED: requests that waited behind the read were dropped unsent.
+  virtual void unitImageUnknown(UnknownBecause /*why*/, bool /*dropped*/) {}
   // A request that changes the unit goes out now; its read-back (if any) follows.
   virtual void unitChangeStarted(UnitChange /*change*/) {}
   // RAM to EEPROM writes this STAVJ, built from the unit's own.
@@ -87,6 +95,7 @@ struct LinkTimers {
   Timer& zpozdeni;      // 50 ms delayed send
   Timer& zpozServis;    // 50 ms service-record step
   Timer& replyTimeout;  // ends an answer that has stopped arriving
+  const Clock& clock;
 };
 
 // The gap after which an answer that has not fully arrived is given up: the unit's time to
@@ -94,12 +103,9 @@ struct LinkTimers {
 inline constexpr int ReplyTimeoutMs = 200;
 // After a factory reset or EEPROM to RAM the unit rewrites its RAM before it answers again.
 inline constexpr int UnitSettleTicks = 6;  // delay ticks of 50 ms: 300 ms
-// Polls in a row without an answer after which the unit counts as gone: whoever answers next
-// may be another unit, so its block is read before anything else.
-inline constexpr int SilentAfterMissedPolls = 3;
-// A read-back that could not be had is asked for again about every second, ten times.
-inline constexpr int ReadBackRetryTicks = 12;  // 600 ms, with the read's own 400 ms of time-outs
-inline constexpr int ReadBackRetries = 10;
+// A read owed (after a gap, or a read-back not had) that could not be had is asked for again
+// this long after, for as long as it takes.
+inline constexpr int OwedReadRetryMs = 1000;
 
 enum class ConnectionRead { Yes, No };
 
@@ -118,6 +124,11 @@ class LinkEngine {
   // A port is open again: the unit's block is read first (unless told not to), then polling
   // resumes. The image is untouched.
   void lineRestored(ConnectionRead read = ConnectionRead::Yes);
+  // The poll's interval, for how long a silence may last before the unit may have changed.
+  void setPollInterval(int ms) { pollIntervalMs_ = ms; }
+  // A poll tick that asked nothing (a recording is on the screen): the unit was not watched,
+  // so its block is read before anything else.
+  void pollHeld();
 
   // The technician's requests, queued in the order made.
   void readRegisters();
@@ -146,11 +157,10 @@ class LinkEngine {
   std::uint64_t pollsNotAnswered() const { return pollsNotAnswered_; }    // not one byte came
   std::uint64_t liveFramesRefused() const { return liveFramesRefused_; }  // came, failed a check
   std::size_t lastCheckedCount() const { return lastChecked_; }  // registers the last read-back compared
-  // The unit's block was kept since the link last changed, and no reset or EEPROM to RAM
-  // has changed it since.
-  bool restorePointCurrent() const { return restorePointCurrent_; }
-  // False from a read-back that could not be had until a block arrives.
+  // False from a read-back or an owed read that could not be had until a block arrives.
   bool unitImageKnown() const { return unitKnown_; }
+  // A read is owed before anything else goes out: the unit may have changed.
+  bool readOwed() const { return owed_ != Owed::Nothing; }
 
  private:
   struct Job {
@@ -165,6 +175,7 @@ class LinkEngine {
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled
     bool copiesToEeprom = false;   // Write: RAM to EEPROM; read back as what both hold
     bool ramEqualsEeprom = false;  // BlockRead: after a command that made RAM and EEPROM alike
+    bool owed = false;             // BlockRead: who is behind the cable must be read before all else
     int ticks = 0;                 // Settle: delay ticks left
   };
   // Bytes that arrive while the engine is busy with an event (a write can let the port signal
@@ -190,15 +201,24 @@ class LinkEngine {
   void checkSendsNext();
   static Job blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom = false);
   static Job settle(int ticks);
+  Job readBack(bool ramEqualsEeprom);
   bool registerReadQueued(BlockPurpose purpose) const;
 
-  // The unit behind the line: reads on connection, restore points, an image not known.
+  // The unit behind the line: reads owed after a gap, the identity of every block, restore
+  // points, an image not known.
+  enum class Owed { Nothing, Connection, ReadBack };
+  bool gapSinceHeard() const;
+  void heard(bool liveFrame);
+  void owe(Owed read);
+  void queueOwedRead();
+  bool owedReadFirst();
+  void owedReadFailed();
+  bool dropUnitRequests();
   bool keepRestorePointFirst();
   void restorePointFailed(RestorePointProblem why);
-  void readBackFailed();
-  void missedPoll();
-  void answeredPoll();
   void writeEepromCopy();
+  void takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block);
+  void takeDiagnosticBlock(const DiagnosticBlock& block);
 
   // Exchanges that expect an answer.
   void ask(std::uint8_t code, PendingReply awaiting, std::size_t length);
@@ -241,9 +261,15 @@ class LinkEngine {
 
   bool restorePointCurrent_ = false;
   bool unitKnown_ = true;
-  int readBackRetriesLeft_ = 0;
-  int missedPolls_ = 0;
-  bool connectionReadOwed_ = false;        // the unit went silent: read its block when it answers
+  int pollIntervalMs_ = 0;
+  UnitIdentity identity_;
+  std::optional<std::int64_t> lastHeardMs_;  // the unit's last accepted answer
+  Owed owed_ = Owed::Nothing;
+  bool owedBothMemories_ = false;    // the owed read-back follows a command that made RAM and EEPROM alike
+  std::int64_t retryAtMs_ = 0;       // an owed read not had is asked for again from then
+  Witness witness_ = Witness::None;  // what the diagnostic block of the owed read said
+  std::optional<DiagnosticBlock> witnessBlock_;
+  bool anotherUnitTold_ = false;           // an asked diagnostic block said so before its registers came
   std::optional<std::uint8_t> unitStavj_;  // STAVJ of the block last read
 
   LiveFrame liveFrame_{};

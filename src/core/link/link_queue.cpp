@@ -17,6 +17,16 @@ LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool
   return job;
 }
 
+// What the unit holds after a send or a command: owed, so that nothing goes out before it and
+// it is asked for again until it is had.
+LinkEngine::Job LinkEngine::readBack(bool ramEqualsEeprom) {
+  owe(Owed::ReadBack);
+  owedBothMemories_ = ramEqualsEeprom;
+  Job job = blockRead(BlockKind::Registers, BlockPurpose::ReadBack, ramEqualsEeprom);
+  job.owed = true;
+  return job;
+}
+
 LinkEngine::Job LinkEngine::settle(int ticks) {
   Job job{Job::Kind::Settle, {}};
   job.ticks = ticks;
@@ -113,13 +123,18 @@ void LinkEngine::enqueue(Job job) {
   pump();
 }
 
-// The next request runs when nothing else holds the line; with none left, polling resumes.
+// The next request runs when nothing else holds the line, after the read owed if one is; with
+// none left, polling resumes.
 void LinkEngine::pump() {
   if (failed_ || current_ || awaiting_) return;
+  owedReadFirst();
   if (queue_.empty()) {
     timers_.obeznik.enable();  // a full interval from the last request
+    // Without polling, the delay tick asks again for a read owed.
+    if (owed_ != Owed::Nothing && pollIntervalMs_ <= 0) timers_.zpozdeni.enable();
     return;
   }
+  timers_.zpozdeni.disable();  // a retry's idle tick: a job's delay is a full one
   timers_.obeznik.disable();
   pollOwed_ = false;  // after a request, the next poll comes a full interval on
   current_ = std::move(queue_.front());
@@ -155,11 +170,14 @@ void LinkEngine::startJob() {
 void LinkEngine::writeJob(const Job& job) {
   if (!write(job.bytes)) return;
   if (job.changesUnit) {
-    queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack, true));
+    // The unit comes back with its defaults, or with its EEPROM's block.
+    if (job.change == UnitChange::FactoryReset) identity_.factoryResetSent();
+    if (job.change == UnitChange::EepromToRam) identity_.eepromToRamSent();
+    queue_.push_front(readBack(true));
     queue_.push_front(settle(UnitSettleTicks));
   }
   // What was copied is read back: it is what the EEPROM now holds, and it checks the sends.
-  if (job.copiesToEeprom) queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack, true));
+  if (job.copiesToEeprom) queue_.push_front(readBack(true));
   finishJob();
 }
 
@@ -201,7 +219,7 @@ void LinkEngine::checkSendsNext() {
     if (next.send) return;
     if (next.kind == Job::Kind::BlockRead && next.block == BlockKind::Registers) return;
   }
-  queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack));
+  queue_.push_front(readBack(false));
 }
 
 }  // namespace dravo

@@ -1,27 +1,166 @@
-// The unit behind the line: its block read first whenever the link starts or the unit answers
-// again after silence (it may be another unit), a restore point before every request that
-// overwrites what the unit holds, and a read-back that could not be had asked for again.
+// The unit behind the line. Whenever the unit may have changed (the link started, the unit
+// unheard for longer than a gap, polls held, a reset or a copy not read back) a read is owed,
+// and nothing goes out before it. Every block the unit gives is judged by the identity rule,
+// whatever it was read for; another unit stops whatever was waiting to go out.
+#include <utility>
+
 #include "core/link/link_engine.h"
 #include "core/registers/register_rules.h"
 
 namespace dravo {
 
-void LinkEngine::missedPoll() {
-  if (++missedPolls_ < SilentAfterMissedPolls) return;
-  connectionReadOwed_ = true;
-  restorePointCurrent_ = false;  // whoever answers next is read and kept first
+bool LinkEngine::gapSinceHeard() const {
+  return lastHeardMs_ &&
+         timers_.clock.nowMs() - *lastHeardMs_ > silenceGapMs(pollIntervalMs_, ReplyTimeoutMs);
 }
 
-void LinkEngine::answeredPoll() {
-  missedPolls_ = 0;
-  if (!connectionReadOwed_) return;
-  connectionReadOwed_ = false;
-  if (!registerReadQueued(BlockPurpose::Connection))
-    queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::Connection));
+// A live frame after a gap may be another unit's: its block is read at once.
+void LinkEngine::heard(bool liveFrame) {
+  const std::int64_t now = timers_.clock.nowMs();
+  if (liveFrame && gapSinceHeard()) {
+    owe(Owed::Connection);
+    retryAtMs_ = now;
+  }
+  lastHeardMs_ = now;
+}
+
+// A read-back owed after a command outranks a read on connection: its block is judged by what
+// the command leaves.
+void LinkEngine::owe(Owed read) {
+  restorePointCurrent_ = false;  // whoever answers is read, and kept, first
+  if (owed_ != Owed::ReadBack) owed_ = read;
+}
+
+void LinkEngine::pollHeld() {
+  if (failed_) return;
+  owe(Owed::Connection);
+}
+
+// True when the owed read was put first: before the technician's requests at once, on its own
+// once a retry is due.
+bool LinkEngine::owedReadFirst() {
+  if (owed_ == Owed::Nothing && gapSinceHeard()) {
+    owe(Owed::Connection);
+    retryAtMs_ = timers_.clock.nowMs();
+  }
+  if (owed_ == Owed::Nothing) return false;
+  if (queue_.empty() && timers_.clock.nowMs() < retryAtMs_) return false;
+  queueOwedRead();
+  return true;
+}
+
+// The diagnostic block goes first where the tool holds one to compare with: it tells twins apart.
+void LinkEngine::queueOwedRead() {
+  // A read-back waits behind the unit's settling: it is the read owed.
+  if (!queue_.empty() && (queue_.front().owed || queue_.front().kind == Job::Kind::Settle)) return;
+  const bool askedServes =
+      owed_ == Owed::Connection && !queue_.empty() && queue_.front().kind == Job::Kind::BlockRead &&
+      queue_.front().block == BlockKind::Registers && queue_.front().purpose == BlockPurpose::Asked;
+  if (askedServes) {
+    queue_.front().owed = true;  // the technician's read is judged the same: one read, not two
+  } else {
+    Job registers = blockRead(BlockKind::Registers,
+                              owed_ == Owed::ReadBack ? BlockPurpose::ReadBack : BlockPurpose::Connection,
+                              owed_ == Owed::ReadBack && owedBothMemories_);
+    registers.owed = true;
+    queue_.push_front(std::move(registers));
+  }
+  witness_ = Witness::None;
+  witnessBlock_.reset();
+  if (!identity_.hasWitness()) return;
+  Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
+  diagnostics.owed = true;
+  queue_.push_front(std::move(diagnostics));
+}
+
+// Nothing waits behind a read that could not be had: the unit may be another by now. The read
+// is asked for again a second on, for as long as it takes.
+void LinkEngine::owedReadFailed() {
+  const bool dropped = dropUnitRequests();
+  retryAtMs_ = timers_.clock.nowMs() + OwedReadRetryMs;
+  if (witness_ == Witness::Other && !anotherUnitTold_) {  // its diagnostic block said so already
+    identity_.forget();
+    identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
+    emulationRunning_ = emulationWatched_ = false;
+    anotherUnitTold_ = true;
+    listener_.anotherUnit(false);
+  }
+  if (!unitKnown_ && !dropped) return;  // said already
+  unitKnown_ = false;
+  listener_.unitImageUnknown(
+      owed_ == Owed::ReadBack ? UnknownBecause::ReadBackNotHad : UnknownBecause::ConnectionReadNotHad,
+      dropped);
+}
+
+bool LinkEngine::dropUnitRequests() {
+  const bool any = !queue_.empty();
+  queue_.clear();
+  return any;
+}
+
+void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block) {
+  const Job& job = *current_;
+  IdentityJudgement judged = identity_.judge(block, sent_, std::exchange(witness_, Witness::None));
+  const bool toldAlready = std::exchange(anotherUnitTold_, false);
+  if (toldAlready) judged.verdict = UnitVerdict::Other;
+  const bool elsewhere =
+      judged.verdict == UnitVerdict::Other || judged.verdict == UnitVerdict::ChangedElsewhere;
+  // Whatever waited to go out was meant for what the tool knew: none of it goes.
+  const bool dropped = elsewhere && dropUnitRequests();
+  if (judged.verdict == UnitVerdict::Other && !toldAlready) {
+    identity_.forget();
+    if (witnessBlock_) identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
+    emulationRunning_ = emulationWatched_ = false;
+    listener_.anotherUnit(dropped);
+  }
+  witnessBlock_.reset();
+  const bool bothMemories = job.ramEqualsEeprom && !elsewhere;
+  identity_.taken(block, bothMemories);
+  heard(false);
+  owed_ = Owed::Nothing;
+  unitKnown_ = true;
+  unitStavj_ = block[reg::STAVJ];
+  const bool checked = !sent_.empty() && !elsewhere;
+  lastChecked_ = sent_.size();
+  const std::vector<RegisterMismatch> differ = sent_.compare(block);
+  // The technician's own read replaces the screen whoever answers; any other read of another
+  // unit (or one changed elsewhere) is that unit's connection.
+  const BlockPurpose purpose =
+      elsewhere && job.purpose != BlockPurpose::Asked ? BlockPurpose::Connection : job.purpose;
+  const bool kept = listener_.unitRegistersRead({block, purpose, bothMemories, sent_, judged});
+  sent_.clear();
+  restorePointCurrent_ = kept;
+  if (checked) listener_.sendsVerified(differ);
+  if (!kept && purpose == BlockPurpose::RestorePoint) restorePointFailed(RestorePointProblem::NotKept);
+}
+
+// The diagnostic block of an owed read waits for the register block; one the technician asked
+// for that says another unit stops everything and owes the new unit's register block.
+void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
+  const std::int64_t now = timers_.clock.nowMs();
+  heard(false);
+  const Witness said = identity_.judgeDiagnostics(block, now);
+  if (current_->owed) {
+    witness_ = said;
+    witnessBlock_ = block;
+    if (said == Witness::Same) identity_.diagnosticsTaken(block, now);
+    return;
+  }
+  if (said == Witness::Other) {
+    const bool dropped = dropUnitRequests();
+    identity_.forget();
+    emulationRunning_ = emulationWatched_ = false;
+    anotherUnitTold_ = true;
+    listener_.anotherUnit(dropped);
+    owe(Owed::Connection);
+    retryAtMs_ = now;
+  }
+  identity_.diagnosticsTaken(block, now);
+  listener_.diagnosticBlockAccepted(block);
 }
 
 // A guarded request waits behind a read of the unit's block, unless that block is kept
-// already and no reset or EEPROM to RAM has changed it since.
+// already and nothing has changed the unit since.
 bool LinkEngine::keepRestorePointFirst() {
   Job& job = *current_;
   if (!job.guarded || job.backupWaived || restorePointCurrent_) return false;
@@ -39,18 +178,6 @@ void LinkEngine::restorePointFailed(RestorePointProblem why) {
   if (!listener_.goOnWithoutRestorePoint(*guarded.guarded, why) || failed_) return;
   guarded.backupWaived = true;
   queue_.push_front(std::move(guarded));
-}
-
-void LinkEngine::readBackFailed() {
-  if (unitKnown_) {
-    unitKnown_ = false;
-    readBackRetriesLeft_ = ReadBackRetries;
-    listener_.unitImageUnknown();
-  }
-  if (readBackRetriesLeft_ <= 0) return;  // the next read on connection will tell
-  --readBackRetriesLeft_;
-  queue_.push_front(blockRead(BlockKind::Registers, BlockPurpose::ReadBack, current_->ramEqualsEeprom));
-  queue_.push_front(settle(ReadBackRetryTicks));
 }
 
 void LinkEngine::writeEepromCopy() {

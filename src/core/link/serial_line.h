@@ -29,6 +29,13 @@ class Timer {
   virtual bool enabled() const = 0;
 };
 
+// Monotonic milliseconds: how long the unit has been silent, and how old a witness is.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::int64_t nowMs() const = 0;
+};
+
 }  // namespace dravo
 
 namespace dravo {

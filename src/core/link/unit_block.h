@@ -7,6 +7,7 @@
 
 #include "core/link/block_checks.h"
 #include "core/link/frames.h"
+#include "core/link/unit_identity.h"
 
 namespace dravo {
 
@@ -34,6 +35,8 @@ enum class UnitChange {
   ServiceRecord
 };
 enum class RestorePointProblem { NoAnswer, NotKept };
+// Why what the unit holds is not known.
+enum class UnknownBecause { ReadBackNotHad, ConnectionReadNotHad };
 enum class Backup { Required, Waived };
 
 // A register block taken from the unit (two reads agreed).
@@ -42,6 +45,7 @@ struct UnitBlockRead {
   BlockPurpose purpose;
   bool ramEqualsEeprom;       // after EEPROM to RAM, a factory reset or RAM to EEPROM
   const SentRegisters& sent;  // written since the last read; this block checks them
+  IdentityJudgement identity;
 };
 
 }  // namespace dravo
