@@ -55,10 +55,10 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
     SCOPED_TRACE(static_cast<int>(c.source));
     ScreenImage screen;
     const SentRegisters none;
-    const UnitBlockRead first{risingUnit, BlockPurpose::Asked, false, none};
+    const UnitBlockRead first{risingUnit, BlockPurpose::Asked, false, none, {}};
     screen.change({ImageSource::UnitAsked, {}, &first});
     // The unit meanwhile holds the falling image; taken over a file, it is its last block read.
-    const UnitBlockRead read{falling, purposeOf(c.source), false, none};
+    const UnitBlockRead read{falling, purposeOf(c.source), false, none, {}};
     if (c.source == ImageSource::UnitsImageTaken) {
       screen.change({ImageSource::UnitAsked, {}, &read});
       screen.change({ImageSource::File, risingUnit});

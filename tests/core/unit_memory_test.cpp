@@ -66,9 +66,9 @@ TEST(UnitMemory, ChangesNotInEeprom) {
     m.unitRead(blockOf(1), c.eepromKnown);
     SentRegisters sent;
     sent.record(reg::VolDorMax, 3);
-    if (c.sentAndReadBack) m.take({blockOf(3), BlockPurpose::ReadBack, false, sent}, screen);
+    if (c.sentAndReadBack) m.take({blockOf(3), BlockPurpose::ReadBack, false, sent, {}}, screen);
     if (c.thenFill >= 0)
-      m.take({blockOf(static_cast<std::uint8_t>(c.thenFill)), BlockPurpose::ReadBack, c.bothMemories, {}},
+      m.take({blockOf(static_cast<std::uint8_t>(c.thenFill)), BlockPurpose::ReadBack, c.bothMemories, {}, {}},
              screen);
     EXPECT_EQ(m.unburned(), c.unburned) << c.what;
   }
@@ -76,6 +76,23 @@ TEST(UnitMemory, ChangesNotInEeprom) {
   m.unitRead(blockOf(1), true);
   m.unitRead(blockOf(2), false);
   EXPECT_TRUE(m.unburned());
+}
+
+// What was not in the EEPROM of one unit is nothing of the next one's, whatever the screen holds.
+TEST(UnitMemory, ChangesNotInEepromStayWithTheirUnit) {
+  for (const ImageOrigin origin : {ImageOrigin::Unit, ImageOrigin::File}) {
+    UnitMemory m;
+    RegisterBlock screen;
+    screen.assign(blockOf(1));
+    m.unitRead(blockOf(1), true);
+    m.imageReplaced(blockOf(1), origin);
+    SentRegisters sent;
+    sent.record(reg::VolDorMax, 3);
+    m.take({blockOf(3), BlockPurpose::ReadBack, false, sent, {UnitVerdict::Same, false, {}}}, screen);
+    ASSERT_TRUE(m.unburned());
+    m.take({blockOf(7), BlockPurpose::Connection, false, {}, {UnitVerdict::Other, false, {}}}, screen);
+    EXPECT_FALSE(m.unburned()) << static_cast<int>(origin);
+  }
 }
 
 // STAVJ holds bits the unit sets itself: they never make a change to burn or to send.
@@ -113,17 +130,22 @@ TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
     std::uint8_t castIgn, hraNap;  // the screen afterwards: an untouched register, the edit
     bool otherUnit, fileDiffers;
     std::size_t unsentAfter;
+    UnitVerdict verdict = UnitVerdict::Same;  // the identity rule's, as the engine gives it
   };
   const Case cases[] = {
       {"asked: replaces, edit gone", ImageOrigin::Unit, BlockPurpose::Asked, 2, false, 2, 2, false, false, 0},
       {"never filled: the unit's", ImageOrigin::Start, BlockPurpose::Connection, 2, false, 2, 2, false, false,
-       0},
+       0, UnitVerdict::FirstSight},
       {"same unit again: edits stay", ImageOrigin::Unit, BlockPurpose::Connection, 1, false, 1, 60, false,
        false, 1},
-      {"another unit: its block", ImageOrigin::Unit, BlockPurpose::Connection, 2, false, 2, 2, true, false,
-       0},
+      {"another unit: its block", ImageOrigin::Unit, BlockPurpose::Connection, 2, false, 2, 2, true, false, 0,
+       UnitVerdict::Other},
+      {"changed by another tool: its block", ImageOrigin::Unit, BlockPurpose::Connection, 2, false, 2, 2,
+       true, false, 0, UnitVerdict::ChangedElsewhere},
       {"a file: kept, differences unsent", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5, 60,
-       false, true, 31},
+       false, true, 31, UnitVerdict::FirstSight},
+      {"a file, the same unit: nothing asked", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5, 60,
+       false, false, 31},
       {"read-back: edit kept over it", ImageOrigin::Unit, BlockPurpose::ReadBack, 3, true, 3, 60, false,
        false, 1},
       {"emulation end: edit kept", ImageOrigin::Unit, BlockPurpose::Emulation, 3, false, 3, 60, false, false,
@@ -149,11 +171,12 @@ TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
     Block unit = blockOf(c.unitFill);
     unit[reg::STAVJ] = 0x85;
     if (c.sentVolDorMax) unit[reg::VolDorMax] = 90;
-    const BlockTaken taken = m.take({unit, c.purpose, false, sent}, screen);
+    const BlockTaken taken = m.take({unit, c.purpose, false, sent, {c.verdict, false, {}}}, screen);
     EXPECT_EQ(screen[reg::CasIgnLambdy], c.castIgn) << c.what;
     EXPECT_EQ(screen[reg::HraNapLambda], c.origin == ImageOrigin::Start ? 2 : c.hraNap) << c.what;
     EXPECT_EQ(screen[reg::STAVJ], 0x85) << c.what;  // always the unit's
     EXPECT_EQ(taken.otherUnit, c.otherUnit) << c.what;
+    EXPECT_EQ(taken.changedElsewhere, c.verdict == UnitVerdict::ChangedElsewhere) << c.what;
     EXPECT_EQ(taken.fileDiffers, c.fileDiffers) << c.what;
     EXPECT_EQ(m.unsentRegisters(screen.bytes()).size(), c.unsentAfter) << c.what;
     if (c.otherUnit) {

@@ -23,26 +23,32 @@ bool contains(const std::vector<int>& list, int n) {
 
 BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
   const Block block = copy(read.block);
-  const std::optional<Block> known = ram_;
   // What the unit's RAM held as far as the tool knew, with what was written since.
-  Block believed = known.value_or(baseline_);
+  Block believed = ram_.value_or(baseline_);
   for (int n = FirstCompared; n <= LastCompared; ++n)
     if (const auto sent = read.sent.valueSent(n)) believed[static_cast<std::size_t>(n)] = *sent;
   const std::vector<int> edits = differing(screen.bytes(), believed);
+  const std::optional<Block> known = ram_;
+  const UnitVerdict verdict = read.identity.verdict;
+  if (verdict == UnitVerdict::Other || verdict == UnitVerdict::ChangedElsewhere) {
+    ramChangedByTool_ = false;  // that was of the unit, or the settings, before
+    eeprom_.reset();
+  }
   unitRead(block, read.ramEqualsEeprom);
   if (!read.sent.empty() && !read.ramEqualsEeprom) ramChangedByTool_ = true;  // the unit took them
   BlockTaken taken;
   switch (read.purpose) {
     case BlockPurpose::Asked:
+      // Another unit's block as asked for: the image it replaces is kept aside, edits and all.
+      if ((verdict == UnitVerdict::Other || verdict == UnitVerdict::ChangedElsewhere) &&
+          origin_ != ImageOrigin::Start) {
+        beforeInterruption_ = copy(screen.bytes());
+        taken.keptAside = true;
+      }
       replace(screen, block);
       taken.screen = BlockTaken::Screen::Replaced;
       break;
-    case BlockPurpose::Connection: {
-      // As the tool left it, whether or not the last writes were read back.
-      const bool same = known && (differing(block, *known).empty() || differing(block, believed).empty());
-      taken = onConnection(block, same ? std::optional<Block>() : known, same, screen);
-      break;
-    }
+    case BlockPurpose::Connection: taken = onConnection(block, known, verdict, screen); break;
     case BlockPurpose::ReadBack:
     case BlockPurpose::Emulation:
       for (int n = FirstCompared; n <= LastCompared; ++n)
@@ -56,20 +62,22 @@ BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
   return taken;
 }
 
-BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Block>& known, bool sameUnit,
-                                    RegisterBlock& screen) {
+// The same unit keeps the image and its edits. The unit of another (or one changed by another
+// tool) replaces an image that came from a unit, the old one kept aside; a file or a text on
+// the screen stays, its differences asked about.
+BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Block>& known,
+                                    UnitVerdict verdict, RegisterBlock& screen) {
   BlockTaken taken;
   if (origin_ == ImageOrigin::Start) {
     replace(screen, block);
     taken.screen = BlockTaken::Screen::Replaced;
-  } else if (sameUnit) {
-    // The same unit, as the tool left it: the image and its edits stay.
+  } else if (verdict == UnitVerdict::Same) {
+    // As the tool left it: the image and its edits stay.
   } else if (origin_ == ImageOrigin::Unit) {
     taken.otherUnit = true;
+    taken.changedElsewhere = verdict == UnitVerdict::ChangedElsewhere;
     taken.differ = differing(block, known.value_or(copy(screen.bytes())));
     beforeInterruption_ = copy(screen.bytes());
-    ramChangedByTool_ = false;  // that belonged to the unit before
-    eeprom_.reset();
     replace(screen, block);
     taken.screen = BlockTaken::Screen::Replaced;
   } else {

@@ -23,6 +23,9 @@ struct BlockTaken {
   // port, or one changed by another tool. The screen shows the unit's block; the image it
   // showed before, edits and all, is kept (beforeInterruption).
   bool otherUnit = false;
+  bool changedElsewhere = false;  // the same unit (its diagnostic block says so), changed by another tool
+  // The technician's read brought another unit's block: the image it replaced is kept aside.
+  bool keptAside = false;
   // The screen holds a file or a text that differs from the unit: kept, its differences
   // framed as unsent.
   bool fileDiffers = false;
@@ -36,9 +39,9 @@ class UnitMemory {
   // A register block from the unit, and what the screen's image becomes by it: the one place
   // where a block from the unit reaches the image.
   //   Asked         the unit's block replaces the image
-  //   Connection    nothing held yet: the unit's block; the same unit as last known: the
-  //                 image and its edits stay; another unit: its block, the old image kept
-  //                 aside; a file or text: kept, its differences become unsent changes
+  //   Connection    nothing held yet: the unit's block; the same unit (by the identity rule,
+  //                 read.identity): the image and its edits stay; another unit: its block,
+  //                 the old image kept aside; a file or text: kept, its differences asked about
   //   ReadBack,     the unit's block, with every change the technician made and did not
   //   Emulation     send kept over it as an unsent change
   //   RestorePoint  the image stays
@@ -67,7 +70,7 @@ class UnitMemory {
 
  private:
   static Block copy(std::span<const std::uint8_t, BlockLength> b);
-  BlockTaken onConnection(const Block& block, const std::optional<Block>& known, bool sameUnit,
+  BlockTaken onConnection(const Block& block, const std::optional<Block>& known, UnitVerdict verdict,
                           RegisterBlock& screen);
   void replace(RegisterBlock& screen, const Block& block);
   std::optional<Block> ram_, eeprom_, beforeInterruption_;
