@@ -47,11 +47,12 @@ TEST(SessionJournal, KeepsReadsAndEachChangeWithTheBlocksBeforeAndAfter) {
   const Case cases[] = {
       {"a read is kept", [](auto& j, auto& o) { read(j, o, P::Asked, 5); }, {{K::Read, 5, 0, ""}}},
       {"a restore point alone is no event", [](auto& j, auto& o) { read(j, o, P::RestorePoint, 5); }, {}},
-      {"a send: the restore point before, the read-back after",
+      {"a send: the restore point kept before it, the read-back after",
        [](auto& j, auto& o) {
+         j.restorePointKept("zaloha/2026-12-16_10-32-05.cfg");
          read(j, o, P::RestorePoint, 5);
          change(j, o, C::SendBlock);
-         j.restorePointKept("zaloha/2026-12-16_10-32-05.cfg");
+         j.restorePointKept("zaloha/2026-12-16_10-32-06.cfg");  // the read-back's own, kept first
          read(j, o, P::ReadBack, 6);
        },
        {{K::Send, 6, 5, "zaloha/2026-12-16_10-32-05.cfg"}}},

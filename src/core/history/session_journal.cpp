@@ -49,7 +49,10 @@ std::optional<HistoryEvent> SessionJournal::changeStarted(UnitChange change, con
     now.detail = detail;
     return now;
   }
-  if (waiting_.empty()) before_ = lastUnitBlock_;
+  if (waiting_.empty()) {
+    before_ = lastUnitBlock_;
+    beforeFile_ = restorePointFile_;
+  }
   if (std::find(waiting_.begin(), waiting_.end(), change) == waiting_.end()) waiting_.push_back(change);
   return std::nullopt;
 }
@@ -70,12 +73,12 @@ std::vector<HistoryEvent> SessionJournal::closeChanges(const std::optional<Regis
     e.kind = kind;
     e.image = after;
     e.before = before_;
-    e.detail = restorePointFile_;
+    e.detail = beforeFile_;
     events.push_back(std::move(e));
   }
   waiting_.clear();
   before_.reset();
-  restorePointFile_.clear();
+  beforeFile_.clear();
   return events;
 }
 

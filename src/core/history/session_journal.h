@@ -20,7 +20,8 @@ class SessionJournal {
   // A change goes out: errors cleared and a service record are events now (DETAIL says what
   // was written); the others wait for their read-back.
   std::optional<HistoryEvent> changeStarted(UnitChange change, const std::string& detail = {});
-  void restorePointKept(const std::string& file) { restorePointFile_ = file; }  // named in the change
+  // The file a restore point was kept in: a change names the one kept before it went out.
+  void restorePointKept(const std::string& file) { restorePointFile_ = file; }
   // The unit behind the line may be another from here on: a change waiting for its read-back
   // is kept with its result not known.
   std::vector<HistoryEvent> unitMayHaveChanged();
@@ -31,7 +32,8 @@ class SessionJournal {
   std::optional<RegisterImage> lastUnitBlock_;  // what the unit held when last read
   std::optional<RegisterImage> before_;         // ... when the waiting changes began
   std::vector<UnitChange> waiting_;             // sent, not yet read back
-  std::string restorePointFile_;
+  std::string restorePointFile_;                // the newest restore point
+  std::string beforeFile_;                      // ... when the waiting changes began
 };
 
 }  // namespace dravo
