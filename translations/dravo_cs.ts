@@ -1345,6 +1345,64 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <source>Test emulace během jízdy: %1.</source>
         <translation>Test emulace během jízdy: %1.</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní (--no-backup)</source>
+        <translation>nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní (--no-backup)</translation>
+    </message>
+    <message>
+        <source>odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo</source>
+        <translation>odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo</translation>
+    </message>
+    <message>
+        <source>je to odkaz, který nikam nevede</source>
+        <translation>je to odkaz, který nikam nevede</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
+        <translation>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo, a požadavky, které na čtení čekaly, se neodeslaly. Čtení se každou sekundu opakuje.</source>
+        <translation>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo, a požadavky, které na čtení čekaly, se neodeslaly. Čtení se každou sekundu opakuje.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ je znovu načteno.</source>
+        <translation>Nastavení ŘJ je znovu načteno.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se neodeslaly.</source>
+        <translation>Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se neodeslaly.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ změnil jiný program</source>
+        <translation>Nastavení ŘJ změnil jiný program</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</translation>
+    </message>
+    <message>
+        <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
+        <translation>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</translation>
+    </message>
+    <message>
+        <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
+        <translation>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

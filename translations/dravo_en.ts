@@ -1348,6 +1348,64 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <source>Test emulace během jízdy: %1.</source>
         <translation>Emulation test during the drive: %1.</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní (--no-backup)</source>
+        <translation>the unit&apos;s settings were not saved as a backup before the change (%1); going on without it (--no-backup)</translation>
+    </message>
+    <message>
+        <source>odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo</source>
+        <translation>another unit answered than the one the command began with; nothing more was sent</translation>
+    </message>
+    <message>
+        <source>je to odkaz, který nikam nevede</source>
+        <translation>it is a link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Another unit is behind the cable (its diagnostics say so), with the same settings as the one before. Its diagnostics must now be read again; the previous image, unsent changes and all, is in the comparison (Ctrl+D) as “before the interruption”.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
+        <translation>The unit&apos;s settings could not be read: what it holds is not known. The read is repeated every second.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo, a požadavky, které na čtení čekaly, se neodeslaly. Čtení se každou sekundu opakuje.</source>
+        <translation>The unit&apos;s settings could not be read: what it holds is not known, and the requests waiting for the read were not sent. The read is repeated every second.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ je znovu načteno.</source>
+        <translation>The unit&apos;s settings are read again.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se neodeslaly.</source>
+        <translation>Another unit is behind the cable: the requests waiting to go to the previous one were not sent.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>The settings read belong to another unit than the program knew of. The previous image is in the comparison (Ctrl+D) as “before the interruption”.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ změnil jiný program</source>
+        <translation>Another program changed the unit&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>The same unit (its diagnostics say so) holds other settings than the program last knew of: another program changed them. Registers that differ: %1.
+
+%2
+The screen now shows the unit&apos;s settings. The previous image, unsent changes and all, is in the comparison (Ctrl+D) as “before the interruption”; nothing of it goes to the unit until you take it.</translation>
+    </message>
+    <message>
+        <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
+        <translation>What the unit holds is not known: its settings could not be read. The register is not sent; it can be written once the unit answers again and its settings are read.</translation>
+    </message>
+    <message>
+        <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
+        <translation>The units of %1 vehicles hold the same settings: after the interruption it cannot be told which is behind the cable. Choose the vehicle (or read the diagnostics, by which the units are told apart next time).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

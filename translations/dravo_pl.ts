@@ -1348,6 +1348,64 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <source>Test emulace během jízdy: %1.</source>
         <translation>Test emulacji podczas jazdy: %1.</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní (--no-backup)</source>
+        <translation>ustawienia sterownika nie zostały zapisane jako kopia przed zmianą (%1); kontynuacja bez niej (--no-backup)</translation>
+    </message>
+    <message>
+        <source>odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo</source>
+        <translation>odpowiedział inny sterownik niż ten, z którym polecenie się zaczęło; nic więcej nie wysłano</translation>
+    </message>
+    <message>
+        <source>je to odkaz, který nikam nevede</source>
+        <translation>to dowiązanie, które nigdzie nie prowadzi</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Za kablem jest inny sterownik (według diagnostyki), z takimi samymi ustawieniami jak poprzedni. Jego diagnostykę trzeba teraz odczytać ponownie; poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
+        <translation>Nie udało się odczytać ustawień sterownika: co przechowuje, nie wiadomo. Odczyt jest powtarzany co sekundę.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo, a požadavky, které na čtení čekaly, se neodeslaly. Čtení se každou sekundu opakuje.</source>
+        <translation>Nie udało się odczytać ustawień sterownika: co przechowuje, nie wiadomo, a żądania czekające na odczyt nie zostały wysłane. Odczyt jest powtarzany co sekundę.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ je znovu načteno.</source>
+        <translation>Ustawienia sterownika są ponownie odczytane.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se neodeslaly.</source>
+        <translation>Za kablem jest inny sterownik: żądania czekające na wysłanie do poprzedniego nie zostały wysłane.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Odczytane ustawienia należą do innego sterownika niż ten, o którym program wiedział. Poprzedni obraz jest w porównaniu (Ctrl+D) jako „przed przerwaniem”.</translation>
+    </message>
+    <message>
+        <source>Nastavení ŘJ změnil jiný program</source>
+        <translation>Ustawienia sterownika zmienił inny program</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>Ten sam sterownik (według diagnostyki) ma inne ustawienia, niż program ostatnio wiedział: zmienił je inny program. Różnych rejestrów: %1.
+
+%2
+Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”; nic z niego nie zostanie wysłane do sterownika, dopóki go nie przejmiesz.</translation>
+    </message>
+    <message>
+        <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
+        <translation>Co przechowuje sterownik, nie wiadomo: nie udało się odczytać jego ustawień. Rejestr nie zostanie wysłany; można go zapisać, gdy sterownik znów odpowie i jego ustawienia zostaną odczytane.</translation>
+    </message>
+    <message>
+        <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
+        <translation>Te same ustawienia mają sterowniki %1 pojazdów: po przerwaniu połączenia nie da się poznać, który jest za kablem. Wybierz pojazd (lub odczytaj diagnostykę, według której sterowniki zostaną następnym razem rozróżnione).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -28,6 +28,17 @@ void DiagnosticsPage::ShowDiagnosticBlock(const DiagnosticBlock& block) {
   showTexts(d);
 }
 
+void DiagnosticsPage::forgetUnit() {
+  diagnostics_.reset();
+  for (QLineEdit* field : {c_.VJednotky, c_.CSerie, c_.RVyroby, c_.PCelkem, c_.PLPG, c_.Servis, c_.CServisu})
+    field->setText(QStringLiteral("0"));
+  for (QLineEdit* counter : c_.counters) counter->setText(QStringLiteral("0"));
+  const QSignalBlocker detached(c_.STacho);
+  c_.STacho->setText(QStringLiteral("0"));
+  mileage_ = 0;
+  mileageKnown_ = mileageEdited_ = false;
+}
+
 void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
   auto set = [](QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); };
   set(c_.VJednotky, d.VJednotky);

@@ -22,9 +22,11 @@ class DiagnosticsPage : public QObject {
                   Prompter& prompter, std::function<ServiceDate()> today);
 
   void ShowDiagnosticBlock(const DiagnosticBlock& block);  // and "naczytane" for two seconds
-  void Button28Click();                                    // read
-  void Button33Click();                                    // clear the errors
-  void Button34Click();                                    // the service record
+  // Another unit behind the cable: the fields as at start, no mileage known, no block read.
+  void forgetUnit();
+  void Button28Click();  // read
+  void Button33Click();  // clear the errors
+  void Button34Click();  // the service record
   void STachoChange();
   void TNacDiagTimer();
   QtTimer TNacDiag{2000};

@@ -49,7 +49,7 @@ EditTracking::UnsentChoice EditTracking::askAboutUnsent(Msg question, Msg send, 
   const std::size_t unsent = image_.unsentCount();
   if (unsent == 0) return UnsentChoice::None;
   const int pressed = prompter_.choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
-                                       {text(send), text(without), text(cancel)});
+                                       {text(send), text(without), text(cancel)}, 0);
   if (pressed == 1) return UnsentChoice::Without;
   if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
   engine_.sendRegisterBlock();

@@ -13,6 +13,10 @@ namespace dravo {
 
 class ImageChanges;
 
+// The name the title gives an image that is no file: at start, and once the unit's settings
+// have replaced a file's on the screen.
+inline constexpr const char* NewFileName = "Novy.cfg";
+
 class FilesPage : public QObject {
  public:
   FilesPage(const FilesControls& controls, QString dataFolder, Prompter& prompter, const ScreenImage& image,

@@ -19,8 +19,9 @@ ImageChanges::Applied ImageChanges::apply(const ImageChange& change) {
   }
   applied.taken = p_.image.change(change).taken;
   show(steps);
-  if (applied.taken.otherUnit) tellOtherUnit(applied.taken.differ);
+  if (applied.taken.otherUnit) tellOtherUnit(applied.taken.differ, applied.taken.changedElsewhere);
   if (applied.taken.fileDiffers) askAboutFile(applied.taken.differ);
+  if (applied.taken.keptAside) p_.notices.show(text(Msg::OtherUnitRead), 10000);
   return applied;
 }
 
@@ -51,15 +52,18 @@ bool ImageChanges::keepRestorePoint(std::span<const std::uint8_t, BlockLength> b
 }
 
 // Said in a box after the event that brought the block: the link is not held by it.
-void ImageChanges::tellOtherUnit(const std::vector<int>& differ) {
+void ImageChanges::tellOtherUnit(const std::vector<int>& differ, bool elsewhere) {
   const auto& before = p_.image.memory().beforeInterruption();
   const std::string lines =
       before ? registerValueLines(Msg::DifferLine, valuesOf(differ, *before, p_.image.block().bytes()),
                                   p_.settings.RegisterNames)
              : std::string();
-  const QString said = text(Msg::OtherUnit, {std::to_string(differ.size()), lines});
+  const QString said = differ.empty() ? text(Msg::OtherUnitSameSettings)
+                                      : text(elsewhere ? Msg::ChangedElsewhere : Msg::OtherUnit,
+                                             {std::to_string(differ.size()), lines});
+  const QString caption = text(elsewhere ? Msg::ChangedElsewhereCaption : Msg::OtherUnitCaption);
   p_.prompter.beep();
-  p_.notices.askAfterThisEvent([this, said] { p_.prompter.message(text(Msg::OtherUnitCaption), said); });
+  p_.notices.askAfterThisEvent([this, caption, said] { p_.prompter.message(caption, said); });
 }
 
 // Kept: the differences stay framed as unsent. Taken: the unit's block replaces the file.
@@ -73,8 +77,11 @@ void ImageChanges::askAboutFile(const std::vector<int>& differ) {
                                p_.settings.RegisterNames)});
   p_.notices.askAfterThisEvent([this, asked] {
     const int pressed = p_.prompter.choose(text(Msg::FileDiffersCaption), asked,
-                                           {text(Msg::FileDiffersTake), text(Msg::FileDiffersKeep)});
-    if (pressed == 0) apply({ImageSource::UnitsImageTaken});
+                                           {text(Msg::FileDiffersTake), text(Msg::FileDiffersKeep)},
+                                           1);  // Enter keeps the file and its edits
+    if (pressed != 0) return;
+    apply({ImageSource::UnitsImageTaken});
+    if (unitsImageTaken) unitsImageTaken();
   });
 }
 

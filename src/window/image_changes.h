@@ -48,13 +48,14 @@ class ImageChanges : public QObject {
   QWidget* compareDialog() const { return compareDialog_; }
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
 
-  std::function<void(const std::string&)> restorePointKept;                       // the restore point's file
+  std::function<void(const std::string&)> restorePointKept;  // the restore point's file
+  std::function<void()> unitsImageTaken;  // the unit's settings replaced a file's on the screen
   std::function<std::optional<std::pair<RegisterImage, QString>>()> fromHistory;  // the compare's source
 
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);
   void show(const ImageChangeSteps& steps);
-  void tellOtherUnit(const std::vector<int>& differ);
+  void tellOtherUnit(const std::vector<int>& differ, bool elsewhere);
   void askAboutFile(const std::vector<int>& differ);
 
   Parts p_;

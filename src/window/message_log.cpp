@@ -38,9 +38,10 @@ void LoggingPrompter::error(const QString& text) {
   shown_.error(text);
 }
 
-int LoggingPrompter::choose(const QString& caption, const QString& text, const QStringList& buttons) {
+int LoggingPrompter::choose(const QString& caption, const QString& text, const QStringList& buttons,
+                            int defaultButton) {
   logBox(caption, text);
-  return shown_.choose(caption, text, buttons);
+  return shown_.choose(caption, text, buttons, defaultButton);
 }
 
 void ClickOpens::watch(QWidget& widget, std::function<void()> clicked) {

@@ -38,7 +38,8 @@ class LoggingPrompter : public Prompter {
   void message(const QString& caption, const QString& text) override;
   bool question(const QString& caption, const QString& text) override;
   void error(const QString& text) override;
-  int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
+  int choose(const QString& caption, const QString& text, const QStringList& buttons,
+             int defaultButton) override;
   int pickItem(const QString& caption, const QString& text, const QStringList& items) override {
     return shown_.pickItem(caption, text, items);
   }

@@ -155,7 +155,8 @@ void SettingsPage::Button6Click() {
   if (const std::size_t unsent = p_.image.unsentCount(); unsent > 0) {
     const int pressed =
         p_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
-                           {text(Msg::EepromToRamDrop), text(Msg::EepromToRamKeep), text(Msg::EepromCancel)});
+                           {text(Msg::EepromToRamDrop), text(Msg::EepromToRamKeep), text(Msg::EepromCancel)},
+                           1);  // Enter keeps the changes
     if (pressed != 0 && pressed != 1) return;
     if (pressed == 0)
       p_.changes.apply({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone
@@ -163,8 +164,12 @@ void SettingsPage::Button6Click() {
   p_.engine.copyEepromToRam();
 }
 
+// A single write to a unit whose settings are not known could land in another unit.
 void SettingsPage::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  if (!p_.connection.refuseWithoutLink()) p_.engine.queueRegisterWrite(address, value);
+  if (p_.connection.refuseWithoutLink()) return;
+  if (!p_.engine.unitImageKnown())
+    return p_.prompter.message(text(Msg::Caution), text(Msg::WriteRefusedUnknown));
+  p_.engine.queueRegisterWrite(address, value);
 }
 
 }  // namespace dravo

@@ -29,7 +29,7 @@ void Form2::FormCreate() {
   if (!options_.startNotice.empty()) p.notices.show(QString::fromStdString(options_.startNotice));
   p.history.open();  // before the first block comes: the unit is matched with its vehicle
   p.files.refreshFileList();
-  p.files.setConfigFileName("Novy.cfg");
+  p.files.setConfigFileName(NewFileName);
   p.readout.HighlightLoadRegion();
   if (!options_.logFile.empty()) p.recording.startRecording(options_.logFile);
 }

@@ -1,6 +1,7 @@
 #include "window/unit_events.h"
 
 #include <QDate>
+#include <utility>
 
 #include "core/registers/register_names.h"
 #include "qt/qt_text.h"
@@ -35,6 +36,10 @@ void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {
 
 bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   p_.connection.unitAnswered();
+  if (!unknownNotice_.isEmpty()) {
+    p_.notices.withdraw(std::exchange(unknownNotice_, QString()));
+    p_.notices.show(text(Msg::UnitReadAgain), 5000);
+  }
   const bool kept = p_.changes.apply({sourceOf(read.purpose), {}, &read}).restorePointKept;
   p_.history.blockRead(read);  // after the restore point: a change's event names its file
   return kept;
@@ -60,11 +65,26 @@ bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProbl
            {what}));
 }
 
-void UnitEvents::unitImageUnknown() {
+// A read-back not had is said in a box; a read owed after a gap in the status line (and the
+// message log), until a block comes: the unit is often just switched off.
+void UnitEvents::unitImageUnknown(UnknownBecause why, bool dropped) {
   p_.history.unitMayHaveChanged();
   p_.prompter.beep();
   p_.edits.refreshEditMarks();  // the status line says so while it lasts
-  p_.notices.tellAfterThisEvent(text(Msg::UnitUnknownNotice));
+  if (why == UnknownBecause::ReadBackNotHad && !dropped)
+    return p_.notices.tellAfterThisEvent(text(Msg::UnitUnknownNotice));
+  if (!unknownNotice_.isEmpty()) p_.notices.withdraw(unknownNotice_);
+  unknownNotice_ = text(dropped ? Msg::UnitReadNotHadDropped : Msg::UnitReadNotHad);
+  p_.notices.show(unknownNotice_);
+}
+
+// What belonged to the unit before goes with it: its diagnostics (and the mileage a service
+// record would write), its drive, its emulation test. Its vehicle goes with the block.
+void UnitEvents::anotherUnit(bool dropped) {
+  p_.diagnostics.forgetUnit();
+  p_.liveDrive.clear();
+  p_.emulation.showStopped();
+  if (dropped) p_.notices.show(text(Msg::OtherUnitDropped), 10000);
 }
 
 void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {

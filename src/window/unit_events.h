@@ -2,6 +2,8 @@
 // would overwrite the unit without a restore point is asked about here.
 #pragma once
 
+#include <QString>
+
 #include "core/link/link_engine.h"
 
 namespace dravo {
@@ -18,7 +20,8 @@ class UnitEvents : public LinkListener {
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   bool unitRegistersRead(const UnitBlockRead& read) override;
   bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
-  void unitImageUnknown() override;
+  void unitImageUnknown(UnknownBecause why, bool dropped) override;
+  void anotherUnit(bool dropped) override;
   void unitChangeStarted(UnitChange change) override;
   void eepromCopyStavj(std::uint8_t stavj) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override;
@@ -28,6 +31,7 @@ class UnitEvents : public LinkListener {
   std::uint32_t mileageForServiceRecord() override;
 
   WindowParts& p_;
+  QString unknownNotice_;  // in the status line while the unit's settings are not known
 };
 
 }  // namespace dravo

@@ -99,24 +99,46 @@ void VehicleHistory::write(HistoryEvent event) {
   writer_->record(std::move(event));
 }
 
-// Another unit behind the port begins a session of its own, with no vehicle until one is known.
+// The identity rule says who gave the block: another unit begins a session of its own, with
+// no vehicle until one is known; the same unit keeps its vehicle, unless after a gap its
+// settings are held by the units of several vehicles and nothing else tells them apart.
 void VehicleHistory::blockRead(const UnitBlockRead& read) {
-  if (read.purpose == BlockPurpose::Connection) newUnit(read.block);
+  switch (read.identity.verdict) {
+    case UnitVerdict::FirstSight: recognise(read.block); break;
+    case UnitVerdict::Other:
+      unitMayHaveChanged();  // a change waiting for its read-back stays the previous unit's
+      newUnit(read.block);
+      break;
+    case UnitVerdict::Same:
+      if (read.purpose == BlockPurpose::Connection && !read.identity.witnessed) askIfTwins(read.block);
+      break;
+    case UnitVerdict::ChangedElsewhere: break;
+  }
   for (HistoryEvent& e : journal_.blockRead(read.purpose, read.block)) write(std::move(e));
-  lastUnitBlock_.emplace();
-  std::copy(read.block.begin(), read.block.end(), lastUnitBlock_->begin());
 }
 
 void VehicleHistory::newUnit(std::span<const std::uint8_t, BlockLength> block) {
-  if (lastUnitBlock_ && std::equal(block.begin(), block.end(), lastUnitBlock_->begin())) return;
-  if (lastUnitBlock_ && writer_) {  // a unit was here before: this is another
+  leaveVehicle();
+  recognise(block);
+}
+
+void VehicleHistory::leaveVehicle() {
+  if (writer_) {
     writer_->endSession(now());
     writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
-    vehicle_.reset();
-    sessionChange_ = {};
-    showVehicle();
   }
-  recognise(block);
+  vehicle_.reset();
+  sessionChange_ = {};
+  showVehicle();
+}
+
+void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
+  if (!reader_ || !vehicle_) return;
+  const std::vector<Vehicle> found = reader_->vehiclesLastHolding(block);
+  if (found.size() < 2) return;
+  leaveVehicle();
+  p_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
+  p_.notices.askAfterThisEvent([this, found] { offer(found); });
 }
 
 // Exactly one vehicle whose unit last held this block is chosen; several are offered.

@@ -70,6 +70,8 @@ class VehicleHistory : public QObject {
   void startWriter(const DatabaseLocation& where);
   void write(HistoryEvent event);
   void newUnit(std::span<const std::uint8_t, BlockLength> block);
+  void leaveVehicle();
+  void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
   void showVehicle();
   void writerDown(const std::string& why);
@@ -84,7 +86,6 @@ class VehicleHistory : public QObject {
   SessionJournal journal_;
   SessionChange sessionChange_;
   std::optional<Vehicle> vehicle_;
-  std::optional<RegisterImage> lastUnitBlock_;
   bool toldUnavailable_ = false;
   QPointer<VehicleDialog> vehicleDialog_;
   QPointer<HistoryWindow> historyWindow_;

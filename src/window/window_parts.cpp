@@ -11,7 +11,7 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       loggedPrompter(prompter, messages),  // the one given; the member below is the logged one
       prompter(loggedPrompter),
       notices(*c.statusLine.bar, loggedPrompter, messages),
-      link(port, image.block(), events),
+      link(port, image.block(), events, 0, [this] { return clock.nowMs(); }),
       readout(c.readout, image),
       edits(c, image, link.engine(), prompter),
       connection(c.statusLine, {options, clock, link, prompter, notices, edits, readout,
@@ -57,6 +57,7 @@ void WindowParts::connectParts(QStatusBar& bar) {
   };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
   changes.fromHistory = [this] { return history.pickImage(); };
+  changes.unitsImageTaken = [this] { files.setConfigFileName(NewFileName); };
   report.visit = [this] { return visit(); };
   report.lastDrive = [this] { return chart.liveDriveCoach(); };
   report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };

@@ -21,13 +21,15 @@ class FakePrompter : public Prompter {
     return yes;
   }
   void error(const QString& text) override { errors.push_back(text); }
-  int choose(const QString& caption, const QString& text, const QStringList& buttons) override {
+  static constexpr int Enter = -2;  // an answer: the default button, as Enter presses it
+  int choose(const QString& caption, const QString& text, const QStringList& buttons,
+             int defaultButton) override {
     choices.push_back({caption, text});
     choiceButtons.push_back(buttons);
     if (choiceAnswers.empty()) return -1;  // closed
     const int pressed = choiceAnswers.front();
     choiceAnswers.pop_front();
-    return pressed;
+    return pressed == Enter ? defaultButton : pressed;
   }
   int pickItem(const QString& caption, const QString&, const QStringList& items) override {
     picks.push_back({caption, items});

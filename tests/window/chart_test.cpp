@@ -124,6 +124,11 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   EXPECT_FALSE(w->parts().playback.state().playing);
   QTest::mouseClick(child<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
   EXPECT_FALSE(w->parts().playback.state().active);
+  // The unit was not watched meanwhile: whoever answers now is read before polling goes on.
+  w->parts().link.ObeznikTimer();
+  EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0xFF, 0x03}));
+  answerTwice(risingTpsBlock());
+  sent();
   w->parts().link.ObeznikTimer();
   EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x0F, 0x03}));  // polling again
 }

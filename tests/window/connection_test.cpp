@@ -50,6 +50,8 @@ TEST_F(Connection, TheStatusLineSaysHowTheUnitAnswersAndStaleValuesTurnGrey) {
   EXPECT_EQ(status(), QStringLiteral("/dev/ttyS1: ŘJ neodpovídá"));
   EXPECT_TRUE(grey());
   EXPECT_EQ(c<QLabel>("L3")->text(), "10");  // the last value, shown as stale
+  w->parts().link.ObeznikTimer();            // unheard for over a second: its block is read first
+  answerConnectionRead();
   live(11, 20, 30);
   EXPECT_TRUE(status().contains(QStringLiteral("připojeno")));
   EXPECT_FALSE(grey());

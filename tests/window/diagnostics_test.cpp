@@ -167,7 +167,7 @@ TEST_F(Diagnostics, ClearErrorsAndAQueuedSendBeforeTheRecord) {
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
   w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 0, 0x03, 0x02, 0xFF, 0x03}));  // the write, read back
-  answerTwice(block());
+  answerTwice(risingTpsBlock());
   sent();
   EXPECT_EQ(serviceRecord().size(), 7u);
 }

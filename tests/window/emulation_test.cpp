@@ -46,8 +46,8 @@ TEST_F(Emulation, AnEndCodeReadsTheBlockBackAndTheReadoutResumes) {
   EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());  // until the block has been read
   EXPECT_EQ(caption("Button27"), QStringLiteral("Spusť emulace volnoběh"));
   EXPECT_EQ(caption("Button32"), QStringLiteral("Spusť emulace zvýšené"));
-  Bytes b = block();
-  b[reg::CasIgnLambdy] = 44;
+  Bytes b = risingTpsBlock();
+  b[reg::CasIgnLambdy] = 44;  // the test set the unit's lambda settings
   answerTwice(b);
   EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "44");

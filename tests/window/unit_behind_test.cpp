@@ -21,13 +21,10 @@ class UnitBehind : public WindowTest {
     b[reg::TPSST] = 0x01;
     return b;
   }
-  // Polls that get no answer until the window takes the unit for gone, then one answered.
+  // The unit unheard for longer than a gap: the next tick reads its block first.
   void silenceThenAnswer() {
-    for (int i = 0; i < SilentAfterMissedPolls; ++i) {
-      w->parts().link.ObeznikTimer();
-      w->parts().link.ReplyTimeoutTimer();
-    }
-    live(10, 20, 30);
+    now += 5000;
+    w->parts().link.ObeznikTimer();
     EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
     sent();
   }
@@ -159,7 +156,8 @@ TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   QTest::mouseClick(c("Button4"), Qt::LeftButton);  // asked, answered No
   ASSERT_EQ(prompter.questions.size(), 2u);
   EXPECT_TRUE(prompter.questions[1].text.startsWith(QStringLiteral("Co drží RAM ŘJ, není známo")));
-  for (int i = 0; i < ReadBackRetryTicks; ++i) w->parts().link.ZpozdeniTimer();
+  now += OwedReadRetryMs;
+  w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));  // nothing but the read asked again
   answerTwice(unitWith(50));
   EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 50);

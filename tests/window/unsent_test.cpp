@@ -40,11 +40,10 @@ TEST_F(Unsent, AnImageNeverFilledIsNotSentWhole) {
   w->parts().statusPage.Button25Click();  // the status page's "zapisz" sends the block too
   EXPECT_TRUE(sent().empty());
   c<SpinEdit>("VolDorMax")->setValue(90);
-  QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a single write is the technician's own value
-  w->parts().link.ZpozdeniTimer();
-  EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x44, 90, 0x03, 0x02, 0xFF, 0x03}));  // and its read-back
-  answerTwice(image());
-  sent();
+  QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a single write to a unit not known either
+  EXPECT_TRUE(sent().empty());
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_TRUE(prompter.messages.back().text.startsWith(QStringLiteral("Co drží ŘJ, není známo")));
   readBlock(block());
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xEE, 0x03}));

@@ -24,6 +24,7 @@ enum class Msg {
   PortDialoutHint,
   DataFolderFailed,  // %1 folder, %2 reason
   FileInTheWay,
+  DanglingLink,
   SaveFailed,  // %1 file, %2 reason
   OpenFailed,  // %1 file, %2 reason
   CauseNoSuchDevice,
@@ -167,6 +168,7 @@ enum class Msg {
   // The unit behind the screen.
   OtherUnitCaption,
   OtherUnit,  // %1 count, %2 lines
+  OtherUnitSameSettings,
   FileDiffersCaption,
   FileDiffers,  // %1 count, %2 lines
   FileDiffersTake,
@@ -182,6 +184,15 @@ enum class Msg {
   ActionRamToEeprom,
   UnitUnknown,
   UnitUnknownNotice,
+  UnitReadNotHad,         // the read owed after a gap could not be had
+  UnitReadNotHadDropped,  // likewise, and the requests behind it were dropped
+  UnitReadAgain,          // the unit's settings are read again
+  OtherUnitDropped,       // requests meant for the unit before were dropped
+  OtherUnitRead,          // the block read was another unit's; the image before is kept aside
+  ChangedElsewhereCaption,
+  ChangedElsewhere,  // %1 count, %2 lines
+  WriteRefusedUnknown,
+  UnitsIndistinct,  // %1 count of vehicles
   SendRefusedUnknown,
   EepromUnknown,
   ReportUnsent,  // %1 count
@@ -224,7 +235,9 @@ enum class Msg {
   CliNoFrames,
   CliErrorsLeft,
   CliNoPorts,
-  CliNoRestorePoint,   // %1 reason
+  CliNoRestorePoint,       // %1 reason
+  CliWithoutRestorePoint,  // %1 reason
+  CliOtherUnit,
   CliUnitSilent,       // %1 milliseconds
   CliStrayArgument,    // %1 command, %2 argument
   HistoryBadLocation,  // %1 the --db value, %2 why

@@ -219,6 +219,12 @@ const MessageEntry kMessages[] = {
     {Msg::CliNoRestorePoint,
      QT_TRANSLATE_NOOP(
          "Msg", "nastavení ŘJ nelze před změnou uložit jako zálohu (%1); --no-backup pokračuje bez ní")},
+    {Msg::CliWithoutRestorePoint,
+     QT_TRANSLATE_NOOP("Msg",
+                       "nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní "
+                       "(--no-backup)")},
+    {Msg::CliOtherUnit,
+     QT_TRANSLATE_NOOP("Msg", "odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo")},
 };
 }  // namespace
 

@@ -31,6 +31,7 @@ const MessageEntry kMessages[] = {
                        "Uživatel musí být ve skupině dialout: sudo adduser $USER dialout, "
                        "pak se znovu přihlásit.")},
     {Msg::DataFolderFailed, QT_TRANSLATE_NOOP("Msg", "Složku %1 nelze vytvořit: %2")},
+    {Msg::DanglingLink, QT_TRANSLATE_NOOP("Msg", "je to odkaz, který nikam nevede")},
     {Msg::FileInTheWay, QT_TRANSLATE_NOOP("Msg", "stojí tu soubor stejného jména")},
     {Msg::SaveFailed, QT_TRANSLATE_NOOP("Msg", "Soubor %1 nelze uložit: %2")},
     {Msg::OpenFailed, QT_TRANSLATE_NOOP("Msg", "Soubor %1 nelze otevřít: %2")},
@@ -214,6 +215,12 @@ const MessageEntry kMessages[] = {
          "Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v "
          "porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho "
          "nepřevezmete.")},
+    {Msg::OtherUnitSameSettings,
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. "
+         "Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v "
+         "porovnání (Ctrl+D) jako „před přerušením“.")},
     {Msg::FileDiffersCaption, QT_TRANSLATE_NOOP("Msg", "ŘJ drží jiné nastavení než obraz na obrazovce")},
     {Msg::FileDiffers,
      QT_TRANSLATE_NOOP(
@@ -244,6 +251,41 @@ const MessageEntry kMessages[] = {
          "Msg",
          "ŘJ neodpověděla na kontrolní čtení po posledním příkazu (odeslání, kopie nebo reset): co "
          "nyní drží, není známo. Čtení se každou sekundu opakuje; do té doby nelze odeslat celý obraz.")},
+    {Msg::UnitReadNotHad,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu "
+                       "opakuje.")},
+    {Msg::UnitReadNotHadDropped,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Nastavení ŘJ se nepodařilo přečíst: co drží, není známo, a požadavky, které na "
+                       "čtení čekaly, se neodeslaly. Čtení se každou sekundu opakuje.")},
+    {Msg::UnitReadAgain, QT_TRANSLATE_NOOP("Msg", "Nastavení ŘJ je znovu načteno.")},
+    {Msg::OtherUnitDropped,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se "
+                       "neodeslaly.")},
+    {Msg::OtherUnitRead,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz "
+                       "je v porovnání (Ctrl+D) jako „před přerušením“.")},
+    {Msg::ChangedElsewhereCaption, QT_TRANSLATE_NOOP("Msg", "Nastavení ŘJ změnil jiný program")},
+    {Msg::ChangedElsewhere,
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: "
+         "změnil ho jiný program. Liší se registrů: %1.\n\n%2\n"
+         "Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v "
+         "porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho "
+         "nepřevezmete.")},
+    {Msg::WriteRefusedUnknown,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se "
+                       "neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.")},
+    {Msg::UnitsIndistinct,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je "
+                       "za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště "
+                       "rozliší).")},
     {Msg::SendRefusedUnknown,
      QT_TRANSLATE_NOOP(
          "Msg",

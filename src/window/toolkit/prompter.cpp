@@ -25,12 +25,15 @@ void QtPrompter::error(const QString& text) {
   box.exec();
 }
 
-int QtPrompter::choose(const QString& caption, const QString& text, const QStringList& buttons) {
+int QtPrompter::choose(const QString& caption, const QString& text, const QStringList& buttons,
+                       int defaultButton) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, owner_);
-  std::vector<QAbstractButton*> added;
+  std::vector<QPushButton*> added;
   for (int i = 0; i < buttons.size(); ++i)
     added.push_back(box.addButton(
         buttons[i], i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  if (defaultButton >= 0 && defaultButton < buttons.size())
+    box.setDefaultButton(added[static_cast<std::size_t>(defaultButton)]);
   box.exec();
   for (std::size_t i = 0; i < added.size(); ++i)
     if (box.clickedButton() == added[i]) return static_cast<int>(i);

@@ -25,8 +25,10 @@ class Prompter {
   virtual bool question(const QString& caption, const QString& text) = 0;
   // An error of the platform: the port, a file that cannot be written.
   virtual void error(const QString& text) = 0;
-  // A question with buttons of its own; the index of the one pressed, or -1 when closed.
-  virtual int choose(const QString& caption, const QString& text, const QStringList& buttons) = 0;
+  // A question with buttons of its own; the index of the one pressed, or -1 when closed. Enter
+  // presses DEFAULT_BUTTON: the choice that loses nothing.
+  virtual int choose(const QString& caption, const QString& text, const QStringList& buttons,
+                     int defaultButton) = 0;
   // One item of a list; its index, or -1 when cancelled.
   virtual int pickItem(const QString& caption, const QString& text, const QStringList& items) = 0;
   // The chosen path, or empty when cancelled.
@@ -42,7 +44,8 @@ class QtPrompter : public Prompter {
   void message(const QString& caption, const QString& text) override;
   bool question(const QString& caption, const QString& text) override;
   void error(const QString& text) override;
-  int choose(const QString& caption, const QString& text, const QStringList& buttons) override;
+  int choose(const QString& caption, const QString& text, const QStringList& buttons,
+             int defaultButton) override;
   int pickItem(const QString& caption, const QString& text, const QStringList& items) override;
   QString saveFileName(const FileDialogSpec& spec) override;
   QString openFileName(const FileDialogSpec& spec) override;
