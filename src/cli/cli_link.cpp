@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
 
 #include "core/configfiles/backups.h"
 #include "core/settings/messages.h"
@@ -57,13 +58,19 @@ bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
 }
 
 bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {
-  if (goOnWithoutBackup) return true;
-  failure_ =
-      message(Msg::CliNoRestorePoint, {why == RestorePointProblem::NotKept
-                                           ? backupProblem_
-                                           : message(Msg::CliNoAnswer, {message(Msg::CliRegisterBlock)})});
+  const std::string cause = why == RestorePointProblem::NotKept
+                                ? backupProblem_
+                                : message(Msg::CliNoAnswer, {message(Msg::CliRegisterBlock)});
+  if (goOnWithoutBackup) {
+    std::fprintf(stderr, "dravo-cli: %s\n", message(Msg::CliWithoutRestorePoint, {cause}).c_str());
+    return true;
+  }
+  failure_ = message(Msg::CliNoRestorePoint, {cause});
   return false;
 }
+
+// A command talks to one unit: another answering halfway stops it, and nothing more is sent.
+void CliLink::anotherUnit(bool) { failure_ = message(Msg::CliOtherUnit); }
 
 void CliLink::blockReadFailed(BlockKind kind, ReadFailure why) {
   const Msg what = why == ReadFailure::NoAgreement ? Msg::CliNoAgreement : Msg::CliNoAnswer;

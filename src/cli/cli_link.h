@@ -22,6 +22,9 @@ class CliLink : public LinkListener {
 
   // Longer than any exchange's own time-outs (a block read tried twice, a reset settling).
   static constexpr int GuardMs = 15000;
+  // A unit rewriting its RAM after a reset or EEPROM to RAM may be silent for long: its
+  // read-back is asked for every second until then.
+  static constexpr int SettleGuardMs = 60000;
   // Runs the event loop until DONE holds or the unit failed; false when it failed.
   bool waitFor(const std::function<bool()>& done, std::int64_t guardMs = GuardMs);
 
@@ -46,6 +49,7 @@ class CliLink : public LinkListener {
   void emulationCodeAccepted(const EmulationOutcome&) override {}
   bool unitRegistersRead(const UnitBlockRead& read) override;
   bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
+  void anotherUnit(bool dropped) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override { diagnostics = block; }
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override { verified = differ; }
   void blockReadFailed(BlockKind kind, ReadFailure why) override;

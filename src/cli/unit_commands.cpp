@@ -70,8 +70,9 @@ int reset(const Options& options) {
   CliLink link;
   link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
-  link.engine().factoryReset();  // read back once the unit has settled
-  if (!link.waitFor([&] { return link.registersRead; })) return unitFailed(options, link);
+  link.engine().factoryReset();  // read back once the unit has settled, however long it takes
+  if (!link.waitFor([&] { return link.registersRead; }, CliLink::SettleGuardMs))
+    return unitFailed(options, link);
   recordForVehicle(options, EventKind::FactoryReset, imageOf(link.image()), link.beforeChange);
   return Done;
 }

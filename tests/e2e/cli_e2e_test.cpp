@@ -120,7 +120,33 @@ TEST_F(Cli, WriteAndResetKeepTheUnitsBlockFirst) {
   const Result forced =
       run({QStringLiteral("write"), path("tuned.cfg"), port(), QStringLiteral("--no-backup")});
   EXPECT_EQ(forced.code, 0) << forced.err;
+  EXPECT_NE(forced.err.find("pokračuje se bez ní"), std::string::npos) << forced.err;  // said, not silent
   EXPECT_EQ(unitRam()[reg::HraNapLambda], 44);
+}
+
+// A unit that takes long to rewrite its RAM is asked until it answers: the reset was done,
+// and what it left is kept.
+TEST_F(Cli, AResetAnsweredLateIsDoneAndItsBlockKept) {
+  unit.withUnit([](sim::SimulatedUnit& u) {
+    sim::Registers tuned = sim::factoryDefaults();
+    tuned[reg::VolDorMax] = 7;
+    u.becomeAnotherUnit(tuned);
+    u.setBusyAfterReset(12000);
+  });
+  const Result reset = run({QStringLiteral("reset"), port(), QStringLiteral("--yes")});
+  EXPECT_EQ(reset.code, 0) << reset.err;
+  const std::vector<std::string> kept = BackupFolder((dir / "data" / "zaloha").string()).backups();
+  ASSERT_EQ(kept.size(), 2u);  // before the reset, and after it
+  EXPECT_EQ(loadConfigFile((dir / "data" / "zaloha" / kept[1]).string()).block, unitRam());
+}
+
+// A zaloha that is a link to nowhere is named as such.
+TEST_F(Cli, ABrokenBackupFolderLinkIsNamed) {
+  fs::create_directories(dir / "data");
+  fs::create_symlink(dir / "nowhere", dir / "data" / "zaloha");
+  const Result refused = run({QStringLiteral("reset"), port(), QStringLiteral("--yes")});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("odkaz, který nikam nevede"), std::string::npos) << refused.err;
 }
 
 TEST_F(Cli, DiagnosticsAsTextAndAsJson) {

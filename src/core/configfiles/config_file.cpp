@@ -128,7 +128,11 @@ std::string ensureDataFolder(const std::string& folder) {
   if (::mkdir(folder.c_str(), 0777) == 0) return {};
   const int made = errno;
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) return reasonOf(errno == ENOENT ? made : errno);
+  if (::stat(folder.c_str(), &st) != 0) {
+    // The name is taken (mkdir said so) by a symbolic link to nowhere.
+    if (errno == ENOENT && made == EEXIST) return message(Msg::DanglingLink);
+    return reasonOf(errno == ENOENT ? made : errno);
+  }
   if (!S_ISDIR(st.st_mode)) return message(Msg::FileInTheWay);
   if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0) return reasonOf(errno);
   return {};
