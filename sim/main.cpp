@@ -35,6 +35,7 @@ const char* kUsage =
     "  --mute-blocks           answer no register or diagnostic block request\n"
     "  --damage-blocks N       change one register in each of the first N blocks read\n"
     "  --busy-after-reset MS   answer nothing for MS after a factory reset or EEPROM to RAM\n"
+    "  --noisy-blocks P        flip one bit of a register or diagnostic block with probability P\n"
     "  --mute                  answer nothing at all (a unit with its ignition off)\n"
     "  --link PATH             serve through a symbolic link at PATH, as udev names an adapter\n"
     "  --help                  show this text\n"
@@ -42,7 +43,9 @@ const char* kUsage =
     "At run time, SIGUSR1 switches --mute on and off, and so do the lines 'mute' and 'unmute'\n"
     "on standard input; 'vanish' pulls the device away (its link too) and 'return [PATH]'\n"
     "plugs it in again under a new pseudo-terminal, behind the same link or one at PATH;\n"
-    "'swap FILE.cfg' puts another unit behind the line, holding the registers of FILE.cfg.\n";
+    "'swap FILE.cfg' puts another unit behind the line, holding the registers of FILE.cfg;\n"
+    "'silence MS' answers nothing for MS; 'busy-after-reset MS' and 'noisy-blocks P' set\n"
+    "those faults from then on.\n";
 
 struct Config {
   dravo::sim::Faults faults;
@@ -87,14 +90,16 @@ bool applyValue(const std::string& a, const char* v, Config& c) {
   if (a == "--corrupt") return parseProbability(v, c.faults.corrupt);
   if (a == "--damage-blocks") return parseMs(v, c.faults.damageBlocks);
   if (a == "--busy-after-reset") return parseMs(v, c.faults.busyAfterResetMs);
+  if (a == "--noisy-blocks") return parseProbability(v, c.faults.noisyBlocks);
   char* end = nullptr;
   c.faults.seed = static_cast<std::uint32_t>(std::strtoul(v, &end, 10));  // --seed
   return end != v && *end == '\0';
 }
 
 bool takesValue(const std::string& a) {
-  for (const char* o : {"--device", "--eeprom", "--link", "--reply-delay", "--reply-delay-for", "--drop",
-                        "--short", "--corrupt", "--damage-blocks", "--busy-after-reset", "--seed"})
+  for (const char* o :
+       {"--device", "--eeprom", "--link", "--reply-delay", "--reply-delay-for", "--drop", "--short",
+        "--corrupt", "--damage-blocks", "--busy-after-reset", "--noisy-blocks", "--seed"})
     if (a == o) return true;
   return false;
 }
@@ -149,6 +154,12 @@ void control(const std::string& line, dravo::sim::PtyServer& server) {
     std::fflush(stdout);
   } else if (line.rfind("swap ", 0) == 0) {
     swapUnit(line.substr(5), server);
+  } else if (int ms = 0; line.rfind("silence ", 0) == 0 && parseMs(line.c_str() + 8, ms)) {
+    server.silenceFor(ms);
+  } else if (line.rfind("busy-after-reset ", 0) == 0 && parseMs(line.c_str() + 17, ms)) {
+    server.withUnit([&](dravo::sim::SimulatedUnit& unit) { unit.setBusyAfterReset(ms); });
+  } else if (double p = 0; line.rfind("noisy-blocks ", 0) == 0 && parseProbability(line.c_str() + 13, p)) {
+    server.withUnit([&](dravo::sim::SimulatedUnit& unit) { unit.setNoisyBlocks(p); });
   } else if (!line.empty()) {
     std::fprintf(stderr, "dravo-sim: unknown control line: %s\n", line.c_str());
   }

@@ -15,6 +15,9 @@ namespace dravo::sim {
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto ByteTime = std::chrono::microseconds(1042);  // 10 bits at 9600 baud
+std::int64_t sinceEpochMs(Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
 
 void makeRaw(int fd) {
   termios t{};
@@ -138,6 +141,8 @@ void PtyServer::writePaced(const std::vector<std::uint8_t>& bytes) {
   }
 }
 
+void PtyServer::silenceFor(int milliseconds) { silentUntilMs_ = sinceEpochMs(Clock::now()) + milliseconds; }
+
 void PtyServer::serve() {
   auto last = Clock::now();
   std::vector<std::uint8_t> buffer(256);
@@ -162,7 +167,7 @@ void PtyServer::serve() {
       answer = unit_.receive({buffer.begin(), buffer.begin() + n});
       kind = unit_.lastAnswerKind();
     }
-    if (answer.empty() || muted_) continue;
+    if (answer.empty() || muted_ || sinceEpochMs(Clock::now()) < silentUntilMs_) continue;
     // The request took its time on the line before the unit could answer.
     if (line_.lineSpeed) std::this_thread::sleep_for(ByteTime * 3);
     const int delay = line_.delayFor(kind);

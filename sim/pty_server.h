@@ -42,6 +42,8 @@ class PtyServer {
   // A silent unit: it hears everything and answers nothing.
   void setMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
+  // Silent for this long from now, then answering again: a loose connector, a cable moved.
+  void silenceFor(int milliseconds);
   const std::string& linkPath() const { return linkPath_; }
   // Puts bytes on the line that the unit did not mean to send: noise.
   void injectNoise(const std::vector<std::uint8_t>& bytes);
@@ -62,6 +64,7 @@ class PtyServer {
   std::string devicePath_;
   std::atomic<bool> running_{false};
   std::atomic<bool> muted_{false};
+  std::atomic<std::int64_t> silentUntilMs_{0};  // on the steady clock
   std::string linkPath_;
   std::thread thread_;
 };

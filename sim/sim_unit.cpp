@@ -48,6 +48,11 @@ SimulatedUnit::SimulatedUnit(Faults faults, std::string eepromPath)
 void SimulatedUnit::becomeAnotherUnit(const Registers& registers) {
   eepromPath_.clear();
   ram_ = eeprom_ = registers;
+  ++unitsSwapped_;
+  productionYear_ = static_cast<std::uint8_t>(19 + unitsSwapped_ % 7);
+  totalTime_ = 41237 + 9973 * static_cast<std::uint32_t>(unitsSwapped_);
+  gasTime_ = totalTime_ * 4 / 5;
+  mileage_ = 123456 + 40000 * static_cast<std::uint32_t>(unitsSwapped_);
 }
 
 void SimulatedUnit::saveEeprom() const {
@@ -179,6 +184,12 @@ std::vector<std::uint8_t> SimulatedUnit::answerBlock(AnswerKind kind) {
     ++blocksDamaged_;
     block[static_cast<std::size_t>(2 + blocksDamaged_ % 30)] ^= 0x10;  // noise on one byte
   }
+  if (std::uniform_real_distribution<double> p(0, 1);
+      faults_.noisyBlocks > 0 && p(rng_) < faults_.noisyBlocks) {
+    std::uniform_int_distribution<std::size_t> at(1, BlockLength - 2);  // a long frame's values
+    std::uniform_int_distribution<int> bit(0, 7);
+    block[at(rng_)] ^= static_cast<std::uint8_t>(1 << bit(rng_));
+  }
   return block;
 }
 
@@ -246,9 +257,9 @@ std::vector<std::uint8_t> SimulatedUnit::registerBlock() const {
 std::vector<std::uint8_t> SimulatedUnit::diagnosticBlock() const {
   std::vector<std::uint8_t> b(BlockLength);
   b[0] = STX;
-  b[1] = 21;  // version
-  b[2] = 3;   // model
-  b[3] = 19;  // production year - 2000
+  b[1] = 21;               // version
+  b[2] = 3;                // model
+  b[3] = productionYear_;  // production year - 2000
   auto put24 = [&](int at, std::uint32_t v) {
     b[static_cast<std::size_t>(at)] = v & 0xFF;
     b[static_cast<std::size_t>(at) + 1] = (v >> 8) & 0xFF;

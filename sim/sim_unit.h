@@ -27,6 +27,7 @@ struct Faults {
   bool muteBlocks = false;   // register and diagnostic requests get no answer
   int damageBlocks = 0;      // the first N register blocks each have one register changed
   int busyAfterResetMs = 0;  // after a factory reset or EEPROM to RAM, silent this long
+  double noisyBlocks = 0;    // probability that a block answer has one bit of a value flipped
 };
 
 // What an answer is, for the reply delay of its kind.
@@ -41,9 +42,12 @@ class SimulatedUnit {
   // Moves the engine on by the given time.
   void advance(int milliseconds);
   // Another unit behind the same line (the cable moved to another car): these registers in
-  // its RAM and EEPROM. Its EEPROM is not kept in the first unit's file.
+  // its RAM and EEPROM, and a diagnostic record of its own (another production year, its own
+  // running times), so that two units with the same settings differ in their diagnostics.
+  // Its EEPROM is not kept in the first unit's file.
   void becomeAnotherUnit(const Registers& registers);
   void setBusyAfterReset(int milliseconds) { faults_.busyAfterResetMs = milliseconds; }
+  void setNoisyBlocks(double probability) { faults_.noisyBlocks = probability; }
 
   const Registers& ram() const { return ram_; }
   const Registers& eeprom() const { return eeprom_; }
@@ -86,6 +90,8 @@ class SimulatedUnit {
   // Diagnostics.
   std::uint32_t totalTime_ = 41237, gasTime_ = 35012;  // 1.6-minute units
   std::uint32_t mileage_ = 123456;
+  std::uint8_t productionYear_ = 19;  // - 2000
+  int unitsSwapped_ = 0;
   std::uint8_t serviceDay_ = 14, serviceMonth_ = 3, serviceYear_ = 25, serviceNumber_ = 2;
   std::array<std::uint16_t, 8> errors_{3, 1, 0, 2, 5, 0, 1, 7};
   std::array<std::uint8_t, 3> newMileage_{};

@@ -1,6 +1,7 @@
 // The unit behind the screen end to end: the simulated unit swapped for another behind the
 // same pseudo-terminal, a send with no read before it, and a reset the unit answers late.
 #include <QComboBox>
+#include <QStatusBar>
 #include <fstream>
 
 #include "core/configfiles/config_file.h"
@@ -88,6 +89,58 @@ TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
   EXPECT_TRUE(w->parts().link.engine().unitImageKnown());
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
   EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // the settings before the reset
+}
+
+bool boxSaid(const testing::FakePrompter& prompter, const char* caption) {
+  return std::any_of(prompter.messages.begin(), prompter.messages.end(),
+                     [&](const auto& m) { return m.caption == QString::fromUtf8(caption); });
+}
+
+// The unit falls silent, another answers in its place: the send pressed meanwhile waits for
+// the unit to be read, and goes nowhere; the new unit keeps its own settings.
+TEST_F(Simulate, AUnitSwappedDuringASilenceGetsNothingOfTheOldOne) {
+  ASSERT_TRUE(readRegisters());
+  c<QLineEdit>("CasIgnLambdy")->setText("77");  // an edit for the first car
+  unit.silenceFor(4000);
+  unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::VolDorMax, 7)); });
+  ASSERT_TRUE(statusSays("ŘJ neodpovídá"));
+  w->parts().settingsPage.Button1Click();
+  ASSERT_TRUE(waitUntil([&] { return boxSaid(prompter, "Jiná řídicí jednotka"); }));
+  ASSERT_TRUE(settled());
+  unit.withUnit([](sim::SimulatedUnit& u) {
+    EXPECT_EQ(u.ram()[reg::VolDorMax], 7);
+    EXPECT_NE(u.ram()[reg::CasIgnLambdy], 77);
+  });
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), 7);  // the screen shows the second car
+  EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));
+}
+
+// Two cars whose units hold the same settings: once diagnostics were read, the second is
+// told apart by its own diagnostic block.
+TEST_F(Simulate, TwinsAreToldApartByTheirDiagnostics) {
+  ASSERT_TRUE(readRegisters());
+  c("NacteniDiag")->setVisible(false);
+  w->parts().diagnostics.Button28Click();
+  ASSERT_TRUE(waitUntil([&] { return !c("NacteniDiag")->isHidden(); }));
+  unit.silenceFor(2500);
+  unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(u.ram()); });
+  ASSERT_TRUE(waitUntil([&] { return boxSaid(prompter, "Jiná řídicí jednotka"); }));
+  EXPECT_EQ(c<QLineEdit>("CSerie")->text(), "0");  // the first car's diagnostics are gone
+}
+
+// Noise on every long frame: no two reads agree, and the settings stay not known until they do.
+TEST_F(Simulate, SettingsNeverReadAreNotKnownUntilTheyAre) {
+  w->close();
+  w.reset();
+  unit.withUnit([](sim::SimulatedUnit& u) { u.setNoisyBlocks(1.0); });
+  openWindow();
+  ASSERT_TRUE(waitUntil(
+      [&] { return c<QLabel>("EditStatus")->text().contains(QStringLiteral("co drží ŘJ, není známo")); }));
+  EXPECT_TRUE(
+      c<QStatusBar>("StatusBar")->currentMessage().startsWith(QStringLiteral("Nastavení ŘJ se nepodařilo")));
+  unit.withUnit([](sim::SimulatedUnit& u) { u.setNoisyBlocks(0); });
+  ASSERT_TRUE(waitUntil([&] { return c<QLabel>("EditStatus")->text().isEmpty(); }));
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), sim::factoryDefaults()[reg::VolDorMax]);
 }
 
 }  // namespace
