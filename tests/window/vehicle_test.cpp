@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -173,6 +174,56 @@ TEST_F(Vehicles, AHistoryThatCannotBeOpenedIsSaidOnceAndTheWorkGoesOn) {
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("h.sqlite"))) << prompter.errors[0].toStdString();
   EXPECT_EQ(c<QLabel>("VehicleStatus")->text(), QStringLiteral("neznámé vozidlo"));
+}
+
+}  // namespace
+}  // namespace dravo::testing
+
+namespace dravo::testing {
+namespace {
+
+// The vehicle follows the identity rule: STAVJ is the unit's own, so the same unit back with
+// only its status bits changed keeps its vehicle and its session.
+TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
+  const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
+  start();
+  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
+  w->parts().link.ObeznikTimer();
+  ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
+  sent();
+  std::vector<std::uint8_t> back = risingTpsBlock();
+  back[reg::STAVJ] = 0x45;
+  answerTwice(back);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  EXPECT_EQ(eventsOf(car).size(), 3u);  // last year's read, and both of today's under it
+}
+
+// Two cars whose units hold the same settings, no diagnostics read: after a gap the unit
+// cannot be told, so the vehicle is the technician's to choose again.
+TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
+  knownCar("1AB 0001", risingTpsBlock());
+  knownCar("1AB 0002", risingTpsBlock());
+  start();
+  QCoreApplication::processEvents();
+  const auto first = history().vehicle("1AB 0001");
+  ASSERT_TRUE(first);
+  w->parts().history.choose(*first);
+  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB 0001 – Jan Novák"));
+  now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
+  w->parts().link.ObeznikTimer();
+  ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
+  sent();
+  answerTwice(risingTpsBlock());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
+  EXPECT_TRUE(c<QStatusBar>("StatusBar")->currentMessage().contains(QStringLiteral("ŘJ 2 vozidel")) ||
+              std::any_of(w->parts().messages.entries().begin(), w->parts().messages.entries().end(),
+                          [](const auto& e) { return e.text.contains(QStringLiteral("ŘJ 2 vozidel")); }));
+  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  ASSERT_TRUE(dialog && dialog->isVisible());
+  EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 2);
 }
 
 }  // namespace
