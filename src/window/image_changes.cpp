@@ -19,8 +19,8 @@ ImageChanges::Applied ImageChanges::apply(const ImageChange& change) {
   }
   applied.taken = p_.image.change(change).taken;
   show(steps);
-  if (applied.taken.otherUnit) tellOtherUnit(applied.taken.differ, applied.taken.changedElsewhere);
-  if (applied.taken.fileDiffers) askAboutFile(applied.taken.differ);
+  if (applied.taken.otherUnit) tellOtherUnit(applied.taken);
+  if (applied.taken.fileDiffers) askAboutFile(applied.taken.fileDiffer);
   if (applied.taken.keptAside) p_.notices.show(text(Msg::OtherUnitRead), 10000);
   return applied;
 }
@@ -52,12 +52,14 @@ bool ImageChanges::keepRestorePoint(std::span<const std::uint8_t, BlockLength> b
 }
 
 // Said in a box after the event that brought the block: the link is not held by it.
-void ImageChanges::tellOtherUnit(const std::vector<int>& differ, bool elsewhere) {
-  const auto& before = p_.image.memory().beforeInterruption();
+void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
+  const std::vector<int>& differ = taken.differ;
+  const bool elsewhere = taken.changedElsewhere;
+  const auto& unit = p_.image.memory().ram();
   const std::string lines =
-      before ? registerValueLines(Msg::DifferLine, valuesOf(differ, *before, p_.image.block().bytes()),
-                                  p_.settings.RegisterNames)
-             : std::string();
+      taken.previousUnit && unit
+          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit), p_.settings.RegisterNames)
+          : std::string();
   const QString said = differ.empty() ? text(Msg::OtherUnitSameSettings)
                                       : text(elsewhere ? Msg::ChangedElsewhere : Msg::OtherUnit,
                                              {std::to_string(differ.size()), lines});

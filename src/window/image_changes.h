@@ -55,7 +55,7 @@ class ImageChanges : public QObject {
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);
   void show(const ImageChangeSteps& steps);
-  void tellOtherUnit(const std::vector<int>& differ, bool elsewhere);
+  void tellOtherUnit(const BlockTaken& taken);
   void askAboutFile(const std::vector<int>& differ);
 
   Parts p_;

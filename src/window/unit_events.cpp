@@ -84,7 +84,8 @@ void UnitEvents::anotherUnit(bool dropped) {
   p_.diagnostics.forgetUnit();
   p_.liveDrive.clear();
   p_.emulation.showStopped();
-  if (dropped) p_.notices.show(text(Msg::OtherUnitDropped), 10000);
+  // Said in the status line too: whatever it said of the previous unit is not about this one.
+  p_.notices.show(text(dropped ? Msg::OtherUnitDropped : Msg::OtherUnitCaption), 10000);
 }
 
 void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {

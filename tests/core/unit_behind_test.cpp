@@ -251,6 +251,40 @@ TEST_F(UnitBehind, TheDiagnosticBlockTellsTwinsApart) {
   EXPECT_EQ(listener.otherUnits, 1);
 }
 
+// Once the diagnostic block is known, a read after a gap is not had without it: a twin would
+// pass on its settings alone. Nothing waits behind it; it is asked for again a second on.
+TEST_F(UnitBehind, AReadAfterAGapWithoutItsDiagnosticBlockIsNotHad) {
+  connectToUnitA();
+  engine.setPollInterval(250);
+  engine.readDiagnostics();
+  answerTwice(diagnostics(19, 5000));
+  line.takeWritten();
+  for (const bool agreeing : {false, true}) {
+    clock.now += 5000;
+    engine.queueRegisterWrite(0x44, 90);
+    EXPECT_EQ(line.takeWritten(), kReadDiagnostics) << agreeing;
+    if (agreeing) {
+      answer(diagnostics(19, 5001));
+      answer(diagnostics(19, 5002));  // noise on the long frame: the two reads never agree
+      answer(diagnostics(19, 5003));
+    } else {
+      readNotAnswered();
+    }
+    EXPECT_FALSE(engine.unitImageKnown()) << agreeing;
+    EXPECT_EQ(listener.droppedWhenUnknown, agreeing ? 2 : 1);
+    const Bytes written = line.takeWritten();
+    EXPECT_EQ(std::count(written.begin(), written.end(), 0x44), 0) << agreeing;  // no write went out
+    clock.now += OwedReadRetryMs;
+    engine.ObeznikTimer();
+    EXPECT_EQ(line.takeWritten(), kReadDiagnostics) << agreeing;  // asked again, witness first
+    answerTwice(diagnostics(19, 5000));
+    answerTwice(registerBlockBytes(10));
+    EXPECT_TRUE(engine.unitImageKnown()) << agreeing;
+    EXPECT_EQ(listener.verdicts.back(), UnitVerdict::Same);
+    line.takeWritten();
+  }
+}
+
 // The change is told as it goes out, after its restore point: the history's "before".
 TEST_F(UnitBehind, EveryGuardedRequestKeepsTheUnitsBlockFirst) {
   struct Case {

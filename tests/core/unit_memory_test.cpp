@@ -144,6 +144,8 @@ TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
        true, false, 0, UnitVerdict::ChangedElsewhere},
       {"a file: kept, differences unsent", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5, 60,
        false, true, 31, UnitVerdict::FirstSight},
+      {"a file, another unit: told, the file kept", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5,
+       60, true, true, 31, UnitVerdict::Other},
       {"a file, the same unit: nothing asked", ImageOrigin::File, BlockPurpose::Connection, 2, false, 5, 60,
        false, false, 31},
       {"read-back: edit kept over it", ImageOrigin::Unit, BlockPurpose::ReadBack, 3, true, 3, 60, false,
@@ -180,9 +182,12 @@ TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
     EXPECT_EQ(taken.fileDiffers, c.fileDiffers) << c.what;
     EXPECT_EQ(m.unsentRegisters(screen.bytes()).size(), c.unsentAfter) << c.what;
     if (c.otherUnit) {
-      ASSERT_TRUE(m.beforeInterruption()) << c.what;
-      EXPECT_EQ((*m.beforeInterruption())[reg::HraNapLambda], 60);  // kept with its edit
-      EXPECT_EQ(taken.differ.size(), 31u);
+      ASSERT_TRUE(taken.previousUnit) << c.what;
+      EXPECT_EQ(taken.differ.size(), 31u) << c.what;
+      EXPECT_EQ(m.beforeInterruption().has_value(), c.origin == ImageOrigin::Unit) << c.what;
+      if (m.beforeInterruption()) {
+        EXPECT_EQ((*m.beforeInterruption())[reg::HraNapLambda], 60);  // kept with its edit
+      }
     }
   }
 }

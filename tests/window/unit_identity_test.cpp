@@ -97,6 +97,30 @@ TEST_F(Identity, AnotherUnitTakesThePreviousUnitsDiagnosticsAlong) {
   EXPECT_TRUE(openedDocuments.empty());  // no report with the other car's model
 }
 
+// A file made for one car, opened while the cable moved to another: the other unit is told
+// as well as the file's differences, and nothing said of the previous unit stays on show.
+TEST_F(Identity, AnotherUnitIsToldWithAFileOnTheScreen) {
+  unitAtStart = unitWith(10);
+  start();
+  prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", unitWith(41))));
+  QTest::mouseClick(c("Button23"), Qt::LeftButton);
+  QTest::qWait(0);
+  prompter.choices.clear();
+  prompter.messages.clear();
+  w->parts().notices.show(QStringLiteral("Ověřeno: ŘJ drží všechny odeslané hodnoty (1)."), 5000);
+  gap();
+  answerTwice(unitWith(20));
+  QTest::qWait(0);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].caption, QStringLiteral("Jiná řídicí jednotka"));
+  // The previous unit's values beside this one's, not the file's.
+  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("LAMST: obrazovka 10, ŘJ 20")))
+      << prompter.messages[0].text.toStdString();
+  EXPECT_EQ(prompter.choices.size(), 1u);  // the file's differences, asked as before
+  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);  // Enter keeps the file
+  EXPECT_FALSE(notice().contains(QStringLiteral("Ověřeno")));
+}
+
 TEST_F(Identity, EnterInTheFileQuestionKeepsTheFileAndTakingTheUnitsClearsTheTitle) {
   for (const int answer : {FakePrompter::Enter, 0}) {
     w.reset();

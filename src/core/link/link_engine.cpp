@@ -255,7 +255,7 @@ void LinkEngine::acceptBlock() {
 
 void LinkEngine::giveUpBlock(ReadFailure why) {
   if (current_->owed) {
-    if (current_->block == BlockKind::Diagnostics) return;  // the register block still comes, unwitnessed
+    // Without its diagnostic block a twin would pass for the unit: the read is not had.
     if (current_->purpose == BlockPurpose::Asked) listener_.blockReadFailed(current_->block, why);
     return owedReadFailed();
   }

@@ -63,26 +63,32 @@ BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
 }
 
 // The same unit keeps the image and its edits. The unit of another (or one changed by another
-// tool) replaces an image that came from a unit, the old one kept aside; a file or a text on
-// the screen stays, its differences asked about.
+// tool) is told, and replaces an image that came from a unit, the old one kept aside; a file
+// or a text on the screen stays, its differences asked about.
 BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Block>& known,
                                     UnitVerdict verdict, RegisterBlock& screen) {
   BlockTaken taken;
   if (origin_ == ImageOrigin::Start) {
     replace(screen, block);
     taken.screen = BlockTaken::Screen::Replaced;
-  } else if (verdict == UnitVerdict::Same) {
-    // As the tool left it: the image and its edits stay.
-  } else if (origin_ == ImageOrigin::Unit) {
-    taken.otherUnit = true;
-    taken.changedElsewhere = verdict == UnitVerdict::ChangedElsewhere;
-    taken.differ = differing(block, known.value_or(copy(screen.bytes())));
+    return taken;
+  }
+  if (verdict == UnitVerdict::Same) return taken;  // as the tool left it: the image and its edits stay
+  // An image from a unit the tool no longer knows counts as another unit's too.
+  const bool fromUnit = origin_ == ImageOrigin::Unit;
+  taken.otherUnit = fromUnit || verdict != UnitVerdict::FirstSight;
+  taken.changedElsewhere = verdict == UnitVerdict::ChangedElsewhere;
+  if (taken.otherUnit) {
+    taken.previousUnit = known.value_or(copy(screen.bytes()));
+    taken.differ = differing(block, *taken.previousUnit);
+  }
+  if (fromUnit) {
     beforeInterruption_ = copy(screen.bytes());
     replace(screen, block);
     taken.screen = BlockTaken::Screen::Replaced;
   } else {
-    taken.differ = differing(screen.bytes(), block);
-    taken.fileDiffers = !taken.differ.empty();
+    taken.fileDiffer = differing(screen.bytes(), block);
+    taken.fileDiffers = !taken.fileDiffer.empty();
   }
   return taken;
 }

@@ -20,8 +20,8 @@ enum class ImageOrigin { Start, Unit, File };
 struct BlockTaken {
   enum class Screen { Unchanged, Replaced, Merged } screen = Screen::Unchanged;
   // The unit holds something else than the tool last knew of it: another unit behind the
-  // port, or one changed by another tool. The screen shows the unit's block; the image it
-  // showed before, edits and all, is kept (beforeInterruption).
+  // port, or one changed by another tool. The screen shows the unit's block (the image it
+  // showed before, edits and all, is kept: beforeInterruption), or keeps a file or a text.
   bool otherUnit = false;
   bool changedElsewhere = false;  // the same unit (its diagnostic block says so), changed by another tool
   // The technician's read brought another unit's block: the image it replaced is kept aside.
@@ -29,7 +29,9 @@ struct BlockTaken {
   // The screen holds a file or a text that differs from the unit: kept, its differences
   // framed as unsent.
   bool fileDiffers = false;
-  std::vector<int> differ;  // the registers (2..32) behind either
+  std::vector<int> differ;      // another unit: the registers (2..32) it holds otherwise
+  std::vector<int> fileDiffer;  // a file or a text: the registers the unit holds otherwise
+  std::optional<std::array<std::uint8_t, BlockLength>> previousUnit;  // another unit: what the tool knew
 };
 
 class UnitMemory {
