@@ -3,13 +3,15 @@
 // bit flipped in any of its bytes, values included), while the technician's requests come
 // every second. Prints live frames shown and refused, polls not answered, live frames shown
 // with a wrong value (the protocol has no checksum for them: a rate, as it is), register and
-// diagnostic blocks taken with a wrong value (two agreeing reads: must stay 0), times polling
-// stopped, and the longest stall. Exits 1 if a wrong block was taken or polling stopped.
+// diagnostic blocks taken with a wrong value (two agreeing reads: must stay 0), live frames
+// held back and dropped as ones the unit cannot have sent, times polling stopped, and the
+// longest stall. Exits 1 if a wrong block was taken or polling stopped.
 //   fault_soak [EXCHANGES]   (default 10000)
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -38,14 +40,13 @@ struct SentFrames {
     return blocks.count(block) > 0;
   }
   // Whether SHOWN is the next frame sent, or one after it; the ones before are passed over.
+  // A frame never sent passes nothing over: the frames after it are still judged.
   bool take(const Frame& shown) {
     std::lock_guard lock(mutex);
-    while (!frames.empty()) {
-      const bool same = frames.front() == shown;
-      frames.pop_front();
-      if (same) return true;
-    }
-    return false;
+    const auto found = std::find(frames.begin(), frames.end(), shown);
+    if (found == frames.end()) return false;
+    frames.erase(frames.begin(), found + 1);
+    return true;
   }
 };
 
@@ -63,7 +64,13 @@ void report(const dravo::testing::PtyLink& link, const Tally& t, const dravo::te
   std::printf("live frames shown   %ld\n", shown);
   std::printf("live frames refused %llu (arrived, failed the length or marker check)\n",
               static_cast<unsigned long long>(link.engine.liveFramesRefused()));
-  std::printf("polls not answered  %llu\n", static_cast<unsigned long long>(link.engine.pollsNotAnswered()));
+  std::printf("polls not answered  %llu (the live poll's time-out now %d ms)\n",
+              static_cast<unsigned long long>(link.engine.pollsNotAnswered()), link.engine.liveTimeoutMs());
+  std::printf(
+      "live frames held    %llu (a value the unit cannot have sent: shown one poll later if the\n"
+      "                    next frame confirms it), dropped %llu (the next frame denied it)\n",
+      static_cast<unsigned long long>(link.engine.liveFramesHeld()),
+      static_cast<unsigned long long>(link.engine.liveFramesDropped()));
   std::printf(
       "live frames shown with a wrong value  %ld (%.2f %% of those shown; no checksum protects them)\n",
       t.wrong, shown > 0 ? 100.0 * static_cast<double>(t.wrong) / static_cast<double>(shown) : 0.0);

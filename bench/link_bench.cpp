@@ -44,7 +44,8 @@ void pollingRun(int intervalMs, double seconds, dravo::sim::Faults faults = {}) 
   const long frames = static_cast<long>(link.listener.live.size());
   const long sent = static_cast<long>(link.engine.pollsSent());
   const long lost = std::max(0L, sent - frames - (link.engine.idle() ? 0 : 1));
-  std::printf("%6d ms %12.1f %12ld %10ld\n", intervalMs, static_cast<double>(frames) / elapsed, lost, sent);
+  std::printf("%6d ms %12.1f %12ld %10ld   (live time-out %d ms)\n", intervalMs,
+              static_cast<double>(frames) / elapsed, lost, sent, link.engine.liveTimeoutMs());
   unit.stop();
 }
 

@@ -1403,6 +1403,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
         <translation>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</translation>
     </message>
+    <message>
+        <source>, ztráty na lince %1 %</source>
+        <translation>, ztráty na lince %1 %</translation>
+    </message>
+    <message>
+        <source>sloupec shown není 0 ani 1</source>
+        <translation>sloupec shown není 0 ani 1</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1406,6 +1406,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
         <translation>The units of %1 vehicles hold the same settings: after the interruption it cannot be told which is behind the cable. Choose the vehicle (or read the diagnostics, by which the units are told apart next time).</translation>
     </message>
+    <message>
+        <source>, ztráty na lince %1 %</source>
+        <translation>, %1 % lost on the line</translation>
+    </message>
+    <message>
+        <source>sloupec shown není 0 ani 1</source>
+        <translation>the shown column is neither 0 nor 1</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1406,6 +1406,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Totéž nastavení drží ŘJ %1 vozidel: po přerušení spojení nelze poznat, která je za kabelem. Vyberte vozidlo (nebo načtěte diagnostiku, podle níž se ŘJ příště rozliší).</source>
         <translation>Te same ustawienia mają sterowniki %1 pojazdów: po przerwaniu połączenia nie da się poznać, który jest za kablem. Wybierz pojazd (lub odczytaj diagnostykę, według której sterowniki zostaną następnym razem rozróżnione).</translation>
     </message>
+    <message>
+        <source>, ztráty na lince %1 %</source>
+        <translation>, straty na linii %1 %</translation>
+    </message>
+    <message>
+        <source>sloupec shown není 0 ani 1</source>
+        <translation>kolumna shown nie jest 0 ani 1</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -19,7 +19,7 @@ class QtTimer : public Timer {
     tick_ = std::move(onTick);
   }
   void onTick(std::function<void()> tick) { tick_ = std::move(tick); }
-  void setInterval(int ms) {
+  void setInterval(int ms) override {
     interval_ = ms;
     if (enabled_) {
       timer_.stop();

@@ -121,10 +121,15 @@ QString ConnectionView::linkStatus(std::int64_t now) const {
                                  ? message(Msg::SimulatedUnitName)
                                  : deviceInUse_;
   switch (monitor_.state(now, interval, pollingRuns())) {
-    case ConnectionState::Connected:
-      return interval > 0 ? text(Msg::StatusConnected,
-                                 {device, counted(monitor_.framesPerSecond(now), Counted::FramesPerSecond)})
-                          : text(Msg::StatusIdle, {device});
+    case ConnectionState::Connected: {
+      if (interval <= 0) return text(Msg::StatusIdle, {device});
+      QString said = text(Msg::StatusConnected,
+                          {device, counted(monitor_.framesPerSecond(now), Counted::FramesPerSecond)});
+      // A cable to check before the unit: the answers lost over the last minute.
+      if (const auto lost = monitor_.lineLossPercent())
+        said += text(Msg::StatusLineLosses, {std::to_string(*lost)});
+      return said;
+    }
     case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {device});
     case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {device});
     case ConnectionState::CannotOpen: return text(Msg::StatusCannotOpen, {device, monitor_.openFailure()});
@@ -134,6 +139,7 @@ QString ConnectionView::linkStatus(std::int64_t now) const {
 
 void ConnectionView::refreshConnectionStatus() {
   const std::int64_t now = p_.clock.nowMs();
+  monitor_.lineCounts(now, p_.link.engine().pollsSent(), p_.link.engine().answersLost());
   const QString playback = playbackStatus();
   c_.connection->setText(playback.isEmpty() ? linkStatus(now) : playback);
   showLamp(playback.isEmpty() ? monitor_.state(now, p_.link.pollInterval(), pollingRuns())

@@ -70,6 +70,36 @@ TEST(ConnectionMonitor, FramesInTheLastSecond) {
   EXPECT_EQ(m.framesPerSecond(5000), 0);
 }
 
+// Polls every 100 ms for the seconds given, losing the share given; the loss said over the
+// last minute, or nothing.
+TEST(ConnectionMonitor, TheLinesLossesOverTheLastMinute) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> stretches;  // seconds, answers lost of every 100
+    std::optional<int> said;
+  };
+  const Case cases[] = {
+      {"a clean line", {{30, 0}}, std::nullopt},
+      {"a few lost: as good as clean", {{30, 2}}, std::nullopt},
+      {"a noisy line", {{30, 9}}, 9},
+      {"too few polls yet", {{1, 50}}, std::nullopt},
+      {"noisy a minute ago, clean since", {{30, 30}, {70, 0}}, std::nullopt},
+      {"clean, then a loose connector", {{120, 0}, {30, 20}}, 10},
+  };
+  for (const Case& c : cases) {
+    ConnectionMonitor m;
+    std::uint64_t polls = 0, lost = 0;
+    std::int64_t t = 0;
+    for (const auto& [seconds, share] : c.stretches)
+      for (int i = 0; i < seconds * 10; ++i, t += 100) {
+        ++polls;
+        lost += (polls % 100) < static_cast<std::uint64_t>(share) ? 1 : 0;
+        m.lineCounts(t, polls, lost);
+      }
+    EXPECT_EQ(m.lineLossPercent(), c.said) << c.what;
+  }
+}
+
 TEST(PortChoice, CommandLineThenRememberedIfThereThenSettingsFile) {
   struct Case {
     const char *commandLine, *remembered;

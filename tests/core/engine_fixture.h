@@ -40,8 +40,9 @@ class Engine : public ::testing::Test {
     line.feed(bytes);
     engine.CP1RxChar();
   }
-  // A poll answered with a live frame.
+  // A poll answered with a live frame, 10 ms after the one before.
   void poll(std::uint8_t tps, std::uint8_t lambda, std::uint8_t position, std::uint8_t code = 0) {
+    clock.now += 10;
     engine.ObeznikTimer();
     answer({0x02, tps, lambda, position, code, 0x03});
   }

@@ -28,15 +28,23 @@ TEST_F(Engine, PollTickWritesThePollAndAwaitsALiveFrame) {
   EXPECT_TRUE(obeznik.on);
 }
 
-TEST_F(Engine, AnAnswerInPiecesIsGatheredAndTheTimeoutTimesThePause) {
+// A block's time-out times the pause inside it; a live frame's times it whole, as its usual
+// time is measured.
+TEST_F(Engine, AnAnswerInPiecesIsGatheredAndTheTimeoutTimesThePauseOrTheFrame) {
   engine.ObeznikTimer();
   answer({0x02, 10});
   EXPECT_TRUE(listener.live.empty());
   replyTimeout.starts = 0;
   answer({20, 30});
-  EXPECT_EQ(replyTimeout.starts, 1);  // restarted by the bytes
+  EXPECT_EQ(replyTimeout.starts, 0);
   answer({0, 0x03});
   EXPECT_EQ(listener.live.size(), 1u);
+  engine.readRegisters();
+  line.takeWritten();
+  const Bytes block = registerBlockBytes(5);
+  answer(Bytes(block.begin(), block.begin() + 10));
+  answer(Bytes(block.begin() + 10, block.begin() + 20));
+  EXPECT_EQ(replyTimeout.starts, 3);  // the read, then restarted by each piece
 }
 
 // A busy machine may run the time-out before the bytes' own event: what arrived is taken.
@@ -83,9 +91,9 @@ TEST_F(Engine, AStrayByteCostsAtMostOneFrame) {
   // Noise inside an answer spoils that frame alone.
   engine.ObeznikTimer();
   answer({0x02, 1, 0x55, 2, 3, 0, 0x03});
-  poll(4, 5, 6);
+  poll(2, 2, 3);
   ASSERT_EQ(listener.live.size(), 2u);
-  EXPECT_EQ(listener.live[1][1], 4);
+  EXPECT_EQ(listener.live[1][1], 2);
 }
 
 TEST_F(Engine, BytesNobodyAskedForAreDropped) {
@@ -193,8 +201,10 @@ TEST_F(Engine, EmulationFramesGoToTheTestAndTheEndReadsTheBlock) {
   poll(1, 2, 3, 0x03);
   EXPECT_TRUE(listener.live.empty());
   EXPECT_EQ(listener.codes, (std::vector<int>{0x03}));
-  poll(1, 2, 3, 0x85);  // an end code: the engine ends the test and reads the block
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+  poll(1, 2, 3, 0x85);  // an end code: held until the next frame says it was no noise
+  poll(1, 2, 3, 0x00);  // then the engine ends the test and reads the block
+  EXPECT_EQ(line.takeWritten(),
+            (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters);
   EXPECT_FALSE(engine.emulationRunning());
   EXPECT_EQ(listener.codes.back(), 5);

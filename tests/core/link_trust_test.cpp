@@ -48,7 +48,7 @@ TEST_F(Engine, APollTickWhileTheLastAnswerArrivesIsPaidWhenItIsIn) {
   EXPECT_EQ(line.takeWritten(), kPoll);  // one poll only
   answer({3, 0, 0x03});
   EXPECT_EQ(line.takeWritten(), kPoll);  // the tick owed, at once
-  answer({0x02, 4, 5, 6, 0, 0x03});
+  answer({0x02, 2, 2, 3, 0, 0x03});
   EXPECT_TRUE(line.takeWritten().empty());  // nothing owed: the next tick polls
   // A silent unit: the time-out frees the line for the next poll.
   engine.ObeznikTimer();
@@ -188,12 +188,14 @@ TEST_F(Engine, AnEmulationStoppedByHandIsStillWatchedForItsEnd) {
   engine.stopEmulation();
   line.takeWritten();
   EXPECT_FALSE(engine.emulationRunning());
-  poll(10, 20, 30, 0x09);  // the unit's test goes on; live values are shown again
-  ASSERT_EQ(listener.live.size(), 1u);
-  EXPECT_TRUE(line.takeWritten() == kPoll);
+  poll(10, 20, 30, 0x09);  // the unit's test goes on; live values are shown again, each code
+  poll(10, 20, 30, 0x09);  // once the next frame has confirmed it
+  ASSERT_EQ(listener.live.size(), 2u);
+  EXPECT_TRUE(line.takeWritten() == (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03}));
   poll(10, 20, 30, 0x0A);  // its end code
+  poll(10, 20, 30, 0x0A);
   EXPECT_EQ(listener.codes.back(), 10);
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
   answerTwice(registerBlockBytes(2));
   line.takeWritten();
   EXPECT_EQ(listener.blocks, 1);

@@ -106,7 +106,9 @@ class FakeTimer : public Timer {
   }
   void disable() override { on = false; }
   bool enabled() const override { return on; }
+  void setInterval(int ms) override { interval = ms; }
   bool on = false;
+  int interval = 0;
   int starts = 0;  // times a full interval began
 };
 

@@ -53,7 +53,7 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(chart->isModal());
   EXPECT_EQ(chart->objectName(), QStringLiteral("ChartWindow"));
-  EXPECT_EQ(w->parts().chartHistory.size(), 2u);
+  EXPECT_GE(w->parts().chartHistory.size(), 2u);  // and the frame that confirmed a jump
   ASSERT_NE(w->parts().chartHistory.at(1050), nullptr);
   EXPECT_EQ(w->parts().chartHistory.at(1050)->lambda, 31);
   chart->resize(900, 500);

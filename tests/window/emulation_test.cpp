@@ -73,7 +73,9 @@ TEST_F(Emulation, StoppedByHandTheReadoutMovesAndTheEndStillReadsTheBlock) {
   EXPECT_EQ(c<QLabel>("L3")->text(), "33");
   live(34, 0, 0, 0x0A);
   EXPECT_EQ(label("EmText"), QStringLiteral("Zátěž v pořádku"));
-  EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF, 0x03}));
+  // Each new code was confirmed by the poll after it; then the block is read.
+  EXPECT_EQ(sent(), (Bytes{0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0x0F, 0x03, 0x02, 0xFF,
+                           0x03}));
   Bytes b = block();
   b[reg::CasIgnLambdy] = 45;
   answerTwice(b);

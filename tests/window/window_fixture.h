@@ -103,9 +103,17 @@ class WindowTest : public ::testing::Test {
   std::vector<std::uint8_t> sent() { return port.takeWritten(); }
 
   // A poll answered with a live frame.
+  // The unit answers a poll with these values. A frame with a value the unit cannot have sent
+  // waits for the next to confirm it: the unit answers the same again, as a real one would.
   void live(std::uint8_t tps, std::uint8_t lambda, std::uint8_t position, std::uint8_t code = 0) {
+    const std::uint64_t held = w->parts().link.engine().liveFramesHeld();
+    answerPoll({0x02, tps, lambda, position, code, 0x03});
+    if (w->parts().link.engine().liveFramesHeld() != held)
+      answerPoll({0x02, tps, lambda, position, code, 0x03});
+  }
+  void answerPoll(const std::vector<std::uint8_t>& frame) {
     w->parts().link.ObeznikTimer();
-    port.feed({0x02, tps, lambda, position, code, 0x03});
+    port.feed(frame);
     w->parts().link.CP1RxChar();
   }
 

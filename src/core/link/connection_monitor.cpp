@@ -27,6 +27,7 @@ void ConnectionMonitor::unitAnswered(std::int64_t now) { lastAnswer_ = std::max(
 void ConnectionMonitor::liveFrameAccepted(std::int64_t now) {
   unitAnswered(now);
   recentFrames_.push_back(now);
+  framesPerSecond(now);  // only the last second is kept, asked for or not
 }
 
 bool ConnectionMonitor::silent(std::int64_t now, int pollIntervalMs) const {
@@ -53,6 +54,23 @@ bool ConnectionMonitor::liveValuesStale(std::int64_t now, int pollIntervalMs, bo
 int ConnectionMonitor::framesPerSecond(std::int64_t now) const {
   while (!recentFrames_.empty() && now - recentFrames_.front() >= 1000) recentFrames_.pop_front();
   return static_cast<int>(recentFrames_.size());
+}
+
+void ConnectionMonitor::lineCounts(std::int64_t now, std::uint64_t polls, std::uint64_t lost) {
+  if (polls < lineNow_.polls || lost < lineNow_.lost) line_.clear();  // a link counting anew
+  lineNow_ = {now, polls, lost};
+  if (line_.empty() || now - line_.back().at >= 1000) line_.push_back(lineNow_);
+  while (now - line_.front().at > LossWindowMs) line_.pop_front();
+}
+
+std::optional<int> ConnectionMonitor::lineLossPercent() const {
+  if (line_.empty()) return std::nullopt;
+  const std::uint64_t polls = lineNow_.polls - line_.front().polls;
+  const std::uint64_t lost = lineNow_.lost - line_.front().lost;
+  if (polls < LossFewestPolls) return std::nullopt;
+  const int percent = static_cast<int>((100 * lost + polls / 2) / polls);
+  if (percent < LossShownFromPercent) return std::nullopt;
+  return std::min(percent, 100);
 }
 
 }  // namespace dravo

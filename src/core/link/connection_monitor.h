@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace dravo {
@@ -31,6 +32,14 @@ class ConnectionMonitor {
   int framesPerSecond(std::int64_t now) const;  // live frames in the last second
   const std::string& openFailure() const { return cause_; }
 
+  // The line's state: polls sent and answers lost so far, as the link counts them.
+  static constexpr std::int64_t LossWindowMs = 60000;
+  static constexpr int LossShownFromPercent = 3;  // below, a line is as good as clean
+  static constexpr std::uint64_t LossFewestPolls = 20;
+  void lineCounts(std::int64_t now, std::uint64_t polls, std::uint64_t lost);
+  // The share of answers lost over the last minute, in per cent, when it is worth saying.
+  std::optional<int> lineLossPercent() const;
+
  private:
   bool silent(std::int64_t now, int pollIntervalMs) const;
 
@@ -38,6 +47,12 @@ class ConnectionMonitor {
   std::int64_t lastAnswer_ = 0;  // or when the port opened
   mutable std::deque<std::int64_t> recentFrames_;
   std::string cause_;
+  struct LineSample {
+    std::int64_t at;
+    std::uint64_t polls, lost;
+  };
+  std::deque<LineSample> line_;  // at most one a second, over the last minute
+  LineSample lineNow_{};
 };
 
 }  // namespace dravo

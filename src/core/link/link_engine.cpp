@@ -63,6 +63,7 @@ void LinkEngine::lineRestored(ConnectionRead read) {
   failed_ = false;
   bytesWaiting_ = false;
   restorePointCurrent_ = false;
+  plausible_.reset();  // the frames before may be another unit's
   if (read == ConnectionRead::No) {
     owed_ = Owed::Nothing;
     return pump();  // polling, a full interval from now
@@ -149,7 +150,10 @@ void LinkEngine::ask(std::uint8_t code, PendingReply awaiting, std::size_t lengt
   pendingReply_ = awaiting;
   awaiting_ = length;
   timers_.replyTimeout.disable();
+  timers_.replyTimeout.setInterval(awaiting == PendingReply::AwaitLive ? timing_.liveTimeoutMs()
+                                                                       : ReplyTimeoutMs);
   timers_.replyTimeout.enable();
+  askedAtMs_ = timers_.clock.nowMs();
   writeCommand(code);
 }
 
@@ -165,10 +169,10 @@ void LinkEngine::receiveBytes() {
     answer_.insert(answer_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(take));
     if (answer_.size() == awaiting_) {
       answerComplete();  // bytes past the answer's end are dropped with the chunk
-    } else {
+    } else if (pendingReply_ != PendingReply::AwaitLive) {
       timers_.replyTimeout.disable();  // a pause, not the whole answer, is timed
       timers_.replyTimeout.enable();
-    }
+    }  // a live frame is timed whole, as its usual time was measured
   }
 }
 
@@ -184,19 +188,24 @@ void LinkEngine::answerComplete() {
 
 void LinkEngine::takeLiveFrame(bool whole) {
   const bool accepted = whole && acceptLiveFrame(answer_, answer_.size());
-  if (answer_.empty())
+  const std::int64_t now = timers_.clock.nowMs();
+  if (answer_.empty()) {
     ++pollsNotAnswered_;
-  else if (!accepted)
+    timing_.nothingCame();
+  } else if (!accepted) {
     ++liveFramesRefused_;
+  }
   if (accepted) {
     heard(true);
+    timing_.answered(static_cast<int>(now - askedAtMs_));
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
-    listener_.liveFrameTaken(liveFrame_, emulationRunning_);
-    if (emulationRunning_) {
-      takeEmulationCode(liveFrame_[4]);
-    } else {
-      listener_.liveFrameAccepted(liveFrame_);
-      if (emulationWatched_ && judgeEmulationCode(liveFrame_[4]).ends) takeEmulationCode(liveFrame_[4]);
+    // A frame the unit cannot have sent waits for the next: this one may let it through.
+    const std::vector<LivePlausibility::Released> released = plausible_.take(liveFrame_, now);
+    if (plausible_.holding()) ++liveFramesHeld_;
+    for (const LivePlausibility::Released& r : released) {
+      if (!r.shown) ++liveFramesDropped_;
+      listener_.liveFrameTaken(r.frame, emulationRunning_, r.shown);
+      if (r.shown && !failed_) showLiveFrame(r.frame);
     }
   }
   answer_.clear();
@@ -204,6 +213,12 @@ void LinkEngine::takeLiveFrame(bool whole) {
     sendPoll();
   else
     pump();  // a request that waited for this answer goes now
+}
+
+void LinkEngine::showLiveFrame(const LiveFrame& frame) {
+  if (emulationRunning_) return takeEmulationCode(frame[4]);
+  listener_.liveFrameAccepted(frame);
+  if (emulationWatched_ && judgeEmulationCode(frame[4]).ends) takeEmulationCode(frame[4]);
 }
 
 // During an emulation test a live frame carries the test's code. An end code ends the test

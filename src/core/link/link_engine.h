@@ -33,6 +33,8 @@
 #include "core/emulation/emulation_codes.h"
 #include "core/link/block_checks.h"
 #include "core/link/frames.h"
+#include "core/link/live_plausibility.h"
+#include "core/link/reply_timing.h"
 #include "core/link/serial_line.h"
 #include "core/link/unit_block.h"
 #include "core/link/unit_identity.h"
@@ -55,8 +57,9 @@ enum class ReadFailure { NoAnswer, NoAgreement };
 class LinkListener {
  public:
   virtual ~LinkListener() = default;
-  // Every accepted live frame, before it is shown or taken by an emulation test: for a datalog.
-  virtual void liveFrameTaken(const LiveFrame& /*frame*/, bool /*emulationRunning*/) {}
+  // Every live frame that passed its frame check, in the order it came, once its fate is
+  // known: SHOWN, or held back and dropped as one the unit cannot have sent. For a datalog.
+  virtual void liveFrameTaken(const LiveFrame& /*frame*/, bool /*emulationRunning*/, bool /*shown*/) {}
   virtual void liveFrameAccepted(const LiveFrame& frame) = 0;
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.
@@ -99,7 +102,8 @@ struct LinkTimers {
 };
 
 // The gap after which an answer that has not fully arrived is given up: the unit's time to
-// begin, or a pause inside the answer. A block takes 36 ms on the line at 9600 baud.
+// begin, or a pause inside the answer. A block takes 36 ms on the line at 9600 baud. A live
+// poll waits less: a few times the unit's usual answer (ReplyTiming), never more than this.
 inline constexpr int ReplyTimeoutMs = 200;
 // After a factory reset or EEPROM to RAM the unit rewrites its RAM before it answers again.
 inline constexpr int UnitSettleTicks = 6;  // delay ticks of 50 ms: 300 ms
@@ -156,6 +160,11 @@ class LinkEngine {
   std::uint64_t pollsSent() const { return pollsSent_; }
   std::uint64_t pollsNotAnswered() const { return pollsNotAnswered_; }    // not one byte came
   std::uint64_t liveFramesRefused() const { return liveFramesRefused_; }  // came, failed a check
+  std::uint64_t liveFramesHeld() const { return liveFramesHeld_; }        // held back for the next
+  std::uint64_t liveFramesDropped() const { return liveFramesDropped_; }  // held back, then denied
+  // Polls whose answer was lost: none came, it failed its frame check, or it was denied.
+  std::uint64_t answersLost() const { return pollsNotAnswered_ + liveFramesRefused_ + liveFramesDropped_; }
+  int liveTimeoutMs() const { return timing_.liveTimeoutMs(); }
   std::size_t lastCheckedCount() const { return lastChecked_; }  // registers the last read-back compared
   // False from a read-back or an owed read that could not be had until a block arrives.
   bool unitImageKnown() const { return unitKnown_; }
@@ -226,6 +235,7 @@ class LinkEngine {
   void receiveBytes();
   void answerComplete();
   void takeLiveFrame(bool whole);
+  void showLiveFrame(const LiveFrame& frame);
   void takeEmulationCode(std::uint8_t byte);
   void takeBlock(bool whole);
   void acceptBlock();
@@ -251,7 +261,11 @@ class LinkEngine {
   BlockAgreement agreement_;
   SentRegisters sent_;
   std::size_t lastChecked_ = 0;
-  std::uint64_t pollsSent_ = 0, pollsNotAnswered_ = 0, liveFramesRefused_ = 0;
+  std::uint64_t pollsSent_ = 0, pollsNotAnswered_ = 0, liveFramesRefused_ = 0, liveFramesDropped_ = 0,
+                liveFramesHeld_ = 0;
+  ReplyTiming timing_;
+  std::int64_t askedAtMs_ = 0;
+  LivePlausibility plausible_;
   bool pollOwed_ = false;  // a poll tick came while the last answer was arriving
 
   std::deque<Job> queue_;

@@ -2,12 +2,25 @@
 // unheard for longer than a gap, polls held, a reset or a copy not read back) a read is owed,
 // and nothing goes out before it. Every block the unit gives is judged by the identity rule,
 // whatever it was read for; another unit stops whatever was waiting to go out.
+#include <algorithm>
 #include <utility>
 
 #include "core/link/link_engine.h"
 #include "core/registers/register_rules.h"
 
 namespace dravo {
+
+namespace {
+// The fastest the unit may move its stepper: its fastest speed register, as shown (stored negated).
+int fastestSpeedOf(std::span<const std::uint8_t, BlockLength> block) {
+  int fastest = 0;
+  for (int n = reg::VolRychMin; n <= reg::MaxRychMax; ++n) {
+    const int stored = block[static_cast<std::size_t>(n)];
+    fastest = std::max(fastest, stored == 0 ? 255 : 256 - stored);
+  }
+  return fastest;
+}
+}  // namespace
 
 bool LinkEngine::gapSinceHeard() const {
   return lastHeardMs_ &&
@@ -111,9 +124,11 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
     identity_.forget();
     if (witnessBlock_) identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
     emulationRunning_ = emulationWatched_ = false;
+    plausible_.reset();
     listener_.anotherUnit(dropped);
   }
   witnessBlock_.reset();
+  plausible_.setFastestSpeed(fastestSpeedOf(block));
   const bool bothMemories = job.ramEqualsEeprom && !elsewhere;
   identity_.taken(block, bothMemories);
   heard(false);

@@ -27,6 +27,7 @@ class Timer {
   virtual void enable() = 0;  // starts a full interval only if stopped
   virtual void disable() = 0;
   virtual bool enabled() const = 0;
+  virtual void setInterval(int ms) = 0;  // from the next interval begun
 };
 
 // Monotonic milliseconds: how long the unit has been silent, and how old a witness is.

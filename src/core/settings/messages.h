@@ -32,6 +32,7 @@ enum class Msg {
   CauseBusy,
   CauseNotASerialPort,
   StatusConnected,     // %1 device, %2 frames a second
+  StatusLineLosses,    // %1 per cent of the answers lost over the last minute
   StatusIdle,          // %1 device: open, polling off
   StatusNotAnswering,  // %1 device
   StatusReconnecting,  // %1 device
@@ -114,6 +115,7 @@ enum class Msg {
   LogVolts,
   LogRegion,
   LogEmulationCode,
+  LogShown,
   LogMark,
   LogImage,
   LogNoColumns,

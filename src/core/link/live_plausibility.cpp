@@ -1,0 +1,84 @@
+#include "core/link/live_plausibility.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace dravo {
+
+namespace {
+constexpr int Tps = 0, Lambda = 1, Position = 2, Code = 3;  // bytes 1 to 4 of the frame
+
+int valueOf(const LiveFrame& f, int i) { return f[static_cast<std::size_t>(i + 1)]; }
+bool oneBit(int x) { return x > 0 && (x & (x - 1)) == 0; }
+// One bit of 4 or more flipped, the value having moved by one or not at all besides.
+bool highBitFlipped(int was, int is) {
+  for (int near = was - 1; near <= was + 1; ++near)
+    if (const int flipped = near ^ is; oneBit(flipped) && flipped >= 4) return true;
+  return false;
+}
+}  // namespace
+
+std::array<bool, 4> LivePlausibility::suspicious(const Seen& before, const Seen& now) const {
+  const double dt = static_cast<double>(std::max<std::int64_t>(now.atMs - before.atMs, 0));
+  const double stepper = fastestSpeed_ > 0 ? StepperMargin * fastestSpeed_ * dt / 1000 + SlackSteps : 256.0;
+  const double limits[3] = {TpsPerMs * dt + SlackCounts, LambdaPerMs * dt + SlackCounts, stepper};
+  std::array<bool, 4> why{};
+  for (const int i : {Tps, Lambda, Position}) {
+    const int was = valueOf(before.frame, i), is = valueOf(now.frame, i);
+    const int flipped = was ^ is;
+    const bool bitRule = dt <= SmoothWithinMs &&
+                         (highBitFlipped(was, is) || (oneBit(flipped) && !moved_[static_cast<std::size_t>(i)]));
+    why[static_cast<std::size_t>(i)] = bitRule || std::abs(is - was) > limits[i];
+  }
+  why[Code] = valueOf(now.frame, Code) != valueOf(before.frame, Code);
+  return why;
+}
+
+bool LivePlausibility::denied(const Seen& before, const Seen& held, const Seen& next,
+                              const std::array<bool, 4>& why) const {
+  for (int i = 0; i < 4; ++i) {
+    if (!why[static_cast<std::size_t>(i)]) continue;
+    const int was = valueOf(before.frame, i), h = valueOf(held.frame, i), n = valueOf(next.frame, i);
+    // A test's step may show once and move on; noise on the code falls back to the code before.
+    const bool confirmed = i == Code ? n != was : std::abs(n - h) <= std::abs(n - was);
+    if (!confirmed) return true;
+  }
+  return false;
+}
+
+void LivePlausibility::letThrough(const Seen& s, std::vector<Released>& out) {
+  for (int i = 0; i < 4; ++i)
+    moved_[static_cast<std::size_t>(i)] = last_ && valueOf(last_->frame, i) != valueOf(s.frame, i);
+  last_ = s;
+  out.push_back({s.frame, s.atMs, true});
+}
+
+std::vector<LivePlausibility::Released> LivePlausibility::take(const LiveFrame& frame, std::int64_t atMs) {
+  std::vector<Released> out;
+  const Seen now{frame, atMs};
+  if (held_) {
+    if (denied(*last_, *held_, now, heldFor_))
+      out.push_back({held_->frame, held_->atMs, false});
+    else
+      letThrough(*held_, out);
+    held_.reset();
+  }
+  if (last_) {
+    const std::array<bool, 4> why = suspicious(*last_, now);
+    if (std::any_of(why.begin(), why.end(), [](bool b) { return b; })) {
+      held_ = now;
+      heldFor_ = why;
+      return out;
+    }
+  }
+  letThrough(now, out);
+  return out;
+}
+
+void LivePlausibility::reset() {
+  last_.reset();
+  held_.reset();
+  moved_ = {};
+}
+
+}  // namespace dravo

@@ -1,0 +1,36 @@
+// How long a live poll waits for its answer: a few times how long the unit usually takes,
+// measured from the poll written to the answer's last byte. A lost answer then costs a few
+// frame times, not the whole 200 ms, so a noisy line still delivers most of its frames.
+//
+//   usual        a slow answer raises it at once; quicker ones bring it down by a third of the
+//                difference each; a poll that got nothing at all, the one before having got
+//                nothing either, raises it by half (one lost answer is noise; a unit that
+//                slows down when loaded, answering after the time-out, is heard again after a
+//                few polls)
+//   time-out     Multiple x usual, never under FloorMs (three frame times: the poll and its
+//                answer take about 9.4 ms on the line at 9600 baud) and never over
+//                ReplyTimeoutMs; until the first answer, ReplyTimeoutMs
+//
+// Register and diagnostic blocks, and everything after a reset or a copy, keep ReplyTimeoutMs:
+// nothing the unit takes long for is cut short.
+#pragma once
+
+namespace dravo {
+
+class ReplyTiming {
+ public:
+  static constexpr int Multiple = 2;
+  static constexpr int FloorMs = 20;
+  static constexpr int CeilingMs = 200;  // the block reads' own time-out
+
+  void answered(int ms);  // a whole live frame came this long after its poll
+  void nothingCame();     // a poll's time-out passed without a byte
+  int liveTimeoutMs() const;
+  double usualMs() const { return usual_; }
+
+ private:
+  double usual_ = 0;  // 0: nothing measured yet
+  int silentInARow_ = 0;
+};
+
+}  // namespace dravo
