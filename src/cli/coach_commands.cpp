@@ -9,6 +9,7 @@
 #include "cli/cli_files.h"
 #include "cli/commands.h"
 #include "core/coach/coach_text.h"
+#include "core/coach/drive_coach.h"
 #include "core/live/datalog.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings.h"
@@ -51,7 +52,7 @@ std::optional<DatalogRead> readRecording(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   DatalogRead log = readDatalog(text.str());
-  if (log.rows.empty() || !log.header.image)
+  if (log.rows.empty() || log.images.empty())
     return fail(BadUsage, message(Msg::CliNotARecording, {path})), std::nullopt;
   if (log.badLine > 0)
     fail(Done, message(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
@@ -62,11 +63,12 @@ std::optional<DatalogRead> readRecording(const std::string& path) {
 int coach(const Options& options) {
   const std::optional<DatalogRead> log = readRecording(options.files[0]);
   if (!log) return BadUsage;
-  DriveFigures figures(coachLimitsOf(*log->header.image));
-  for (const DatalogRow& row : log->rows)
-    figures.add(row.ms, row.lambda, row.position, row.region, row.emulationCode);
+  // Each row by the image it was recorded with; the last drive long enough to be judged.
+  DriveCoach drive;
+  for (const DatalogRow& row : log->rows) drive.addRecorded(log->images, row);
   const Settings settings = loadSettings(std::filesystem::current_path().string()).settings;
-  CoachReport report = coachReport(figures, settings.RegisterNames);
+  CoachReport report =
+      drive.lastJudged(settings.RegisterNames).value_or(drive.report(settings.RegisterNames));
   addEmulationFinding(report, settings.EmulationNames);
   if (options.json)
     std::printf("%s", QJsonDocument(coachJson(report)).toJson(QJsonDocument::Indented).constData());

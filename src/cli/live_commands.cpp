@@ -83,14 +83,20 @@ int live(const Options& options) {
   QElapsedTimer clock;
   int frames = 0;
   std::int64_t lastFrame = 0;
+  std::optional<RegisterImage> imageWritten = imageOf(link.image());
   link.onLiveFrame = [&](const LiveFrame& frame) {
     lastFrame = clock.elapsed();
+    // Another unit behind the cable, or settings that could not be read: the rows from here
+    // are judged by what the unit holds now.
+    const auto unit = link.engine().unitImageKnown() ? std::optional(imageOf(link.image())) : std::nullopt;
+    if (options.csv && unit != imageWritten)
+      std::fputs(datalogImageLine(imageWritten = unit, lastFrame).c_str(), stdout);
     std::fputs(liveLine(frame, lastFrame, link.image(), rising, options.csv).c_str(), stdout);
     std::fflush(stdout);
     ++frames;
   };
   if (options.csv)
-    std::fputs(datalogHeaderText({DRAVO_VERSION, portFor(options), imageOf(link.image())}).c_str(), stdout);
+    std::fputs(datalogHeaderText({DRAVO_VERSION, portFor(options), imageWritten}).c_str(), stdout);
   clock.start();
   const std::int64_t ms = options.seconds * 1000LL;
   const auto silent = [&] { return clock.elapsed() - lastFrame > silentAfter; };

@@ -53,11 +53,9 @@ bool Playback::startPlayback(const std::string& path) {
   std::stable_sort(marks_.begin(), marks_.end(),
                    [](const DatalogMark& a, const DatalogMark& b) { return a.ms < b.ms; });
   clock_ = std::make_unique<PlaybackClock>(std::move(log->rows));
+  images_ = std::move(log->images);
+  shownImage_ = -1;
   name_ = QFileInfo(QString::fromStdString(path)).fileName();
-  // The thresholds, markers and regions of the unit recorded; a recording without its image
-  // is shown against the screen's.
-  if (log->header.image) p_.changes.apply({ImageSource::Playback, *log->header.image});
-  basis_ = coachBasisOf(p_.image.readoutImage(), p_.image.readoutTpsRising());  // after the image is applied
   PlaybackSeek(clock_->rows().front().ms);
   clock_->play(p_.clock.nowMs());
   PlaybackTick.enable();
@@ -71,16 +69,24 @@ void Playback::PlaybackTimer() {
   showRows(due.first, due.last);
 }
 
-// The rows go to the chart with the marks among them; the last one to the readout page.
+// The rows go to the chart with the marks among them; the last one to the readout page, shown
+// against the thresholds, markers and regions of the unit recorded (a recording without its
+// image: against the screen's).
 void Playback::showRows(std::size_t first, std::size_t last) {
   const auto& rows = clock_->rows();
+  const DatalogRow* shown = nullptr;
   for (std::size_t i = first; i < last; ++i) {
     for (; nextMark_ < marks_.size() && marks_[nextMark_].ms <= rows[i].ms; ++nextMark_)
       p_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
+    if (!rows[i].shown) continue;  // held back as noise when it was recorded
     p_.chartHistory.add(chartSampleOf(rows[i]));
-    drive_.add(basis_, rows[i]);
+    drive_.addRecorded(images_, rows[i]);
+    shown = &rows[i];
   }
-  if (last > first) p_.readout.ShowLiveValues(liveFrameOf(rows[last - 1]));
+  if (!shown) return;
+  if (shown->image >= 0 && shown->image != shownImage_)
+    p_.changes.apply({ImageSource::Playback, images_[static_cast<std::size_t>(shownImage_ = shown->image)]});
+  p_.readout.ShowLiveValues(liveFrameOf(*shown));
 }
 
 // The chart is drawn again from the span before the new place.
@@ -93,7 +99,7 @@ void Playback::PlaybackSeek(std::int64_t recordingMs) {
   const auto first = std::lower_bound(rows.begin(), rows.end(), from,
                                       [](const DatalogRow& r, std::int64_t t) { return r.ms < t; });
   drive_.clear();  // the coach judges from the recording's start, the chart shows its last minutes
-  for (auto row = rows.begin(); row != first; ++row) drive_.add(basis_, *row);
+  for (auto row = rows.begin(); row != first; ++row) drive_.addRecorded(images_, *row);
   nextMark_ = static_cast<std::size_t>(
       std::lower_bound(marks_.begin(), marks_.end(), from,
                        [](const DatalogMark& m, std::int64_t t) { return m.ms < t; }) -

@@ -12,6 +12,7 @@
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 #include "core/live/playback.h"
+#include "core/registers/register_text.h"
 #include "core/registers/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/chart_host.h"
@@ -60,7 +61,8 @@ class Playback {
   std::size_t nextMark_ = 0;
   QString name_;
   DriveCoach drive_;
-  CoachBasis basis_;  // the recorded unit's
+  std::vector<RegisterImage> images_;  // the recorded unit's, as it changed
+  int shownImage_ = -1;                // the one the readout shows against
 };
 
 }  // namespace dravo

@@ -49,8 +49,10 @@ bool DriveRecording::startRecording(const std::string& path) {
                std::fflush(file_.get()) == 0;
       },
       startMs_);
+  // What the unit drives with, once its block has been read: until then an image line follows.
+  imageWritten_ = p_.image.memory().ramKnown() ? std::optional(imageOf(p_.image.unitImage())) : std::nullopt;
   const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), p_.deviceInUse(),
-                             imageOf(p_.image.unitImage())};  // what the unit drives with
+                             imageWritten_};
   writer_->add(datalogHeaderText(header), startMs_);
   RecordFlush.enable();
   if (!writer_->flush()) return recordingFailed(), false;
@@ -80,12 +82,18 @@ void DriveRecording::recordingFailed() {
   p_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
 }
 
-void DriveRecording::frameTaken(const LiveFrame& frame, bool emulationRunning) {
+void DriveRecording::frameTaken(const LiveFrame& frame, bool emulationRunning, bool shown,
+                                const std::optional<RegisterImage>& unitImage) {
   if (!writer_) return;
   const std::int64_t now = p_.clock.nowMs();
-  const DatalogRow row = datalogRowOf(frame, now - startMs_,
-                                      QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(),
-                                      p_.image.unitImage(), p_.image.tpsRising(), emulationRunning);
+  if (unitImage != imageWritten_) {
+    imageWritten_ = unitImage;
+    if (!writer_->add(datalogImageLine(unitImage, now - startMs_), now)) return recordingFailed();
+  }
+  DatalogRow row = datalogRowOf(frame, now - startMs_,
+                                QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(),
+                                p_.image.unitImage(), p_.image.tpsRising(), emulationRunning);
+  row.shown = shown;
   if (!writer_->add(datalogRowLine(row), now)) recordingFailed();
 }
 

@@ -1,4 +1,4 @@
-// Recording a drive: every accepted live frame as one line of the datalog, marks the
+// Recording a drive: every live frame that came as one line of the datalog, marks the
 // technician sets (Ctrl+M), started and stopped by Ctrl+R or dravo --log FILE.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
+#include "core/registers/register_text.h"
 #include "core/registers/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/window_basics.h"
@@ -36,7 +37,10 @@ class DriveRecording {
   bool startRecording(const std::string& path);
   void stopRecording();
   bool recording() const { return file_ != nullptr; }
-  void frameTaken(const LiveFrame& frame, bool emulationRunning);
+  // A live frame as it came, SHOWN or held back as noise, with the unit's image while the tool
+  // knows it: a change of it goes into the recording as an image line before the frame.
+  void frameTaken(const LiveFrame& frame, bool emulationRunning, bool shown,
+                  const std::optional<RegisterImage>& unitImage);
   QString status() const;  // for the status line; empty when none runs
   QtTimer RecordFlush{1000};
   std::function<void(const std::string&)> finished;  // the datalog's file, with its marks
@@ -53,6 +57,7 @@ class DriveRecording {
   std::unique_ptr<std::FILE, FileCloser> file_;
   std::unique_ptr<DatalogWriter> writer_;
   std::string path_;
+  std::optional<RegisterImage> imageWritten_;  // the one the rows are judged by
   std::int64_t startMs_ = 0;
   int marks_ = 0;
 };

@@ -22,10 +22,18 @@ void UnitEvents::liveFrameAccepted(const LiveFrame& frame) {
   p_.chartHistory.add(chartSample(p_.clock.nowMs(), p_.readout.live(), p_.readout.region()));
 }
 
-void UnitEvents::liveFrameTaken(const LiveFrame& frame, bool emulationRunning) {
-  p_.recording.frameTaken(frame, emulationRunning);
-  // The drive is judged against what the unit holds, not against the screen's unsent edits.
-  if (p_.image.memory().ramKnown())
+// What the unit drives with, while the tool knows it: its last block read, not the screen's
+// unsent edits.
+std::optional<RegisterImage> UnitEvents::unitImage() const {
+  if (!p_.link.engine().unitImageKnown() || !p_.image.memory().ramKnown()) return std::nullopt;
+  return imageOf(p_.image.unitImage());
+}
+
+// Every frame goes into a recording; one held back as noise goes nowhere else.
+void UnitEvents::liveFrameTaken(const LiveFrame& frame, bool emulationRunning, bool shown) {
+  const std::optional<RegisterImage> image = unitImage();
+  p_.recording.frameTaken(frame, emulationRunning, shown, image);
+  if (image && shown)
     p_.liveDrive.liveFrame(p_.clock.nowMs(), frame, p_.image.unitImage(), p_.image.tpsRising(),
                            emulationRunning);
 }

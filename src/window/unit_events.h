@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/link/link_engine.h"
+#include "core/registers/register_text.h"
 
 namespace dravo {
 
@@ -16,7 +17,8 @@ class UnitEvents : public LinkListener {
 
  private:
   void liveFrameAccepted(const LiveFrame& frame) override;
-  void liveFrameTaken(const LiveFrame& frame, bool emulationRunning) override;
+  void liveFrameTaken(const LiveFrame& frame, bool emulationRunning, bool shown) override;
+  std::optional<RegisterImage> unitImage() const;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   bool unitRegistersRead(const UnitBlockRead& read) override;
   bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;

@@ -179,6 +179,35 @@ TEST(DriveCoach, BeginsAgainWhenTheLimitsItJudgesByChange) {
   EXPECT_FALSE(drive.lastJudged({}));
 }
 
+// A recording read back: rows from before the unit's image was known are not judged; an
+// image line that changes what the coach reads begins the drive again, as live.
+TEST(DriveCoach, ARecordingsRowsAreJudgedByTheImageTheyWereRecordedWith) {
+  RegisterImage a{}, b{};
+  a[reg::HraNapLambda] = b[reg::HraNapLambda] = 25;
+  a[reg::VolDorMax] = 90, b[reg::VolDorMax] = 115;
+  std::string text = datalogHeaderText({"0.1", "/dev/ttyUSB0", std::nullopt});
+  std::int64_t ms = 0;
+  const auto stretch = [&](int frames) {
+    for (int i = 0; i < frames; ++i, ms += 10)
+      text += datalogRowLine({ms, "2026-12-15T23:21:10.123", 20, 10, 90, LoadRegion::Idle, -1});
+  };
+  stretch(800);
+  text += datalogImageLine(a, ms);
+  stretch(700);
+  text += datalogImageLine(b, ms);
+  stretch(600);
+  const DatalogRead log = readDatalog(text);
+  ASSERT_EQ(log.badLine, 0) << log.problem;
+  DriveCoach drive;
+  for (const DatalogRow& row : log.rows) drive.addRecorded(log.images, row);
+  EXPECT_NEAR(drive.seconds(), 6, 0.02);  // since the send
+  ASSERT_TRUE(drive.lastJudged({}));
+  EXPECT_NEAR(drive.lastJudged({})->seconds, 6, 0.02);
+  DriveCoach beforeTheSend;
+  for (std::size_t i = 0; i < 1500; ++i) beforeTheSend.addRecorded(log.images, log.rows[i]);
+  EXPECT_NEAR(beforeTheSend.seconds(), 7, 0.02);  // not the eight seconds before the block
+}
+
 TEST(DriveCoach, EmulationCodesAreNamedAsAFinding) {
   DriveFigures figures(limits());
   figures.add(0, 10, 80, LoadRegion::Idle, 10);

@@ -62,7 +62,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   EXPECT_EQ(r.header.port, "/dev/ttyS1");
   ASSERT_TRUE(r.header.image);
   EXPECT_EQ((*r.header.image)[reg::TPSVol], 50);
-  ASSERT_EQ(r.rows.size(), 2u);
+  ASSERT_EQ(r.rows.size(), 3u);  // the test's first code, and the frame that confirmed it
   EXPECT_EQ(r.rows[0].ms, 1000);
   EXPECT_EQ(r.rows[0].lambda, 31);
   EXPECT_EQ(r.rows[0].emulationCode, -1);
@@ -82,16 +82,35 @@ TEST_F(Recording, AFullDiskStopsTheRecordingWithOneMessage) {
   EXPECT_EQ(prompter.errors.size(), 1u);
 }
 
-TEST_F(Recording, AFileGivenAtStartIsRecordedFromTheStart) {
+// dravo --log FILE records before the unit's block is read: the image line follows when it
+// is, and again when another unit answers; each row is judged by the image before it.
+TEST_F(Recording, AFileGivenAtStartIsRecordedFromTheStartWithTheUnitsImageAsItComes) {
   w.reset();
   const fs::path log = dir / "drive.csv";
   logFile = log.string();
+  unitAtStart.reset();  // its connection read goes unanswered
   start();
+  live(5, 6, 7);
+  std::vector<std::uint8_t> a = block(), b = block();
+  a[reg::VolDorMax] = 90;
+  b[reg::VolDorMax] = 115;
+  b[reg::VolDorMin] = 7;
+  sent();
+  readBlock(a);
+  live(5, 6, 7);
+  sent();
+  readBlock(b);
   live(5, 6, 7);
   w.reset();  // closing keeps every frame taken
   const DatalogRead r = readDatalog(fileText(log));
-  EXPECT_EQ(r.badLine, 0);
-  EXPECT_EQ(r.rows.size(), 1u);
+  EXPECT_EQ(r.badLine, 0) << r.problem;
+  EXPECT_FALSE(r.header.image) << fileText(log);  // nothing was known of the unit yet
+  ASSERT_EQ(r.images.size(), 2u);
+  EXPECT_EQ(r.images[0][reg::VolDorMax], 90);
+  EXPECT_EQ(r.images[1][reg::VolDorMax], 115);
+  std::vector<int> images;
+  for (const DatalogRow& row : r.rows) images.push_back(row.image);
+  EXPECT_EQ(images, (std::vector<int>{-1, 0, 1}));
 }
 
 }  // namespace

@@ -1,11 +1,27 @@
 #include "core/coach/drive_coach.h"
 
+#include "core/registers/screen_image.h"
+
 namespace dravo {
 
 CoachBasis coachBasisOf(const RegisterBlock& image, bool tpsRising) {
   return {coachLimitsOf(image.bytes()),
           {image[reg::TPSVol], image[reg::TPSMaly], image[reg::TPSVelky]},
           tpsRising};
+}
+
+CoachBasis coachBasisOf(std::span<const std::uint8_t, BlockLength> image) {
+  RegisterBlock block;
+  block.assign(image);
+  return coachBasisOf(block, ScreenImage::directionOf(image));
+}
+
+void DriveCoach::addRecorded(const std::vector<std::array<std::uint8_t, BlockLength>>& images,
+                             const DatalogRow& row) {
+  if (!row.shown || row.image < 0 || static_cast<std::size_t>(row.image) >= images.size()) return;
+  const std::size_t at = static_cast<std::size_t>(row.image);
+  if (!recordedBasis_ || recordedBasis_->first != at) recordedBasis_.emplace(at, coachBasisOf(images[at]));
+  add(recordedBasis_->second, row);
 }
 
 void DriveCoach::liveFrame(std::int64_t ms, std::span<const std::uint8_t> frame, const RegisterBlock& image,
@@ -21,6 +37,12 @@ bool judgeable(const std::optional<DriveFigures>& drive) {
   return false;
 }
 }  // namespace
+
+void DriveCoach::clear() {
+  figures_.reset();
+  judgedBefore_.reset();
+  recordedBasis_.reset();
+}
 
 void DriveCoach::add(const CoachBasis& basis, const DatalogRow& row) {
   if (!figures_ || basis != basis_) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/coach/coach_rules.h"
 #include "core/live/datalog.h"
@@ -20,6 +22,7 @@ struct CoachBasis {
   bool operator==(const CoachBasis&) const = default;
 };
 CoachBasis coachBasisOf(const RegisterBlock& image, bool tpsRising);
+CoachBasis coachBasisOf(std::span<const std::uint8_t, BlockLength> image);  // its own TPS direction
 
 class DriveCoach {
  public:
@@ -28,7 +31,11 @@ class DriveCoach {
                  bool tpsRising, bool emulationRunning);
   // A row of a recording, in the region it was recorded in.
   void add(const CoachBasis& basis, const DatalogRow& row);
-  void clear() { figures_.reset(), judgedBefore_.reset(); }
+  // A row read back from a recording, judged by the image in force where it was recorded
+  // (DatalogRead::images); a row recorded while the unit's image was not known, or held back
+  // as noise, is left out.
+  void addRecorded(const std::vector<std::array<std::uint8_t, BlockLength>>& images, const DatalogRow& row);
+  void clear();
 
   bool empty() const { return !figures_; }
   double seconds() const { return figures_ ? figures_->seconds() : 0; }
@@ -41,6 +48,7 @@ class DriveCoach {
  private:
   std::optional<DriveFigures> figures_, judgedBefore_;
   CoachBasis basis_;
+  std::optional<std::pair<std::size_t, CoachBasis>> recordedBasis_;  // the last image's, worked out once
 };
 
 }  // namespace dravo

@@ -47,17 +47,27 @@ std::optional<std::array<std::uint8_t, BlockLength>> imageFromHex(std::string_vi
 
 const char* regionName(LoadRegion region) { return kRegions[static_cast<int>(region)]; }
 
+namespace {
+std::string hexOf(const std::array<std::uint8_t, BlockLength>& image) {
+  std::string text;
+  char hex[3];
+  for (std::uint8_t b : image) {
+    std::snprintf(hex, sizeof hex, "%02X", b);
+    text += hex;
+  }
+  return text;
+}
+}  // namespace
+
 std::string datalogHeaderText(const DatalogHeader& h) {
   std::string text = "# Dravo " + h.version + "; port " + h.port;
-  if (h.image) {
-    text += "; image ";
-    char hex[3];
-    for (std::uint8_t b : *h.image) {
-      std::snprintf(hex, sizeof hex, "%02X", b);
-      text += hex;
-    }
-  }
+  if (h.image) text += "; image " + hexOf(*h.image);
   return text + "\n" + std::string(DatalogColumns) + "\n";
+}
+
+std::string datalogImageLine(const std::optional<std::array<std::uint8_t, BlockLength>>& image,
+                             std::int64_t ms) {
+  return "# image " + (image ? hexOf(*image) : std::string("none")) + " at " + std::to_string(ms) + " ms\n";
 }
 
 DatalogRow datalogRowOf(std::span<const std::uint8_t> frame, std::int64_t ms, std::string time,
@@ -75,7 +85,8 @@ DatalogRow datalogRowOf(std::span<const std::uint8_t> frame, std::int64_t ms, st
 std::string datalogRowLine(const DatalogRow& r) {
   return std::to_string(r.ms) + "," + r.time + "," + std::to_string(r.tps) + "," + std::to_string(r.lambda) +
          "," + std::to_string(r.position) + "," + volts(r.lambda) + "," + volts(r.tps) + "," +
-         regionName(r.region) + "," + (r.emulationCode >= 0 ? std::to_string(r.emulationCode) : "") + "\n";
+         regionName(r.region) + "," + (r.emulationCode >= 0 ? std::to_string(r.emulationCode) : "") +
+         (r.shown ? ",1\n" : ",0\n");
 }
 
 std::string datalogMarkLine(const DatalogMark& m) {
@@ -94,10 +105,12 @@ bool isWallClock(std::string_view t) {
          two(17) < 61;
 }
 
-// One data line, or the reason it is not one. PREVIOUS is the time of the row before.
-std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& row) {
+// One data line, or the reason it is not one. PREVIOUS is the time of the row before; COLUMNS
+// is 9 in a recording from before the shown column.
+std::string parseRow(std::string_view line, std::int64_t previous, std::size_t columns, DatalogRow& row) {
   const auto f = split(line, ',');
-  if (f.size() != 9) return message(Msg::LogColumnCount);
+  if (f.size() != columns) return message(Msg::LogColumnCount);
+  if (columns == 10 && f[9] != "0" && f[9] != "1") return message(Msg::LogShown);
   const auto ms = number(f[0], previous, 1LL << 53);
   const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);
   if (!ms) return message(Msg::LogTimeBack);
@@ -118,6 +131,20 @@ std::string parseRow(std::string_view line, std::int64_t previous, DatalogRow& r
          static_cast<int>(*position),
          static_cast<LoadRegion>(region),
          static_cast<int>(*code)};
+  row.shown = columns == 9 || f[9] == "1";
+  return {};
+}
+
+// "# image HEX at MS ms" or "# image none at MS ms": the image in force from there on.
+std::string parseImageLine(std::string_view line, std::int64_t previous, DatalogRead& out, int& current) {
+  const auto w = split(line.substr(8), ' ');
+  const auto ms = w.size() == 4 ? number(w[2], previous, 1LL << 53) : std::nullopt;
+  if (!ms || w[1] != "at" || w[3] != "ms") return message(Msg::LogImage);
+  if (w[0] == "none") return current = -1, std::string();
+  const auto image = imageFromHex(w[0]);
+  if (!image) return message(Msg::LogImage);
+  out.images.push_back(*image);
+  current = static_cast<int>(out.images.size()) - 1;
   return {};
 }
 
@@ -137,6 +164,7 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
       if (part.rfind("image ", 0) == 0 && !(out.header.image = imageFromHex(part.substr(6))))
         return message(Msg::LogImage);
     }
+    if (out.header.image) out.images.push_back(*out.header.image);
   }
   return {};
 }
@@ -144,22 +172,26 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
 
 DatalogRead readDatalog(std::string_view text) {
   DatalogRead out;
-  bool columnsSeen = false;
+  std::size_t columns = 0;  // 0 until the column line
   std::int64_t previous = 0;
-  int lineNumber = 0;
+  int lineNumber = 0, image = -1;
   for (std::string_view line : split(text, '\n')) {
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string problem;
     if (line.empty()) continue;
-    if (line.front() == '#') {
+    if (line.rfind("# image ", 0) == 0) {
+      problem = parseImageLine(line, previous, out, image);
+    } else if (line.front() == '#') {
       problem = parseComment(line, lineNumber == 1, out);
-    } else if (!columnsSeen) {
-      columnsSeen = line == DatalogColumns;
-      if (!columnsSeen) problem = message(Msg::LogNoColumns);
+      if (lineNumber == 1 && !out.images.empty()) image = 0;
+    } else if (columns == 0) {
+      columns = line == DatalogColumns ? 10 : line == DatalogColumnsWithoutShown ? 9 : 0;
+      if (columns == 0) problem = message(Msg::LogNoColumns);
     } else {
       DatalogRow row;
-      problem = parseRow(line, previous, row);
+      problem = parseRow(line, previous, columns, row);
+      row.image = image;
       if (problem.empty()) previous = row.ms, out.rows.push_back(std::move(row));
     }
     if (!problem.empty()) {

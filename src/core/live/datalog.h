@@ -1,10 +1,16 @@
 // A recording of a drive: one CSV line per accepted live frame, marks the technician sets,
-// and a first line that says which tool, port and register image it was made with.
+// and a first line that says which tool, port and register image it was made with. Every
+// frame that came is kept; "shown" is 0 for one held back as a value the unit cannot have
+// sent (noise on the line), which the readers leave out. The
+// image is the unit's: when it is not known yet at the start, or changes during the drive (a
+// send, another unit behind the cable, settings that could not be read), an image line says
+// so, and each row is judged by the image line before it.
 //
 //   # Dravo 0.1; port /dev/ttyUSB0; image 01050A...03
-//   ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation
-//   0,2026-12-15T23:21:10.123,20,31,75,0.62,0.40,Vol,
+//   ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation,shown
+//   0,2026-12-15T23:21:10.123,20,31,75,0.62,0.40,Vol,,1
 //   # mark 1 at 5230 ms
+//   # image 01050B...03 at 6100 ms       (or "# image none at 6100 ms": not known from here)
 #pragma once
 
 #include <array>
@@ -20,6 +26,9 @@
 namespace dravo {
 
 inline constexpr std::string_view DatalogColumns =
+    "ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation,shown";
+// Recordings made before the column was added: every row was shown.
+inline constexpr std::string_view DatalogColumnsWithoutShown =
     "ms,time,tps,lambda,position,lambda_v,tps_v,region,emulation";
 
 struct DatalogHeader {
@@ -33,6 +42,8 @@ struct DatalogRow {
   int tps = 0, lambda = 0, position = 0;
   LoadRegion region = LoadRegion::Idle;
   int emulationCode = -1;  // -1: no test ran
+  int image = -1;          // read back: the index in DatalogRead::images in force, -1 none
+  bool shown = true;       // false: held back as noise, not shown nor judged
 };
 
 // One live frame as a row: its readings, its load region against the image the frame was
@@ -49,14 +60,18 @@ const char* regionName(LoadRegion region);                   // Vol, Maly, Velky
 std::string datalogHeaderText(const DatalogHeader& header);  // the first line and the columns
 std::string datalogRowLine(const DatalogRow& row);
 std::string datalogMarkLine(const DatalogMark& mark);
+// The unit's image from MS on; none: not known from there.
+std::string datalogImageLine(const std::optional<std::array<std::uint8_t, BlockLength>>& image,
+                             std::int64_t ms);
 
 // A recording read back up to its first bad line.
 struct DatalogRead {
   DatalogHeader header;
   std::vector<DatalogRow> rows;
   std::vector<DatalogMark> marks;
-  int badLine = 0;      // 1-based; 0 when every line was read
-  std::string problem;  // what is wrong with it
+  std::vector<std::array<std::uint8_t, BlockLength>> images;  // the header's first, then each line's
+  int badLine = 0;                                            // 1-based; 0 when every line was read
+  std::string problem;                                        // what is wrong with it
 };
 DatalogRead readDatalog(std::string_view text);
 
