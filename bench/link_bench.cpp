@@ -43,9 +43,12 @@ void pollingRun(int intervalMs, double seconds, dravo::sim::Faults faults = {}) 
   const double elapsed = static_cast<double>(clock.elapsed()) / 1000;
   const long frames = static_cast<long>(link.listener.live.size());
   const long sent = static_cast<long>(link.engine.pollsSent());
-  const long lost = std::max(0L, sent - frames - (link.engine.idle() ? 0 : 1));
-  std::printf("%6d ms %12.1f %12ld %10ld   (live time-out %d ms)\n", intervalMs,
-              static_cast<double>(frames) / elapsed, lost, sent, link.engine.liveTimeoutMs());
+  const long pending = (link.engine.idle() ? 0 : 1) + (link.engine.holdingLiveFrame() ? 1 : 0);
+  const long lost = std::max(0L, sent - frames - pending);
+  std::printf("%6d ms %12.1f %12ld %10ld   (live time-out %d ms, %llu held, %llu of them dropped)\n",
+              intervalMs, static_cast<double>(frames) / elapsed, lost, sent, link.engine.liveTimeoutMs(),
+              static_cast<unsigned long long>(link.engine.liveFramesHeld()),
+              static_cast<unsigned long long>(link.engine.liveFramesDropped()));
   unit.stop();
 }
 

@@ -162,6 +162,7 @@ class LinkEngine {
   std::uint64_t liveFramesRefused() const { return liveFramesRefused_; }  // came, failed a check
   std::uint64_t liveFramesHeld() const { return liveFramesHeld_; }        // held back for the next
   std::uint64_t liveFramesDropped() const { return liveFramesDropped_; }  // held back, then denied
+  bool holdingLiveFrame() const { return plausible_.holding(); }          // waiting for the next
   // Polls whose answer was lost: none came, it failed its frame check, or it was denied.
   std::uint64_t answersLost() const { return pollsNotAnswered_ + liveFramesRefused_ + liveFramesDropped_; }
   int liveTimeoutMs() const { return timing_.liveTimeoutMs(); }
