@@ -61,6 +61,32 @@ TEST_F(Connection, TheStatusLineSaysHowTheUnitAnswersAndStaleValuesTurnGrey) {
   EXPECT_FALSE(grey());
 }
 
+// A noisy line: the share of answers lost over the last minute, once it is worth checking
+// the cable; gone again when the line is clean for a minute.
+TEST_F(Connection, TheStatusLineSaysTheAnswersLostOnTheLine) {
+  writeSettings("[Komunikace]\nObeznik=100\n");
+  start();
+  const auto second = [&](int lost) {
+    for (int i = 0; i < 10; ++i) {
+      now += 100;
+      if (i < lost) {
+        w->parts().link.ObeznikTimer();
+        w->parts().link.ReplyTimeoutTimer();
+      } else {
+        live(10, 20, 30);
+      }
+    }
+    return status();
+  };
+  for (int s = 0; s < 10; ++s) second(0);
+  EXPECT_EQ(second(0), QStringLiteral("/dev/ttyS1: připojeno, 10 rámců/s"));
+  QString said;
+  for (int s = 0; s < 61; ++s) said = second(2);  // one answer in five lost, for a minute
+  EXPECT_EQ(said, QStringLiteral("/dev/ttyS1: připojeno, 8 rámců/s, ztráty na lince 20 %")) << said.toStdString();
+  for (int s = 0; s < 61; ++s) said = second(0);
+  EXPECT_EQ(said, QStringLiteral("/dev/ttyS1: připojeno, 10 rámců/s"));
+}
+
 TEST_F(Connection, PollingOffIsNeverStale) {
   start();  // Obeznik=0
   now = 60000;
