@@ -9,9 +9,9 @@
 //   fault_soak [EXCHANGES]   (default 10000)
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <set>

@@ -58,7 +58,8 @@ void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
   const auto& unit = p_.image.memory().ram();
   const std::string lines =
       taken.previousUnit && unit
-          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit), p_.settings.RegisterNames)
+          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
+                               p_.settings.RegisterNames)
           : std::string();
   const QString said = differ.empty() ? text(Msg::OtherUnitSameSettings)
                                       : text(elsewhere ? Msg::ChangedElsewhere : Msg::OtherUnit,

@@ -82,7 +82,8 @@ TEST_F(Connection, TheStatusLineSaysTheAnswersLostOnTheLine) {
   EXPECT_EQ(second(0), QStringLiteral("/dev/ttyS1: připojeno, 10 rámců/s"));
   QString said;
   for (int s = 0; s < 61; ++s) said = second(2);  // one answer in five lost, for a minute
-  EXPECT_EQ(said, QStringLiteral("/dev/ttyS1: připojeno, 8 rámců/s, ztráty na lince 20 %")) << said.toStdString();
+  EXPECT_EQ(said, QStringLiteral("/dev/ttyS1: připojeno, 8 rámců/s, ztráty na lince 20 %"))
+      << said.toStdString();
   for (int s = 0; s < 61; ++s) said = second(0);
   EXPECT_EQ(said, QStringLiteral("/dev/ttyS1: připojeno, 10 rámců/s"));
 }

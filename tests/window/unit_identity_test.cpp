@@ -116,7 +116,7 @@ TEST_F(Identity, AnotherUnitIsToldWithAFileOnTheScreen) {
   // The previous unit's values beside this one's, not the file's.
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("LAMST: obrazovka 10, ŘJ 20")))
       << prompter.messages[0].text.toStdString();
-  EXPECT_EQ(prompter.choices.size(), 1u);  // the file's differences, asked as before
+  EXPECT_EQ(prompter.choices.size(), 1u);                      // the file's differences, asked as before
   EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);  // Enter keeps the file
   EXPECT_FALSE(notice().contains(QStringLiteral("Ověřeno")));
 }

@@ -26,8 +26,8 @@ std::array<bool, 4> LivePlausibility::suspicious(const Seen& before, const Seen&
   for (const int i : {Tps, Lambda, Position}) {
     const int was = valueOf(before.frame, i), is = valueOf(now.frame, i);
     const int flipped = was ^ is;
-    const bool bitRule = dt <= SmoothWithinMs &&
-                         (highBitFlipped(was, is) || (oneBit(flipped) && !moved_[static_cast<std::size_t>(i)]));
+    const bool bitRule = dt <= SmoothWithinMs && (highBitFlipped(was, is) ||
+                                                  (oneBit(flipped) && !moved_[static_cast<std::size_t>(i)]));
     why[static_cast<std::size_t>(i)] = bitRule || std::abs(is - was) > limits[i];
   }
   why[Code] = valueOf(now.frame, Code) != valueOf(before.frame, Code);
