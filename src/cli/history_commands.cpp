@@ -134,14 +134,6 @@ int vehicle(const Options& options) {
 }
 
 namespace {
-// One field of a CSV line: quoted when it holds a separator, a quote or a line break.
-std::string csvField(const std::string& value) {
-  if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
-  std::string quoted = "\"";
-  for (const char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
-
 // The vehicle's events as CSV, one line each in time order, for a spreadsheet.
 int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
   std::string text = "time,kind,image,before,detail\n";

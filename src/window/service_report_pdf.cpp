@@ -1,6 +1,7 @@
 #include "window/service_report_pdf.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -116,7 +117,12 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
   if (visit) addVisit(report, visit(), p_.names);
   if (const std::optional<CoachReport> drive = lastDrive ? lastDrive() : std::nullopt)
     addDriveSummary(report, *drive);
-  QPdfWriter pdf(q(path));
+  // The customer's name and phone are on it: for the workshop's own user only.
+  constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QFile file(q(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !file.setPermissions(ownerOnly))
+    return false;
+  QPdfWriter pdf(&file);
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(20, 18, 20, 18), QPageLayout::Millimeter);
   pdf.setTitle(q(report.title));

@@ -91,5 +91,26 @@ TEST(VisitReport, TheReportCarriesTheWorkshopVehicleChangesAndSignature) {
   EXPECT_TRUE(unknown.head.empty());
 }
 
+// An export read by a spreadsheet: a field it would run as a formula is shown as text.
+TEST(HistoryCsv, AFieldIsQuotedAndNeverRunAsAFormula) {
+  const struct {
+    const char *value, *field;
+  } cases[] = {
+      {"golf.cfg", "golf.cfg"},
+      {"", ""},
+      {"a, b", "\"a, b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+420 777 123 456", "'+420 777 123 456"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tcmd", "'\tcmd"},
+      {"\rcmd", "\"'\rcmd\""},
+      {"a=b", "a=b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(csvField(c.value), c.field) << c.value;
+}
+
 }  // namespace
 }  // namespace dravo

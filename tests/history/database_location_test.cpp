@@ -26,6 +26,13 @@ TEST(DatabaseLocation, ServerUrlsAndFilesAreJudged) {
       {"postgresql://dilna@ser ver/dravo", false, false, ""},
       {"postgresql://dilna@server/dravo;DROP", false, false, ""},
       {"mysql://dilna@server/dravo", false, false, ""},
+      // Meant for a server, never a file's name (its folders made, a password in the settings).
+      {"postgresql:/dilna:tajne@server:5432/dravo", false, false, ""},
+      {"POSTGRESQL://dilna@server/dravo", true, true, "postgresql://dilna@server:5432/dravo"},
+      {"host=server user=dilna password=tajne dbname=dravo", false, false, ""},
+      {"host=server dbname=dravo", false, false, ""},
+      {"postgresql://dilna@server:5432/dravo?password=tajne", false, false, ""},
+      {"data/hostname=1.sqlite", true, false, "data/hostname=1.sqlite"},
       {"", false, false, ""},
   };
   for (const Case& c : cases) {
@@ -44,8 +51,25 @@ TEST(DatabaseLocation, ServerUrlsAndFilesAreJudged) {
   parseDatabaseLocation("postgresql://dilna:tajne@server/dravo", problem);
   EXPECT_NE(problem.find("PGPASSWORD"), std::string::npos);
   EXPECT_EQ(defaultHistory("/dilna/data").file, "/dilna/data/historie.sqlite");
-  EXPECT_EQ(withoutPassword("postgresql://dilna:tajne@server/dravo"), "postgresql://dilna:***@server/dravo");
-  EXPECT_EQ(withoutPassword("postgresql://dilna@server:5432/dravo"), "postgresql://dilna@server:5432/dravo");
+}
+
+// A value refused is named in messages, the log and standard error: no password in any form.
+TEST(DatabaseLocation, APasswordIsNeverShown) {
+  const struct {
+    const char *given, *shown;
+  } cases[] = {
+      {"postgresql://dilna:tajne@server/dravo", "postgresql://***@server/dravo"},
+      {"postgresql://dilna:taj@ne@server/dravo", "postgresql://***@server/dravo"},
+      {"postgresql://dilna@server:5432/dravo?password=tajne", "postgresql://***@server:5432/dravo"},
+      {"postgresql:/dilna:tajne@server:5432/dravo", "postgresql:/***@server:5432/dravo"},
+      {"host=server password=tajne dbname=dravo", "host=server password=*** dbname=dravo"},
+      {"host=server PASSWORD=tajne", "host=server PASSWORD=***"},
+      {"data/historie.sqlite", "data/historie.sqlite"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(withoutPassword(c.given), c.shown) << c.given;
+    EXPECT_EQ(withoutPassword(c.given).find("tajne"), std::string::npos) << c.given;
+  }
 }
 
 }  // namespace

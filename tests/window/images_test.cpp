@@ -168,6 +168,8 @@ TEST_F(Images, TheServiceReportIsAPdfWithTheDiagnosticsAndTheImage) {
   ASSERT_EQ(openedDocuments.size(), 1u);
   EXPECT_EQ(openedDocuments[0].toStdString(), pdf.string());
   EXPECT_EQ(fileText(pdf).substr(0, 5), "%PDF-");
+  // The customer's name and phone may be on it: the owner's alone.
+  EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   const QString text = pdfText(QString::fromStdString(pdf.string()));
   for (const char* expected :
        {"Servisní zpráva", "15.12.2026", "versia", "21", "bogata", "granica lambdy", "0x19"})

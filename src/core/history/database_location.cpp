@@ -58,23 +58,53 @@ DatabaseLocation defaultHistory(const std::string& dataFolder) {
   return l;
 }
 
+namespace {
+std::string lowered(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+// A connection string of keys and values ("host=server user=dilna"), or a URL that does not
+// parse ("postgresql:/dilna@server/dravo"): meant for a server, never a file's name.
+bool meantForAServer(const std::string& lower) {
+  if (lower.rfind("postgres", 0) == 0) return true;
+  for (const char* key : {"host=", "hostaddr=", "dbname=", "user=", "port=", "sslmode="})
+    for (std::size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at + 1))
+      if (at == 0 || std::isspace(static_cast<unsigned char>(lower[at - 1]))) return true;
+  return false;
+}
+}  // namespace
+
 std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, std::string& problem) {
+  const std::string lower = lowered(value);
+  if (lower.find("password=") != std::string::npos) return refuse(problem, Msg::HistoryNoPassword);
   for (std::string_view scheme : kSchemes)
-    if (value.substr(0, scheme.size()) == scheme) return parseUrl(value.substr(scheme.size()), problem);
-  if (value.find("://") != std::string_view::npos) return refuse(problem, Msg::HistoryNotPostgres);
-  if (value.empty()) return refuse(problem, Msg::HistoryNotPostgres);
+    if (lower.substr(0, scheme.size()) == scheme) return parseUrl(value.substr(scheme.size()), problem);
+  if (value.find("://") != std::string_view::npos || meantForAServer(lower) || value.empty())
+    return refuse(problem, Msg::HistoryNotPostgres);
   DatabaseLocation l;
   l.file = std::string(value);
   return l;
 }
 
+// Whatever stands before the last '@' of a server's address may hold a password (one with an
+// '@' in it too), and so may a query or a password= pair: none of it is shown.
 std::string withoutPassword(std::string_view value) {
   std::string shown(value);
-  const std::size_t scheme = shown.find("://");
-  const std::size_t at = shown.find('@');
-  if (scheme == std::string::npos || at == std::string::npos || at < scheme) return shown;
-  const std::size_t colon = shown.find(':', scheme + 3);
-  if (colon != std::string::npos && colon < at) shown.replace(colon + 1, at - colon - 1, "***");
+  const std::string lower = lowered(value);
+  for (std::size_t at = lowered(shown).find("password="); at != std::string::npos;
+       at = lowered(shown).find("password=", at + 12)) {
+    const std::size_t from = at + 9, to = shown.find_first_of(" \t&;", from);
+    shown.replace(from, (to == std::string::npos ? shown.size() : to) - from, "***");
+  }
+  if (!meantForAServer(lower) && lower.find("://") == std::string::npos) return shown;
+  std::size_t start = shown.find(':');
+  if (start == std::string::npos) return shown;
+  while (start + 1 < shown.size() && shown[start + 1] == '/') ++start;
+  const std::size_t lastAt = shown.rfind('@');
+  if (lastAt != std::string::npos && lastAt > start) shown.replace(start + 1, lastAt - start - 1, "***");
+  if (const std::size_t query = shown.find('?', start); query != std::string::npos) shown.erase(query);
   return shown;
 }
 

@@ -22,6 +22,16 @@ std::optional<EventKind> eventKindNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string csvField(std::string_view value) {
+  std::string field(value);
+  if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+    field.insert(field.begin(), '\'');
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (const char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 std::string imageHex(std::span<const std::uint8_t, BlockLength> image) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string hex;

@@ -47,6 +47,11 @@ struct HistoryEvent {
   std::string uid;  // the bench's own name for it: written twice, kept once; empty: none
 };
 
+// One field of a CSV line for a spreadsheet: quoted when it holds a separator, a quote or a
+// line break; a field a spreadsheet would run as a formula (beginning with = + - @, a tab or
+// a carriage return) gets a leading ' so that it is shown as text.
+std::string csvField(std::string_view value);
+
 // A register image as 68 hex digits, and back; anything else is refused.
 std::string imageHex(std::span<const std::uint8_t, BlockLength> image);
 std::optional<RegisterImage> imageFromHex(std::string_view hex);
