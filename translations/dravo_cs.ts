@@ -1411,6 +1411,26 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>sloupec shown není 0 ani 1</source>
         <translation>sloupec shown není 0 ani 1</translation>
     </message>
+    <message>
+        <source>soubor historie %1 je poškozený a nelze ho přesunout stranou (%2): zůstává, jak je</source>
+        <translation>soubor historie %1 je poškozený a nelze ho přesunout stranou (%2): zůstává, jak je</translation>
+    </message>
+    <message>
+        <source>historii právě drží jiný program</source>
+        <translation>historii právě drží jiný program</translation>
+    </message>
+    <message>
+        <source>do souboru historie ani jeho složky nelze zapisovat</source>
+        <translation>do souboru historie ani jeho složky nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>disk hlásí chybu čtení nebo zápisu</source>
+        <translation>disk hlásí chybu čtení nebo zápisu</translation>
+    </message>
+    <message>
+        <source>disk je plný</source>
+        <translation>disk je plný</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1414,6 +1414,26 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>sloupec shown není 0 ani 1</source>
         <translation>the shown column is neither 0 nor 1</translation>
     </message>
+    <message>
+        <source>soubor historie %1 je poškozený a nelze ho přesunout stranou (%2): zůstává, jak je</source>
+        <translation>the history file %1 is damaged and cannot be moved aside (%2): it is left as it is</translation>
+    </message>
+    <message>
+        <source>historii právě drží jiný program</source>
+        <translation>another program holds the history just now</translation>
+    </message>
+    <message>
+        <source>do souboru historie ani jeho složky nelze zapisovat</source>
+        <translation>neither the history file nor its folder can be written</translation>
+    </message>
+    <message>
+        <source>disk hlásí chybu čtení nebo zápisu</source>
+        <translation>the disk reports a read or write error</translation>
+    </message>
+    <message>
+        <source>disk je plný</source>
+        <translation>the disk is full</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

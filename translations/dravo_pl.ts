@@ -1414,6 +1414,26 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>sloupec shown není 0 ani 1</source>
         <translation>kolumna shown nie jest 0 ani 1</translation>
     </message>
+    <message>
+        <source>soubor historie %1 je poškozený a nelze ho přesunout stranou (%2): zůstává, jak je</source>
+        <translation>plik historii %1 jest uszkodzony i nie można go odłożyć na bok (%2): zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>historii právě drží jiný program</source>
+        <translation>historię trzyma teraz inny program</translation>
+    </message>
+    <message>
+        <source>do souboru historie ani jeho složky nelze zapisovat</source>
+        <translation>do pliku historii ani jego folderu nie można zapisywać</translation>
+    </message>
+    <message>
+        <source>disk hlásí chybu čtení nebo zápisu</source>
+        <translation>dysk zgłasza błąd odczytu lub zapisu</translation>
+    </message>
+    <message>
+        <source>disk je plný</source>
+        <translation>dysk jest pełny</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

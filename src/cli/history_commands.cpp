@@ -64,7 +64,7 @@ int add(HistoryStore& store, const Options& o) {
     v.year = static_cast<int>(*y);
   }
   const auto id = store.addVehicle(v);
-  if (!id) return fail(BadUsage, store.lastError());
+  if (!id) return fail(store.inputRefused() ? BadUsage : UnitFailed, store.lastError());
   std::printf("%lld\n", static_cast<long long>(*id));
   return Done;
 }
@@ -141,9 +141,12 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
     text += e.time + "," + std::string(eventKindName(e.kind)) + "," + (e.image ? imageHex(*e.image) : "") +
             "," + (e.before ? imageHex(*e.before) : "") + "," + csvField(e.detail) + "\n";
   std::FILE* out = std::fopen(file.c_str(), "wb");
-  const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  const int err = errno;
-  if ((out && std::fclose(out) != 0) || !written)
+  errno = 0;
+  bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  int err = errno;
+  // A full disk is often said only when the buffer goes out, at closing.
+  if (out && std::fclose(out) != 0 && written) written = false, err = errno;
+  if (!written)
     return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
   return Done;
 }

@@ -18,39 +18,69 @@
 namespace dravo {
 
 namespace {
-// Made before the driver opens it, so that it never exists with wider rights.
+// Made before the driver opens it, so that it never exists with wider rights. A file that is
+// there already is not opened here: closing a descriptor of it would drop the locks that this
+// program's other connections hold on it, and another program would take the history for
+// unused and remove its write-ahead log.
 std::string makePrivateFile(const std::string& file) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return systemErrorText(errno);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? std::string() : systemErrorText(errno);
   ::fchmod(fd, 0600);
   ::close(fd);
   return {};
 }
 
-bool sound(QSqlDatabase& db) {
+// SQLite's primary result codes that say what keeps the history from being read.
+constexpr int SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteIoError = 10, SqliteCorrupt = 11,
+              SqliteFull = 13, SqliteNotADatabase = 26;
+
+int sqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xFF; }
+
+// Why the history cannot be used now, in the technician's words; the file is left as it is.
+std::string causeOf(const QSqlError& error) {
+  switch (sqliteCode(error)) {
+    case SqliteBusy:
+    case SqliteLocked: return message(Msg::HistoryBusy);
+    case SqliteReadOnly: return message(Msg::HistoryReadOnly);
+    case SqliteIoError: return message(Msg::HistoryIoError);
+    case SqliteFull: return message(Msg::HistoryDiskFull);
+  }
+  return error.text().toStdString();
+}
+
+enum class Soundness { Sound, Damaged, CannotTell };
+
+// Only a file that is not a database, or one SQLite finds corrupt, is damaged: busy, full,
+// read-only and I/O errors say nothing of the file.
+Soundness soundness(QSqlDatabase& db, std::string& why) {
   QSqlQuery check(db);
-  return check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
-         check.value(0).toString() == QLatin1String("ok");
+  if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next())
+    return check.value(0).toString() == QLatin1String("ok") ? Soundness::Sound : Soundness::Damaged;
+  const int code = sqliteCode(check.lastError());
+  if (code == SqliteCorrupt || code == SqliteNotADatabase) return Soundness::Damaged;
+  why = causeOf(check.lastError());
+  return Soundness::CannotTell;
 }
 
 std::string openFile(QSqlDatabase& db, const std::string& file) {
   if (const std::string why = makePrivateFile(file); !why.empty()) return why;
   db.setDatabaseName(QString::fromStdString(file));
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-  if (!db.open()) return db.lastError().text().toStdString();
+  if (!db.open()) return causeOf(db.lastError());
   return {};
 }
 
-// The damaged file and its journal go aside under one new name.
-std::string moveAside(const std::string& file) {
+// The damaged file and its journal go aside under one new name; empty when they cannot, WHY
+// saying so.
+std::string moveAside(const std::string& file, std::string& why) {
   const std::string aside =
       file + ".poskozeny-" +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
-  if (ec) return {};
+  if (ec) return why = systemErrorText(ec.value()), std::string();
   for (const char* part : {"-wal", "-shm"}) std::filesystem::rename(file + part, aside + part, ec);
   return aside;
 }
@@ -60,16 +90,21 @@ std::string openSqliteFile(const QString& connection, const std::string& file, s
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
   if (!db.isValid()) return db.lastError().text().toStdString();
   if (std::string why = openFile(db, file); !why.empty()) return why;
-  if (!sound(db)) {
-    db.close();
-    const std::string aside = moveAside(file);
-    if (aside.empty()) return message(Msg::HistoryDamaged, {file, "?"});
-    notice = message(Msg::HistoryDamaged, {file, aside});
-    if (std::string why = openFile(db, file); !why.empty()) return why;
+  std::string why;
+  switch (soundness(db, why)) {
+    case Soundness::Sound: break;
+    case Soundness::CannotTell: return why;
+    case Soundness::Damaged: {
+      db.close();
+      const std::string aside = moveAside(file, why);
+      if (aside.empty()) return message(Msg::HistoryDamagedStays, {file, why});
+      notice = message(Msg::HistoryDamaged, {file, aside});
+      if (std::string again = openFile(db, file); !again.empty()) return again;
+    }
   }
   QSqlQuery pragma(db);
   for (const char* p : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON"})
-    if (!pragma.exec(QString::fromLatin1(p))) return pragma.lastError().text().toStdString();
+    if (!pragma.exec(QString::fromLatin1(p))) return causeOf(pragma.lastError());
   return {};
 }
 
@@ -82,6 +117,11 @@ std::string openPostgres(const QString& connection, const DatabaseLocation& wher
   db.setDatabaseName(QString::fromStdString(where.database));
   db.setConnectOptions(QStringLiteral("connect_timeout=5"));
   if (!db.open()) return db.lastError().text().toStdString();
+  // The server's notices ("relation ... already exists, skipping") are not the technician's;
+  // a statement the server does not finish in time is given up.
+  QSqlQuery session(db);
+  for (const char* set : {"SET client_min_messages TO warning", "SET statement_timeout TO 10000"})
+    if (!session.exec(QString::fromLatin1(set))) return session.lastError().text().toStdString();
   return {};
 }
 

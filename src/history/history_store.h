@@ -36,6 +36,8 @@ class HistoryStore {
 
   int schemaVersion();
   const std::string& lastError() const { return lastError_; }
+  // The last error was the request's (a plate missing or known already), not the database's.
+  bool inputRefused() const { return inputRefused_; }
 
   // Vehicles. A plate is kept as typed, without blanks at its ends; it is the vehicle's key.
   std::optional<std::int64_t> addVehicle(const Vehicle& vehicle);  // none: lastError (a known plate, too)
@@ -69,6 +71,7 @@ class HistoryStore {
   QString connection_;
   SqlDialect dialect_;
   std::string lastError_;
+  bool inputRefused_ = false;
 };
 
 }  // namespace dravo

@@ -35,9 +35,11 @@ std::vector<QVariant> detailsOf(const Vehicle& v) {
 
 std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
   const QString plate = q(v.plate).trimmed();
+  inputRefused_ = true;
   if (plate.isEmpty()) return lastError_ = message(Msg::HistoryPlateMissing), std::nullopt;
   if (vehicleId(plate.toStdString()))
     return lastError_ = message(Msg::HistoryPlateKnown, {plate.toStdString()}), std::nullopt;
+  inputRefused_ = false;
   std::optional<std::int64_t> id;
   const bool written = write([&](QSqlQuery& query) {
     query.prepare(

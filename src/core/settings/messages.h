@@ -240,13 +240,18 @@ enum class Msg {
   CliNoRestorePoint,       // %1 reason
   CliWithoutRestorePoint,  // %1 reason
   CliOtherUnit,
-  CliUnitSilent,       // %1 milliseconds
-  CliStrayArgument,    // %1 command, %2 argument
-  HistoryBadLocation,  // %1 the --db value, %2 why
-  HistoryNoPassword,   // where the password belongs
-  HistoryNotPostgres,  // the URL's scheme
-  HistoryCannotOpen,   // %1 where, %2 why
-  HistoryDamaged,      // %1 file, %2 where it was moved
+  CliUnitSilent,        // %1 milliseconds
+  CliStrayArgument,     // %1 command, %2 argument
+  HistoryBadLocation,   // %1 the --db value, %2 why
+  HistoryNoPassword,    // where the password belongs
+  HistoryNotPostgres,   // the URL's scheme
+  HistoryCannotOpen,    // %1 where, %2 why
+  HistoryDamaged,       // %1 file, %2 where it was moved
+  HistoryDamagedStays,  // %1 file, %2 why it could not be moved
+  HistoryBusy,
+  HistoryReadOnly,
+  HistoryIoError,
+  HistoryDiskFull,
   HistoryNewerSchema,  // %1 its version, %2 ours
   HistoryNotWritten,   // %1 why
   HistoryPlateKnown,   // %1 plate

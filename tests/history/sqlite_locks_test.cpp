@@ -1,0 +1,92 @@
+// The SQLite file shared with other programs (a second window, dravo-cli in the same folder):
+// touched only through SQLite, and a file another program holds is busy, not damaged.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <filesystem>
+
+#include "history/history_store.h"
+#include "support/folders.h"
+
+namespace dravo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteShared : public ::testing::Test {
+ protected:
+  std::string dir = freshFolder("dravo-history-shared");
+  DatabaseLocation where = defaultHistory(dir + "/data");
+  ~SqliteShared() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  bool anythingMovedAside() {
+    for (const auto& e : fs::directory_iterator(dir + "/data"))
+      if (e.path().filename().string().find("poskozeny") != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Whether another process sees byte 0 of FILE locked (by this one).
+bool lockedForOthers(const std::string& file) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int fd = ::open(file.c_str(), O_RDWR);
+    struct flock probe {};
+    probe.l_type = F_WRLCK, probe.l_whence = SEEK_SET, probe.l_start = 0, probe.l_len = 1;
+    const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::_exit(locked ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A lock this program holds on the file stands for the first connection's: opening a second
+// must not drop it, as closing any descriptor of the file would.
+TEST_F(SqliteShared, OpeningAnotherConnectionLeavesThisProgramsLocksAlone) {
+  auto first = HistoryStore::open(where);
+  ASSERT_TRUE(first.store) << first.problem;
+  const int fd = ::open(where.file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  struct flock lock {};
+  lock.l_type = F_RDLCK, lock.l_whence = SEEK_SET, lock.l_start = 0, lock.l_len = 1;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
+  ASSERT_TRUE(lockedForOthers(where.file));
+  auto second = HistoryStore::open(where);
+  ASSERT_TRUE(second.store) << second.problem;
+  EXPECT_TRUE(lockedForOthers(where.file));
+  ::close(fd);
+}
+
+// Another program holding the history exclusively: opening waits its busy time-out, says so
+// in the technician's words and leaves the file alone.
+TEST_F(SqliteShared, AHistoryAnotherProgramHoldsIsBusyNotDamaged) {
+  ASSERT_TRUE(HistoryStore::open(where).store);
+  {
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(QString::fromStdString(where.file));
+    ASSERT_TRUE(holder.open());
+    QSqlQuery q(holder);
+    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = version")));
+    auto opened = HistoryStore::open(where);
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.problem.find("historii právě drží jiný program"), std::string::npos) << opened.problem;
+    EXPECT_FALSE(anythingMovedAside());
+    q.exec(QStringLiteral("ROLLBACK"));
+    holder.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+  auto opened = HistoryStore::open(where);
+  EXPECT_TRUE(opened.store) << opened.problem;
+}
+
+}  // namespace
+}  // namespace dravo::testing
