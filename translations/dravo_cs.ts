@@ -1431,6 +1431,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>disk je plný</source>
         <translation>disk je plný</translation>
     </message>
+    <message>
+        <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
+        <translation>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1434,6 +1434,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>disk je plný</source>
         <translation>the disk is full</translation>
     </message>
+    <message>
+        <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
+        <translation>%1 could not be written to the vehicles&apos; history yet. They are kept in the data folder and will be written when the program next starts.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

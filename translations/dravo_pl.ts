@@ -1434,6 +1434,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>disk je plný</source>
         <translation>dysk jest pełny</translation>
     </message>
+    <message>
+        <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
+        <translation>Do historii pojazdów nie udało się jeszcze zapisać %1. Zostają zachowane w folderze data i zostaną zapisane przy następnym uruchomieniu programu.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

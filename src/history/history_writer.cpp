@@ -10,8 +10,15 @@ namespace {
 std::string newUid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 }  // namespace
 
-HistoryWriter::HistoryWriter(DatabaseLocation where, Reports reports, std::chrono::milliseconds retry)
-    : where_(std::move(where)), reports_(std::move(reports)), retry_(retry), thread_([this] { run(); }) {}
+HistoryWriter::HistoryWriter(DatabaseLocation where, Reports reports, std::chrono::milliseconds retry,
+                             const std::string& outbox)
+    : where_(std::move(where)), reports_(std::move(reports)), retry_(retry) {
+  if (!outbox.empty()) {
+    outbox_ = std::make_unique<HistoryOutbox>(outbox);
+    for (OutboxRecord& left : outbox_->left()) jobs_.push_back(std::move(left));  // before anything new
+  }
+  thread_ = std::thread([this] { run(); });
+}
 
 HistoryWriter::~HistoryWriter() {
   {
@@ -24,28 +31,47 @@ HistoryWriter::~HistoryWriter() {
 
 void HistoryWriter::startSession(const std::string& started, const std::string& port,
                                  const std::string& technician) {
-  Job job{Job::Kind::Start, {}, 0, port, technician};
+  Job job;
+  job.kind = Job::Kind::Start;
+  job.id = newUid();
+  job.sessionUid = job.id;
   job.event.time = started;
-  job.event.uid = newUid();
+  job.port = port, job.technician = technician;
   put(std::move(job));
 }
 
 void HistoryWriter::record(HistoryEvent event) {
   if (event.uid.empty()) event.uid = newUid();
-  put({Job::Kind::Event, std::move(event), 0, {}, {}});
+  Job job;
+  job.kind = Job::Kind::Event;
+  job.id = event.uid;
+  job.event = std::move(event);
+  put(std::move(job));
 }
 
-void HistoryWriter::fileUnder(std::int64_t vehicleId) { put({Job::Kind::File, {}, vehicleId, {}, {}}); }
+void HistoryWriter::fileUnder(std::int64_t vehicleId) {
+  Job job;
+  job.kind = Job::Kind::File;
+  job.id = newUid();
+  job.vehicleId = vehicleId;
+  put(std::move(job));
+}
 
 void HistoryWriter::endSession(const std::string& ended) {
-  Job job{Job::Kind::End, {}, 0, {}, {}};
+  Job job;
+  job.kind = Job::Kind::End;
+  job.id = newUid();
   job.event.time = ended;
   put(std::move(job));
 }
 
+// In the outbox before anything else, under the session started last.
 void HistoryWriter::put(Job job) {
   {
     std::lock_guard lock(mutex_);
+    if (job.kind == Job::Kind::Start) sessionUid_ = job.sessionUid;
+    job.sessionUid = sessionUid_;
+    if (outbox_) outbox_->add(job);
     jobs_.push_back(std::move(job));
   }
   wake_.notify_all();
@@ -63,13 +89,14 @@ std::size_t HistoryWriter::waiting() const {
 }
 
 // The first job waiting is written, and taken off only once it is: a failure keeps it first.
-// While the database is down, a try is made every RETRY; stopping then gives up at once.
+// While the database is down, a try is made at growing intervals; stopping then gives up at
+// once (what waits stays in the outbox).
 void HistoryWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     auto ready = [this] { return stopping_ || (!jobs_.empty() && !down_); };
     if (down_)
-      wake_.wait_for(lock, retry_, ready);
+      wake_.wait_for(lock, nextTry(), ready);
     else
       wake_.wait(lock, ready);
     if (stopping_ && (jobs_.empty() || down_)) {
@@ -80,17 +107,35 @@ void HistoryWriter::run() {
     Job job = jobs_.front();
     busy_ = true;
     lock.unlock();
-    const bool written = ensureOpen() && perform(job);
+    if (outbox_) outbox_->sync();  // on the disk before the database is asked
+    const bool hadConnection = store_ != nullptr;
+    bool written = ensureOpen() && perform(job);
+    if (!written && hadConnection) {  // a connection that worked may be stale: a new one at once
+      store_.reset();
+      written = ensureOpen() && perform(job);
+    }
     if (!written) store_.reset();  // a server that went away needs a new connection
     lock.lock();
     settle(written, lock);
   }
 }
 
+// 1 s after the first failure, doubling up to RETRY.
+std::chrono::milliseconds HistoryWriter::nextTry() {
+  const auto wait = std::chrono::milliseconds(1000) * (1LL << std::min(failures_ - 1, 10));
+  return std::min<std::chrono::milliseconds>(
+      std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(1)), retry_);
+}
+
 // Down is told once, when a write first fails; back once all that waited is written.
 void HistoryWriter::settle(bool written, std::unique_lock<std::mutex>& lock) {
   busy_ = false;
-  if (written) jobs_.pop_front();
+  if (written) {
+    if (outbox_) outbox_->written(jobs_.front().id);
+    jobs_.pop_front();
+    if (outbox_ && jobs_.empty()) outbox_->empty();
+  }
+  failures_ = written ? 0 : failures_ + 1;
   down_ = !written;
   const bool tellDown = !written && !toldDown_;
   const bool tellBack = written && toldDown_ && jobs_.empty();
@@ -113,20 +158,37 @@ bool HistoryWriter::ensureOpen() {
   return store_ != nullptr;
 }
 
+// The session's row by its name: made by its Start, or by a bench that wrote it before.
+std::optional<std::int64_t> HistoryWriter::sessionFor(const Job& job) {
+  if (const auto known = sessions_.find(job.sessionUid); known != sessions_.end()) return known->second;
+  // Its start is written already (by an earlier run of the bench): the name finds it, and a
+  // session whose start never got anywhere is begun here.
+  const auto id = store_->startSession(std::nullopt, job.event.time, {}, {}, job.sessionUid);
+  if (id) sessions_[job.sessionUid] = *id;
+  return id;
+}
+
 bool HistoryWriter::perform(Job& job) {
   HistoryStore& store = *store_;
   bool done = false;
   switch (job.kind) {
     case Job::Kind::Start:
-      sessionId_ = store.startSession(std::nullopt, job.event.time, job.port, job.technician, job.event.uid);
-      done = sessionId_.has_value();
+      if (const auto id =
+              store.startSession(std::nullopt, job.event.time, job.port, job.technician, job.sessionUid))
+        sessions_[job.sessionUid] = *id, done = true;
       break;
     case Job::Kind::Event:
-      job.event.sessionId = sessionId_.value_or(0);
-      done = sessionId_ && store.addEvent(job.event);
+      if (const auto session = sessionFor(job)) {
+        job.event.sessionId = *session;
+        done = store.addEvent(job.event).has_value();
+      }
       break;
-    case Job::Kind::File: done = sessionId_ && store.fileSession(*sessionId_, job.vehicleId); break;
-    case Job::Kind::End: done = !sessionId_ || store.endSession(*sessionId_, job.event.time); break;
+    case Job::Kind::File:
+      if (const auto session = sessionFor(job)) done = store.fileSession(*session, job.vehicleId);
+      break;
+    case Job::Kind::End:
+      if (const auto session = sessionFor(job)) done = store.endSession(*session, job.event.time);
+      break;
   }
   if (!done) problem_ = store.lastError();
   return done;

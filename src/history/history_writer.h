@@ -1,8 +1,12 @@
 // A bench's session written to the history on a thread of its own: the window never waits
 // for the database. Writes go in the order made; one that fails waits, with all behind it,
-// and is tried again (every RETRY), so that a locked file or a server gone for a while loses
-// nothing. Each session and event carries a name of its own, so that one written again after
-// an answer that never came is kept once.
+// and is tried again, so that a locked file or a server gone for a while loses nothing: the
+// first failure is tried again at once on a new connection, then after 1 s, 2 s, 4 s ... up
+// to RETRY. With an outbox file, every record is in it before it goes to the database and
+// leaves it only once the database holds it: what a crash, a power cut or closing while the
+// server is away leaves there is written first at the next start. Each session and record
+// carries a name of its own, so that one written again after an answer that never came is
+// kept once.
 #pragma once
 
 #include <chrono>
@@ -10,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +23,7 @@
 
 #include "core/history/database_location.h"
 #include "core/history/history_records.h"
+#include "history/history_outbox.h"
 
 namespace dravo {
 
@@ -32,8 +38,8 @@ class HistoryWriter {
     std::function<void(const std::string&)> notice;  // a damaged file was moved aside
   };
   HistoryWriter(DatabaseLocation where, Reports reports,
-                std::chrono::milliseconds retry = std::chrono::seconds(5));
-  ~HistoryWriter();  // what is still waiting is given up: see waiting()
+                std::chrono::milliseconds retry = std::chrono::seconds(5), const std::string& outbox = {});
+  ~HistoryWriter();  // what is still waiting stays in the outbox, or is given up: see waiting()
   HistoryWriter(const HistoryWriter&) = delete;
   HistoryWriter& operator=(const HistoryWriter&) = delete;
 
@@ -44,19 +50,17 @@ class HistoryWriter {
   // Waits until nothing is waiting, or the database is down, or WAIT has passed.
   bool flush(std::chrono::milliseconds wait);
   std::size_t waiting() const;
+  bool keepsWhatWaits() const { return outbox_ && outbox_->open(); }  // in the outbox, for the next start
 
  private:
-  struct Job {
-    enum class Kind { Start, Event, File, End } kind;
-    HistoryEvent event;  // Start and End: their time and name (uid) only
-    std::int64_t vehicleId = 0;
-    std::string port, technician;
-  };
+  using Job = OutboxRecord;
   void put(Job job);
   void run();
   void settle(bool written, std::unique_lock<std::mutex>& lock);
   bool perform(Job& job);
+  std::optional<std::int64_t> sessionFor(const Job& job);
   bool ensureOpen();
+  std::chrono::milliseconds nextTry();
 
   const DatabaseLocation where_;
   const Reports reports_;
@@ -64,10 +68,13 @@ class HistoryWriter {
   mutable std::mutex mutex_;
   std::condition_variable wake_, settled_;
   std::deque<Job> jobs_;
+  std::unique_ptr<HistoryOutbox> outbox_;  // appended by the callers, under the mutex
+  std::string sessionUid_;                 // the session started last
   bool down_ = false, toldDown_ = false, stopping_ = false, busy_ = false;
   // The writer's thread only.
   std::unique_ptr<HistoryStore> store_;
-  std::optional<std::int64_t> sessionId_;
+  std::map<std::string, std::int64_t> sessions_;  // by their names
+  int failures_ = 0;                              // in a row
   std::string problem_;
   std::thread thread_;  // last: starts once the rest is made
 };

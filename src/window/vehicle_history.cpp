@@ -60,7 +60,9 @@ void VehicleHistory::startWriter(const DatabaseLocation& where) {
                                        this, [this] { writerBack(); }, Qt::QueuedConnection);
                                  },
                                  {}};  // a damaged file was told when the window opened it
-  writer_ = std::make_unique<HistoryWriter>(where, std::move(reports));
+  // What the database does not hold yet is kept beside the *.cfg files until it does.
+  writer_ = std::make_unique<HistoryWriter>(where, std::move(reports), std::chrono::seconds(5),
+                                            p_.options.dataFolder().toStdString() + "/historie.outbox");
   writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
 }
 
@@ -77,9 +79,13 @@ void VehicleHistory::writerBack() {
 void VehicleHistory::close() {
   if (!writer_) return;
   writer_->endSession(now());
-  if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0)
-    p_.prompter.error(
-        text(Msg::HistoryLost, {counted(static_cast<long long>(writer_->waiting()), Counted::Records)}));
+  if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0) {
+    const std::string records = counted(static_cast<long long>(writer_->waiting()), Counted::Records);
+    if (writer_->keepsWhatWaits())
+      p_.prompter.message(text(Msg::Caution), text(Msg::HistoryKeptForLater, {records}));
+    else
+      p_.prompter.error(text(Msg::HistoryLost, {records}));
+  }
   writer_.reset();
 }
 

@@ -51,12 +51,12 @@ class Writer : public ::testing::Test {
     v.plate = plate;
     return store->addVehicle(v).value_or(0);
   }
-  void startWriter() {
+  void startWriter(const std::string& outbox = {}) {
     writer = std::make_unique<HistoryWriter>(
         where,
         HistoryWriter::Reports{
             [this](const std::string& why) { problem = why, ++downs; }, [this] { ++backs; }, {}},
-        100ms);
+        100ms, outbox);
   }
   std::vector<std::string> notes(std::int64_t vehicle) {
     std::vector<std::string> found;
@@ -123,6 +123,45 @@ TEST_F(Writer, AHistoryThatCannotBeMadeIsToldOnceAndClosingDoesNotWait) {
   writer.reset();
 }
 
+// Closing while the file is held by another program: what waits is kept in the outbox and
+// written, once, when the bench starts again.
+TEST_F(Writer, WhatWaitsAtClosingIsWrittenAtTheNextStart) {
+  const std::int64_t car = addCar("1AB 2345");
+  const std::string outbox = dir + "/data/historie.outbox";
+  store.reset();  // only the holder has the file open
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    db.setDatabaseName(QString::fromStdString(where.file));
+    ASSERT_TRUE(db.open());
+    QSqlQuery hold(db);
+    ASSERT_TRUE(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE schema_version SET version = version")));
+    startWriter(outbox);
+    writer->startSession("2026-12-16T10:00:00Z", "/dev/ttyUSB0", "Petr");
+    writer->fileUnder(car);
+    for (const char* text : {"a", "b", "c"}) writer->record(note(text));
+    writer->endSession("2026-12-16T11:00:00Z");
+    EXPECT_FALSE(writer->flush(200ms));
+    EXPECT_TRUE(writer->keepsWhatWaits());
+    writer.reset();  // closed with the history still held
+    ASSERT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+  EXPECT_GT(fs::file_size(outbox), 0u);
+  store.reset();
+  startWriter(outbox);  // the next start
+  writer->startSession("2026-12-17T08:00:00Z", "/dev/ttyUSB0", "Petr");
+  writer->fileUnder(car);
+  writer->record(note("d"));
+  ASSERT_TRUE(writer->flush(60s));
+  EXPECT_EQ(fs::file_size(outbox), 0u);  // all written
+  store = HistoryStore::open(where).store;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(notes(car), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 // The server stops mid-session and comes back: every event once, in order; told once each way.
 class WriterOnServer : public Writer {
  protected:
@@ -135,8 +174,10 @@ class WriterOnServer : public Writer {
     where = *at;
   }
   void TearDown() override {
+    writer.reset();
+    store.reset();
+    server("stop");  // before the test's folder, which holds the server's state, goes
     Writer::TearDown();
-    server("stop");
   }
   bool server(const std::string& action) {
     return std::system(
@@ -164,6 +205,27 @@ TEST_F(WriterOnServer, AServerGoneMidSessionLosesNothingAndWritesNothingTwice) {
   ASSERT_TRUE(store);
   EXPECT_EQ(notes(car), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
   EXPECT_EQ(downs, 1);
+}
+
+// A server restarted while the bench was idle: the first write finds the old connection dead
+// and goes on a new one at once, so nothing waits and nothing is told.
+TEST_F(WriterOnServer, AServerRestartedIsWrittenToAtOnce) {
+  const std::int64_t car = addCar("1AB 2345");
+  store.reset();
+  startWriter();
+  writer->startSession("2026-12-16T10:00:00Z", "", "");
+  writer->fileUnder(car);
+  writer->record(note("a"));
+  ASSERT_TRUE(writer->flush(60s));
+  ASSERT_TRUE(server("pause"));
+  ASSERT_TRUE(server("resume"));
+  writer->record(note("b"));
+  writer->endSession("2026-12-16T11:00:00Z");
+  EXPECT_TRUE(writer->flush(3s));
+  EXPECT_EQ(downs, 0);
+  store = HistoryStore::open(where).store;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(notes(car), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

@@ -277,6 +277,7 @@ enum class Msg {
   HistoryDown,
   HistoryBack,
   HistoryLost,
+  HistoryKeptForLater,  // %1 records
   HistoryTitle,
   HistoryColumns,
   HistoryCounters,

@@ -126,6 +126,10 @@ const MessageEntry kMessages[] = {
     {Msg::HistoryLost,
      QT_TRANSLATE_NOOP("Msg",
                        "Do historie vozidel se nepodařilo zapsat %1; při zavření programu se ztratí.")},
+    {Msg::HistoryKeptForLater,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data "
+                       "a zapíší se při příštím spuštění programu.")},
     {Msg::HistoryTitle, QT_TRANSLATE_NOOP("Msg", "Historie vozidla %1")},
     {Msg::HistoryColumns, QT_TRANSLATE_NOOP("Msg", "Čas|Událost|Podrobnosti")},
     {Msg::HistoryCounters, QT_TRANSLATE_NOOP("Msg", "Čítače chyb (bohatá / chudá) při návštěvách")},
