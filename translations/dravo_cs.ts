@@ -1435,6 +1435,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
         <translation>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</translation>
     </message>
+    <message>
+        <source>záznam %1 je poškozený na řádku %2 (%3)</source>
+        <translation>záznam %1 je poškozený na řádku %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

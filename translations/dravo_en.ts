@@ -1438,6 +1438,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
         <translation>%1 could not be written to the vehicles&apos; history yet. They are kept in the data folder and will be written when the program next starts.</translation>
     </message>
+    <message>
+        <source>záznam %1 je poškozený na řádku %2 (%3)</source>
+        <translation>the recording %1 is damaged at line %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1438,6 +1438,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data a zapíší se při příštím spuštění programu.</source>
         <translation>Do historii pojazdów nie udało się jeszcze zapisać %1. Zostają zachowane w folderze data i zostaną zapisane przy następnym uruchomieniu programu.</translation>
     </message>
+    <message>
+        <source>záznam %1 je poškozený na řádku %2 (%3)</source>
+        <translation>zapis %1 jest uszkodzony w wierszu %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -52,6 +52,11 @@ std::optional<DatalogRead> readRecording(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   DatalogRead log = readDatalog(text.str());
+  // Damaged before anything could be judged: where, not "not a recording".
+  if (log.badLine > 0 && (log.rows.empty() || log.images.empty()))
+    return fail(BadUsage,
+                message(Msg::CliRecordingDamaged, {path, std::to_string(log.badLine), log.problem})),
+           std::nullopt;
   if (log.rows.empty() || log.images.empty())
     return fail(BadUsage, message(Msg::CliNotARecording, {path})), std::nullopt;
   if (log.badLine > 0)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -42,6 +43,7 @@ bool DriveRecording::startRecording(const std::string& path) {
   file_.reset(file);
   path_ = path;
   startMs_ = p_.clock.nowMs();
+  lastRowMs_ = 0;
   marks_ = 0;
   writer_ = std::make_unique<DatalogWriter>(
       [this](std::string_view bytes) {
@@ -82,18 +84,22 @@ void DriveRecording::recordingFailed() {
   p_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
 }
 
-void DriveRecording::frameTaken(const LiveFrame& frame, bool emulationRunning, bool shown,
+// Each row at the time its frame came (one held back comes a poll late), never before the row
+// before it.
+void DriveRecording::frameTaken(const LinkListener::TakenFrame& taken,
                                 const std::optional<RegisterImage>& unitImage) {
   if (!writer_) return;
   const std::int64_t now = p_.clock.nowMs();
+  const std::int64_t ms = lastRowMs_ = std::max(lastRowMs_, now - taken.ageMs - startMs_);
   if (unitImage != imageWritten_) {
     imageWritten_ = unitImage;
-    if (!writer_->add(datalogImageLine(unitImage, now - startMs_), now)) return recordingFailed();
+    if (!writer_->add(datalogImageLine(unitImage, ms), now)) return recordingFailed();
   }
-  DatalogRow row = datalogRowOf(frame, now - startMs_,
-                                QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(),
-                                p_.image.unitImage(), p_.image.tpsRising(), emulationRunning);
-  row.shown = shown;
+  DatalogRow row = datalogRowOf(
+      taken.frame, ms,
+      QDateTime::currentDateTime().addMSecs(-taken.ageMs).toString(Qt::ISODateWithMs).toStdString(),
+      p_.image.unitImage(), p_.image.tpsRising(), taken.emulationRunning);
+  row.shown = taken.shown;
   if (!writer_->add(datalogRowLine(row), now)) recordingFailed();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/link/link_engine.h"
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 #include "core/registers/register_text.h"
@@ -39,8 +40,7 @@ class DriveRecording {
   bool recording() const { return file_ != nullptr; }
   // A live frame as it came, SHOWN or held back as noise, with the unit's image while the tool
   // knows it: a change of it goes into the recording as an image line before the frame.
-  void frameTaken(const LiveFrame& frame, bool emulationRunning, bool shown,
-                  const std::optional<RegisterImage>& unitImage);
+  void frameTaken(const LinkListener::TakenFrame& taken, const std::optional<RegisterImage>& unitImage);
   QString status() const;  // for the status line; empty when none runs
   QtTimer RecordFlush{1000};
   std::function<void(const std::string&)> finished;  // the datalog's file, with its marks
@@ -58,7 +58,7 @@ class DriveRecording {
   std::unique_ptr<DatalogWriter> writer_;
   std::string path_;
   std::optional<RegisterImage> imageWritten_;  // the one the rows are judged by
-  std::int64_t startMs_ = 0;
+  std::int64_t startMs_ = 0, lastRowMs_ = 0;
   int marks_ = 0;
 };
 

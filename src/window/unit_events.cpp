@@ -30,12 +30,12 @@ std::optional<RegisterImage> UnitEvents::unitImage() const {
 }
 
 // Every frame goes into a recording; one held back as noise goes nowhere else.
-void UnitEvents::liveFrameTaken(const LiveFrame& frame, bool emulationRunning, bool shown) {
+void UnitEvents::liveFrameTaken(const TakenFrame& taken) {
   const std::optional<RegisterImage> image = unitImage();
-  p_.recording.frameTaken(frame, emulationRunning, shown, image);
-  if (image && shown)
-    p_.liveDrive.liveFrame(p_.clock.nowMs(), frame, p_.image.unitImage(), p_.image.tpsRising(),
-                           emulationRunning);
+  p_.recording.frameTaken(taken, image);
+  if (image && taken.shown)
+    p_.liveDrive.liveFrame(p_.clock.nowMs() - taken.ageMs, taken.frame, p_.image.unitImage(),
+                           p_.image.tpsRising(), taken.emulationRunning);
 }
 
 void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {

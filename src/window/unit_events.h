@@ -17,7 +17,7 @@ class UnitEvents : public LinkListener {
 
  private:
   void liveFrameAccepted(const LiveFrame& frame) override;
-  void liveFrameTaken(const LiveFrame& frame, bool emulationRunning, bool shown) override;
+  void liveFrameTaken(const TakenFrame& taken) override;
   std::optional<RegisterImage> unitImage() const;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   bool unitRegistersRead(const UnitBlockRead& read) override;

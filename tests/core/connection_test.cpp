@@ -81,6 +81,8 @@ TEST(ConnectionMonitor, TheLinesLossesOverTheLastMinute) {
   const Case cases[] = {
       {"a clean line", {{30, 0}}, std::nullopt},
       {"a few lost: as good as clean", {{30, 2}}, std::nullopt},
+      {"three in a hundred: still", {{30, 3}}, std::nullopt},
+      {"four in a hundred: said", {{30, 4}}, 4},
       {"a noisy line", {{30, 9}}, 9},
       {"too few polls yet", {{1, 50}}, std::nullopt},
       {"noisy a minute ago, clean since", {{30, 30}, {70, 0}}, std::nullopt},

@@ -129,6 +129,7 @@ TEST(Datalog, ReadUpToTheFirstBadLine) {
       {head + good + good.substr(0, 12), 4, 1},  // cut off mid-line by a full disk
       {head + good + "\r\n" + good, 0, 2},
       {head + good + "# image 0102 at 10 ms\n", 4, 1},  // an image cut short
+      {head + good + "# image\n" + good, 4, 1},         // an image line cut to its word
       {head + good + "# image none at 5 ms\n", 4, 1},   // before the row it follows
       {head + good + "# image none at 10 ms\n" + good, 0, 2},
   };

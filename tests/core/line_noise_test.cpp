@@ -27,10 +27,13 @@ TEST(ReplyTiming, ALivePollWaitsAFewTimesTheUnitsUsualAnswer) {
       {"lost, answered, lost: noise still", {10, -1, 10, -1}, 20},
       {"two lost in a row: up by half", {10, -1, -1}, 30},
       {"answers lost in a row: up to the ceiling", {10, -1, -1, -1, -1, -1, -1, -1, -1}, 200},
+      // Slowed down: the answer to the poll that got nothing comes during the next one.
+      {"an answer sooner than the line allows, after nothing came: late", {10, -1, 2}, 44},
+      {"sooner than the line allows, nothing lost before: as measured", {10, 2}, 20},
   };
   for (const Case& c : cases) {
     ReplyTiming timing;
-    for (const int a : c.answers) a < 0 ? timing.nothingCame() : timing.answered(a);
+    for (const int a : c.answers) a < 0 ? timing.nothingCame() : timing.answered(a, a + 20);
     EXPECT_EQ(timing.liveTimeoutMs(), c.timeoutMs) << c.what;
   }
 }
@@ -61,9 +64,13 @@ TEST(LivePlausibility, AFrameTheUnitCannotHaveSentWaitsForTheNext) {
       {"a high bit of the TPS flipped",
        {frame(20, 5, 100), frame(84, 5, 100), frame(20, 5, 100)},
        {{0, true}, {1, false}, {2, true}}},
-      {"a low bit of a steady lambda flipped",
-       {frame(20, 5, 100), frame(20, 4, 100), frame(20, 5, 100)},
-       {{0, true}, {1, false}, {2, true}}},
+      {"a low bit of a value that stood still flipped",
+       {frame(20, 5, 100), frame(20, 5, 100), frame(20, 5, 100), frame(20, 5, 100), frame(20, 4, 100),
+        frame(20, 5, 100)},
+       {{0, true}, {1, true}, {2, true}, {3, true}, {4, false}, {5, true}}},
+      {"a value's own jitter by one or two is shown",
+       {frame(100, 20, 98), frame(101, 22, 99), frame(100, 20, 98), frame(101, 22, 99)},
+       {{0, true}, {1, true}, {2, true}, {3, true}}},
       {"a real throttle step: one poll later",
        {frame(20, 5, 100), frame(84, 5, 100), frame(86, 5, 100)},
        {{0, true}, {1, true}, {2, true}}},
@@ -77,9 +84,18 @@ TEST(LivePlausibility, AFrameTheUnitCannotHaveSentWaitsForTheNext) {
        {frame(20, 5, 100), frame(20, 5, 110)},
        {{0, true}, {1, true}},
        0},
-      {"an emulation step that shows once and moves on",
+      {"an end code that shows once, no code after it",
        {frame(20, 5, 100, 4), frame(20, 5, 100, 7), frame(20, 5, 100, 0)},
        {{0, true}, {1, true}}},  // the last waits for its own next
+      {"a test's next phase, repeated",
+       {frame(20, 5, 100, 3), frame(20, 5, 100, 4), frame(20, 5, 100, 4)},
+       {{0, true}, {1, true}, {2, true}}},
+      {"noise just before the end code: the end code counts, not the noise",
+       {frame(20, 5, 100, 4), frame(20, 5, 100, 5), frame(20, 5, 100, 7), frame(20, 5, 100, 0)},
+       {{0, true}, {1, false}, {2, true}}},
+      {"noise that reads as an end code before the phase is over",
+       {frame(20, 5, 100, 3), frame(20, 5, 100, 7), frame(20, 5, 100, 4), frame(20, 5, 100, 4)},
+       {{0, true}, {1, false}, {2, true}, {3, true}}},
       {"a code flipped by noise",
        {frame(20, 5, 100, 0), frame(20, 5, 100, 16), frame(20, 5, 100, 0)},
        {{0, true}, {1, false}, {2, true}}},
@@ -109,6 +125,25 @@ TEST(LivePlausibility, AFrameTheUnitCannotHaveSentWaitsForTheNext) {
       }
     EXPECT_EQ(fates, c.fates) << c.what;
   }
+}
+
+// Polling paused with a frame held (a playback, a dialog): the frame that comes seconds later
+// says nothing of it, and it is not shown; nor when another unit answers meanwhile.
+TEST(LivePlausibility, AFrameHeldWhilePollingPausedIsNotShown) {
+  LivePlausibility filter;
+  filter.take(frame(20, 5, 100), 0);
+  EXPECT_TRUE(filter.take(frame(84, 5, 100), 10).empty());
+  const auto released = filter.take(frame(84, 5, 100), 2000);
+  ASSERT_EQ(released.size(), 2u);
+  EXPECT_FALSE(released[0].shown);
+  EXPECT_EQ(released[0].atMs, 10);
+  EXPECT_TRUE(released[1].shown);
+  EXPECT_TRUE(filter.take(frame(20, 5, 100), 2010).empty());
+  const auto dropped = filter.reset();
+  ASSERT_TRUE(dropped);
+  EXPECT_FALSE(dropped->shown);
+  EXPECT_EQ(dropped->atMs, 2010);
+  EXPECT_FALSE(filter.reset());
 }
 
 }  // namespace

@@ -383,6 +383,13 @@ TEST_F(Cli, CoachJudgesARecordingAndRefusesWhatIsNotOne) {
 
   std::ofstream(dir / "notes.csv") << "just some text\n";
   for (const char* file : {"notes.csv", "missing.csv"}) EXPECT_EQ(run({"coach", file}).code, 2) << file;
+  // Damaged at its first row: where it is damaged, not "not a recording".
+  std::ofstream(dir / "damaged.csv", std::ios::binary)
+      << datalogHeaderText({"0.1", "/dev/ttyUSB0", image})
+      << "0,2026-12-16T10:00:00.000,20,10,90,0.20,0.40,Vol,,yes\n";
+  const Result damaged = run({"coach", "damaged.csv"});
+  EXPECT_EQ(damaged.code, 2);
+  EXPECT_NE(damaged.err.find("poškozený na řádku 3"), std::string::npos) << damaged.err;
 }
 
 }  // namespace

@@ -68,9 +68,8 @@ std::optional<int> ConnectionMonitor::lineLossPercent() const {
   const std::uint64_t polls = lineNow_.polls - line_.front().polls;
   const std::uint64_t lost = lineNow_.lost - line_.front().lost;
   if (polls < LossFewestPolls) return std::nullopt;
-  const int percent = static_cast<int>((100 * lost + polls / 2) / polls);
-  if (percent < LossShownFromPercent) return std::nullopt;
-  return std::min(percent, 100);
+  if (100 * lost <= LossShownAbovePercent * polls) return std::nullopt;
+  return std::min(static_cast<int>((100 * lost + polls / 2) / polls), 100);
 }
 
 }  // namespace dravo

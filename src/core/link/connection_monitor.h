@@ -34,7 +34,7 @@ class ConnectionMonitor {
 
   // The line's state: polls sent and answers lost so far, as the link counts them.
   static constexpr std::int64_t LossWindowMs = 60000;
-  static constexpr int LossShownFromPercent = 3;  // below, a line is as good as clean
+  static constexpr std::uint64_t LossShownAbovePercent = 3;  // up to it, a line is as good as clean
   static constexpr std::uint64_t LossFewestPolls = 20;
   void lineCounts(std::int64_t now, std::uint64_t polls, std::uint64_t lost);
   // The share of answers lost over the last minute, in per cent, when it is worth saying.

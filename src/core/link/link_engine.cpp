@@ -1,6 +1,7 @@
 #include "core/link/link_engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/settings/messages.h"
 
@@ -63,7 +64,7 @@ void LinkEngine::lineRestored(ConnectionRead read) {
   failed_ = false;
   bytesWaiting_ = false;
   restorePointCurrent_ = false;
-  plausible_.reset();  // the frames before may be another unit's
+  releaseHeldFrame();  // the frames before may be another unit's
   if (read == ConnectionRead::No) {
     owed_ = Owed::Nothing;
     return pump();  // polling, a full interval from now
@@ -153,7 +154,10 @@ void LinkEngine::ask(std::uint8_t code, PendingReply awaiting, std::size_t lengt
   timers_.replyTimeout.setInterval(awaiting == PendingReply::AwaitLive ? timing_.liveTimeoutMs()
                                                                        : ReplyTimeoutMs);
   timers_.replyTimeout.enable();
-  askedAtMs_ = timers_.clock.nowMs();
+  if (awaiting == PendingReply::AwaitLive)
+    earlierPollAtMs_ = std::exchange(askedAtMs_, timers_.clock.nowMs());
+  else
+    askedAtMs_ = timers_.clock.nowMs();
   writeCommand(code);
 }
 
@@ -197,14 +201,14 @@ void LinkEngine::takeLiveFrame(bool whole) {
   }
   if (accepted) {
     heard(true);
-    timing_.answered(static_cast<int>(now - askedAtMs_));
+    timing_.answered(static_cast<int>(now - askedAtMs_), static_cast<int>(now - earlierPollAtMs_));
     std::copy(answer_.begin(), answer_.end(), liveFrame_.begin());
     // A frame the unit cannot have sent waits for the next: this one may let it through.
     const std::vector<LivePlausibility::Released> released = plausible_.take(liveFrame_, now);
     if (plausible_.holding()) ++liveFramesHeld_;
     for (const LivePlausibility::Released& r : released) {
       if (!r.shown) ++liveFramesDropped_;
-      listener_.liveFrameTaken(r.frame, emulationRunning_, r.shown);
+      listener_.liveFrameTaken({r.frame, emulationRunning_, r.shown, now - r.atMs});
       if (r.shown && !failed_) showLiveFrame(r.frame);
     }
   }
@@ -213,6 +217,13 @@ void LinkEngine::takeLiveFrame(bool whole) {
     sendPoll();
   else
     pump();  // a request that waited for this answer goes now
+}
+
+void LinkEngine::releaseHeldFrame() {
+  if (const auto held = plausible_.reset()) {
+    ++liveFramesDropped_;
+    listener_.liveFrameTaken({held->frame, emulationRunning_, false, timers_.clock.nowMs() - held->atMs});
+  }
 }
 
 void LinkEngine::showLiveFrame(const LiveFrame& frame) {

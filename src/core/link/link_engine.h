@@ -58,8 +58,14 @@ class LinkListener {
  public:
   virtual ~LinkListener() = default;
   // Every live frame that passed its frame check, in the order it came, once its fate is
-  // known: SHOWN, or held back and dropped as one the unit cannot have sent. For a datalog.
-  virtual void liveFrameTaken(const LiveFrame& /*frame*/, bool /*emulationRunning*/, bool /*shown*/) {}
+  // known: shown, or held back and dropped as one the unit cannot have sent. For a datalog.
+  struct TakenFrame {
+    LiveFrame frame;
+    bool emulationRunning = false;
+    bool shown = true;
+    std::int64_t ageMs = 0;  // how long ago it came: a frame held back comes a poll late
+  };
+  virtual void liveFrameTaken(const TakenFrame& /*taken*/) {}
   virtual void liveFrameAccepted(const LiveFrame& frame) = 0;
   // While an emulation test runs, the code each live frame carries, judged. At an end code
   // the engine has ended the test and queued the register block read.
@@ -237,6 +243,7 @@ class LinkEngine {
   void answerComplete();
   void takeLiveFrame(bool whole);
   void showLiveFrame(const LiveFrame& frame);
+  void releaseHeldFrame();  // dropped unjudged: another unit, or the line begun again
   void takeEmulationCode(std::uint8_t byte);
   void takeBlock(bool whole);
   void acceptBlock();
@@ -265,7 +272,7 @@ class LinkEngine {
   std::uint64_t pollsSent_ = 0, pollsNotAnswered_ = 0, liveFramesRefused_ = 0, liveFramesDropped_ = 0,
                 liveFramesHeld_ = 0;
   ReplyTiming timing_;
-  std::int64_t askedAtMs_ = 0;
+  std::int64_t askedAtMs_ = 0, earlierPollAtMs_ = 0;
   LivePlausibility plausible_;
   bool pollOwed_ = false;  // a poll tick came while the last answer was arriving
 

@@ -124,7 +124,7 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
     identity_.forget();
     if (witnessBlock_) identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
     emulationRunning_ = emulationWatched_ = false;
-    plausible_.reset();
+    releaseHeldFrame();
     listener_.anotherUnit(dropped);
   }
   witnessBlock_.reset();

@@ -7,14 +7,17 @@
 //   the stepper    moved further than StepperMargin x the fastest speed register (steps a
 //                  second) allows in DT, and SlackSteps more
 //   TPS, lambda    moved faster than a throttle (TpsPerMs) or a probe (LambdaPerMs) can
-//   any value      one bit flipped, in frames at most SmoothWithinMs apart (further apart a
-//                  real value may jump and come back: a probe switching at a slow poll): a bit
-//                  of 4 to 128 always (the value may have moved by one besides), a bit of 1 or
-//                  2 when it had not moved the frame before
-//   the code       changed (a step of the emulation test repeats or moves on; noise does not)
+//   any value      a bit of 4 to 128 flipped (the value may have moved by one besides, from
+//                  where it was or from where it would be going on the way it went twice), or
+//                  a bit of 1 or 2 of a value that stood still for SteadyFrames frames, in
+//                  frames at most SmoothWithinMs apart: further apart a real value may jump
+//                  and come back (a probe switching at a slow poll). A value that moves by
+//                  one or two is not judged by its low bits: its own jitter looks the same
+//   the code       changed (a step of the emulation test repeats; noise does not)
 // The next frame denies the held one when any value it was held for is back nearer the frame
-// before than the held one (the code: back to it exactly), and the held frame is dropped;
-// otherwise the held frame is let through first.
+// before than the held one, or the code is not the held one again (an end code may be
+// followed by no code: the test is over), and the held frame is dropped; otherwise the held
+// frame is let through first.
 #pragma once
 
 #include <array>
@@ -34,6 +37,9 @@ class LivePlausibility {
   static constexpr double LambdaPerMs = 2;  // a 0-5 V probe's full swing in 128 ms
   static constexpr int SlackCounts = 4;
   static constexpr double SmoothWithinMs = 50;
+  static constexpr int SteadyFrames = 3;
+  // A frame held while polling paused is not judged by one that comes this much later.
+  static constexpr std::int64_t StaleAfterMs = 1000;
 
   struct Released {
     LiveFrame frame;
@@ -47,7 +53,9 @@ class LivePlausibility {
   // Every frame that passed its frame check, in order; what is let through (or dropped) now,
   // in order of arrival.
   std::vector<Released> take(const LiveFrame& frame, std::int64_t atMs);
-  void reset();  // another unit, or a link begun again: nothing to compare with
+  // Another unit, or a link begun again: nothing to compare with. The frame held, if any, is
+  // given back, not shown.
+  std::optional<Released> reset();
   bool holding() const { return held_.has_value(); }
 
  private:
@@ -61,7 +69,9 @@ class LivePlausibility {
 
   std::optional<Seen> last_, held_;
   std::array<bool, 4> heldFor_{};
-  std::array<bool, 4> moved_{};  // each value changed between the last two frames let through
+  std::array<int, 3> steady_{};  // frames let through in a row with TPS, lambda, position unchanged
+  std::array<int, 3> moved_{};   // how each moved between the last two frames let through
+  std::array<int, 3> trend_{};   // that move, when it went the same way the time before
   int fastestSpeed_ = 0;
 };
 

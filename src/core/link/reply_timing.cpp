@@ -5,9 +5,10 @@
 
 namespace dravo {
 
-void ReplyTiming::answered(int ms) {
+void ReplyTiming::answered(int ms, int sinceEarlierMs) {
+  const bool late = ms < ExchangeOnLineMs && silentInARow_ > 0 && sinceEarlierMs > ms;
   silentInARow_ = 0;
-  const double took = std::max(ms, 0);
+  const double took = std::max(late ? sinceEarlierMs : ms, 0);
   if (usual_ == 0 || took >= usual_)
     usual_ = std::max(took, 1.0);
   else

@@ -7,6 +7,9 @@
 //                nothing either, raises it by half (one lost answer is noise; a unit that
 //                slows down when loaded, answering after the time-out, is heard again after a
 //                few polls)
+//   late         an answer sooner than the line can carry a poll and its answer
+//                (ExchangeOnLineMs), after a poll that got nothing, is that poll's answer
+//                come late: it raises the usual time to the time since that poll at once
 //   time-out     Multiple x usual, never under FloorMs (three frame times: the poll and its
 //                answer take about 9.4 ms on the line at 9600 baud) and never over
 //                ReplyTimeoutMs; until the first answer, ReplyTimeoutMs
@@ -23,8 +26,11 @@ class ReplyTiming {
   static constexpr int FloorMs = 20;
   static constexpr int CeilingMs = 200;  // the block reads' own time-out
 
-  void answered(int ms);  // a whole live frame came this long after its poll
-  void nothingCame();     // a poll's time-out passed without a byte
+  static constexpr int ExchangeOnLineMs = 9;  // 3 + 6 bytes at 9600 baud: 9.4 ms
+
+  // A whole live frame came MS after its poll, SINCE_EARLIER after the poll before it.
+  void answered(int ms, int sinceEarlierMs = -1);
+  void nothingCame();  // a poll's time-out passed without a byte
   int liveTimeoutMs() const;
   double usualMs() const { return usual_; }
 

@@ -137,6 +137,7 @@ std::string parseRow(std::string_view line, std::int64_t previous, std::size_t c
 
 // "# image HEX at MS ms" or "# image none at MS ms": the image in force from there on.
 std::string parseImageLine(std::string_view line, std::int64_t previous, DatalogRead& out, int& current) {
+  if (line.size() <= 8) return message(Msg::LogImage);  // cut short
   const auto w = split(line.substr(8), ' ');
   const auto ms = w.size() == 4 ? number(w[2], previous, 1LL << 53) : std::nullopt;
   if (!ms || w[1] != "at" || w[3] != "ms") return message(Msg::LogImage);
@@ -180,7 +181,7 @@ DatalogRead readDatalog(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string problem;
     if (line.empty()) continue;
-    if (line.rfind("# image ", 0) == 0) {
+    if (line == "# image" || line.rfind("# image ", 0) == 0) {
       problem = parseImageLine(line, previous, out, image);
     } else if (line.front() == '#') {
       problem = parseComment(line, lineNumber == 1, out);

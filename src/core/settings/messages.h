@@ -341,6 +341,7 @@ enum class Msg {
   CoachSuggestionLine,     // %1 name, %2 caption, %3 from, %4 to, %5 why
   CliCannotReadRecording,  // %1 file, %2 why
   CliNotARecording,        // %1 file
+  CliRecordingDamaged,     // %1 file, %2 line, %3 what is wrong
   CliHelpCoach,
   CoachTitle,
   CoachEmulationCodes,  // %1 the codes with their names

@@ -219,6 +219,7 @@ const MessageEntry kMessages[] = {
     {Msg::CliCannotReadRecording, QT_TRANSLATE_NOOP("Msg", "%1: záznam nelze přečíst (%2)")},
     {Msg::CliNotARecording,
      QT_TRANSLATE_NOOP("Msg", "%1 není záznam jízdy (chybí hlavička s obrazem registrů nebo živé hodnoty)")},
+    {Msg::CliRecordingDamaged, QT_TRANSLATE_NOOP("Msg", "záznam %1 je poškozený na řádku %2 (%3)")},
     {Msg::CliHelpCoach,
      QT_TRANSLATE_NOOP("Msg",
                        "vyhodnotí záznam jízdy po oblastech zatížení a navrhne, který limit změnit; "
