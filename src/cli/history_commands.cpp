@@ -46,10 +46,12 @@ void printJson(const QJsonDocument& doc) {
   std::printf("%s", doc.toJson(QJsonDocument::Indented).constData());
 }
 
+// Control characters (an escape sequence in a name) are not printed to a terminal.
 void printVehicle(const Vehicle& v) {
-  std::printf("%-10s  %-17s  %s %s %s  %s  %s\n", v.plate.c_str(), v.vin.c_str(), v.make.c_str(),
-              v.model.c_str(), v.year ? std::to_string(v.year).c_str() : "", v.customer.c_str(),
-              v.phone.c_str());
+  std::printf("%-10s  %-17s  %s %s %s  %s  %s\n", shownText(v.plate).c_str(), shownText(v.vin).c_str(),
+              shownText(v.make).c_str(), shownText(v.model).c_str(),
+              v.year ? std::to_string(v.year).c_str() : "", shownText(v.customer).c_str(),
+              shownText(v.phone).c_str());
 }
 
 int add(HistoryStore& store, const Options& o) {
@@ -169,8 +171,8 @@ int history(const Options& options) {
     if (options.json)
       array.append(eventJson(e));
     else
-      std::printf("%s  %-13s  %s\n", e.time.c_str(), std::string(eventKindName(e.kind)).c_str(),
-                  e.detail.c_str());
+      std::printf("%s  %-13s  %s\n", shownText(e.time).c_str(), std::string(eventKindName(e.kind)).c_str(),
+                  shownText(e.detail).c_str());
   }
   if (options.json) printJson(QJsonDocument(array));
   return Done;

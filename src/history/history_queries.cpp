@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <set>
 
 #include "core/settings/messages.h"
 #include "history/history_store.h"
@@ -36,6 +37,27 @@ HistoryEvent eventFrom(const QSqlQuery& r) {
 }
 }  // namespace
 
+// Each plate in its one form, where no other vehicle has that form already (such a one stays as
+// it was typed, found so still).
+bool HistoryStore::platesInOneForm(QSqlQuery& query) {
+  if (!query.exec(QStringLiteral("SELECT id, plate FROM vehicles ORDER BY id"))) return failed(query);
+  std::vector<std::pair<qlonglong, std::string>> plates;
+  while (query.next())
+    plates.emplace_back(query.value(0).toLongLong(), query.value(1).toString().toStdString());
+  std::set<std::string> taken;
+  for (const auto& [id, plate] : plates)
+    if (plateKey(plate) == plate) taken.insert(plate);
+  for (const auto& [id, plate] : plates) {
+    const std::string key = plateKey(plate);
+    if (key == plate || key.empty() || !taken.insert(key).second) continue;
+    query.prepare(QStringLiteral("UPDATE vehicles SET plate = ? WHERE id = ?"));
+    query.addBindValue(q(key));
+    query.addBindValue(id);
+    if (!query.exec()) return failed(query);
+  }
+  return true;
+}
+
 // Several benches may open a new server at once: PostgreSQL takes them in turn by a lock
 // held for the transaction, SQLite by its own write lock.
 bool HistoryStore::applyMigration(const Migration& migration) {
@@ -47,6 +69,7 @@ bool HistoryStore::applyMigration(const Migration& migration) {
     if (query.value(0).toInt() >= migration.version) return true;  // another bench was first
     for (const std::string& statement : migration.statements)
       if (!query.exec(q(forDialect(statement, dialect_)))) return failed(query);
+    if (migration.platesInOneForm && !platesInOneForm(query)) return false;
     query.prepare(QStringLiteral("UPDATE schema_version SET version = ?"));
     query.addBindValue(migration.version);
     return query.exec() || failed(query);

@@ -39,7 +39,7 @@ class HistoryStore {
   // The last error was the request's (a plate missing or known already), not the database's.
   bool inputRefused() const { return inputRefused_; }
 
-  // Vehicles. A plate is kept as typed, without blanks at its ends; it is the vehicle's key.
+  // Vehicles. A plate is kept and found in its one form (plateKey); it is the vehicle's key.
   std::optional<std::int64_t> addVehicle(const Vehicle& vehicle);  // none: lastError (a known plate, too)
   std::optional<Vehicle> vehicle(const std::string& plate);
   std::vector<Vehicle> vehicles();
@@ -66,6 +66,7 @@ class HistoryStore {
   bool failed(const QSqlQuery& query);
   bool migrate();
   bool applyMigration(const Migration& migration);
+  bool platesInOneForm(QSqlQuery& query);
   std::optional<std::int64_t> vehicleId(const std::string& plate);
 
   QString connection_;

@@ -34,7 +34,7 @@ std::vector<QVariant> detailsOf(const Vehicle& v) {
 }  // namespace
 
 std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
-  const QString plate = q(v.plate).trimmed();
+  const QString plate = q(plateKey(v.plate));
   inputRefused_ = true;
   if (plate.isEmpty()) return lastError_ = message(Msg::HistoryPlateMissing), std::nullopt;
   if (vehicleId(plate.toStdString()))
@@ -55,18 +55,23 @@ std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
   return written ? id : std::nullopt;
 }
 
+// By the plate's one form; a vehicle kept before plates had one, whose plate could not take it
+// (another had it already), by the plate as typed.
 std::optional<std::int64_t> HistoryStore::vehicleId(const std::string& plate) {
   QSqlQuery query(db());
-  query.prepare(QStringLiteral("SELECT id FROM vehicles WHERE plate = ?"));
-  query.addBindValue(q(plate).trimmed());
+  query.prepare(QStringLiteral("SELECT id FROM vehicles WHERE plate IN (?, ?) ORDER BY plate = ? DESC"));
+  for (const QString& form : {q(plateKey(plate)), q(plate).trimmed(), q(plateKey(plate))})
+    query.addBindValue(form);
   if (!query.exec() || !query.next()) return std::nullopt;
   return query.value(0).toLongLong();
 }
 
 std::optional<Vehicle> HistoryStore::vehicle(const std::string& plate) {
+  const std::optional<std::int64_t> id = vehicleId(plate);
+  if (!id) return std::nullopt;
   QSqlQuery query(db());
-  query.prepare(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" WHERE v.plate = ?"));
-  query.addBindValue(q(plate).trimmed());
+  query.prepare(QString::fromLatin1(kVehicleSelect) + QStringLiteral(" WHERE v.id = ?"));
+  query.addBindValue(qlonglong{*id});
   if (!query.exec()) return failed(query), std::nullopt;
   if (!query.next()) return std::nullopt;
   return vehicleFrom(query);

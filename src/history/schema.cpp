@@ -24,6 +24,8 @@ const Migration kMigrations[] = {
      {"ALTER TABLE sessions ADD COLUMN uid TEXT", "ALTER TABLE events ADD COLUMN uid TEXT",
       "CREATE UNIQUE INDEX sessions_by_uid ON sessions (uid)",
       "CREATE UNIQUE INDEX events_by_uid ON events (uid)"}},
+    // Plates kept in one form: "1ab  2345" and "1AB 2345" were two vehicles.
+    {3, {}, true},
 };
 }  // namespace
 

@@ -14,6 +14,7 @@ enum class SqlDialect { Sqlite, Postgres };
 struct Migration {
   int version;
   std::vector<std::string> statements;
+  bool platesInOneForm = false;  // then each vehicle's plate is brought to plateKey's form
 };
 std::span<const Migration> migrations();
 int latestSchemaVersion();

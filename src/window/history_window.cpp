@@ -75,8 +75,8 @@ void HistoryWindow::fillTimeline(const RegisterNames& names) {
   timeline_->clear();
   for (std::size_t i = 0; i < events_.size(); ++i) {
     const TimelineEntry entry = timelineEntry(events_[i], names);
-    auto* item =
-        new QTreeWidgetItem(timeline_, {localTime(events_[i].time), q(entry.caption), q(entry.summary)});
+    auto* item = new QTreeWidgetItem(
+        timeline_, {localTime(events_[i].time), q(entry.caption), q(shownText(entry.summary))});
     item->setData(0, EventIndexRole, static_cast<int>(i));
     for (const std::string& line : entry.changeLines) {
       auto* change = new QTreeWidgetItem(item, {QString(), QString(), q(line)});

@@ -111,8 +111,10 @@ void VehicleDialog::fillList() {
   list_->setRowCount(static_cast<int>(shown_.size()));
   for (int r = 0; r < list_->rowCount(); ++r) {
     const Vehicle& v = shown_[static_cast<std::size_t>(r)];
-    const QString cells[6] = {q(v.plate),    q(v.vin),   q(v.make + " " + v.model).trimmed(),
-                              q(v.customer), q(v.phone), lastSeenText(v.lastSeen)};
+    // Shown without control or direction characters: a name never reorders its row.
+    const QString cells[6] = {
+        q(shownText(v.plate)),    q(shownText(v.vin)),   q(shownText(v.make + " " + v.model)).trimmed(),
+        q(shownText(v.customer)), q(shownText(v.phone)), lastSeenText(v.lastSeen)};
     for (int c = 0; c < 6; ++c) list_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   list_->resizeColumnsToContents();

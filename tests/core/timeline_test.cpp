@@ -91,6 +91,25 @@ TEST(VisitReport, TheReportCarriesTheWorkshopVehicleChangesAndSignature) {
   EXPECT_TRUE(unknown.head.empty());
 }
 
+// One car, however its plate was typed; a name shown never reorders or hides what follows.
+TEST(HistoryText, APlateHasOneFormAndTextIsShownWithoutHiddenCharacters) {
+  const struct {
+    const char *typed, *key;
+  } plates[] = {
+      {"1AB 2345", "1AB2345"},      {"1ab 2345", "1AB2345"},     {"1AB  2345", "1AB2345"},
+      {"1AB\u200B2345", "1AB2345"}, {" 1AB\t2345\n", "1AB2345"}, {"1AB\u00A02345", "1AB2345"},
+      {"\u200F1AB2345", "1AB2345"}, {"ŽĎ 123", "ŽĎ123"},         {"", ""},
+  };
+  for (const auto& p : plates) EXPECT_EQ(plateKey(p.typed), p.key) << p.typed;
+  const struct {
+    const char *stored, *shown;
+  } texts[] = {
+      {"Jan Novák", "Jan Novák"},         {"Jan\u202ENovák", "JanNovák"}, {"a\x1b[31mb", "a[31mb"},
+      {"two\nlines\ttab", "twolinestab"}, {"\u2066x\u2069", "x"},         {"bad \xff byte", "bad \xff byte"},
+  };
+  for (const auto& t : texts) EXPECT_EQ(shownText(t.stored), t.shown) << t.stored;
+}
+
 // An export read by a spreadsheet: a field it would run as a formula is shown as text.
 TEST(HistoryCsv, AFieldIsQuotedAndNeverRunAsAFormula) {
   const struct {

@@ -282,7 +282,7 @@ TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
   const QJsonArray all = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
   ASSERT_EQ(all.size(), 1);
   const QJsonObject car = all[0].toObject();
-  EXPECT_EQ(car["plate"].toString(), QStringLiteral("1AB 2345"));
+  EXPECT_EQ(car["plate"].toString(), QStringLiteral("1AB2345"));  // kept in one form
   EXPECT_EQ(car["customer"].toString(), QStringLiteral("Jan Novák"));
   for (const char* key : {"vin", "make", "model", "phone", "last_seen"})
     EXPECT_TRUE(car.contains(key)) << key;
@@ -303,6 +303,14 @@ TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
   const Result secret = run({"vehicle", "list", "--db", "postgresql://dilna:tajne@server/dravo"});
   EXPECT_EQ(secret.code, 2);
   EXPECT_EQ(secret.err.find("tajne"), std::string::npos) << secret.err;
+  // An escape sequence or a direction mark in a name is kept, and never printed to a terminal.
+  const Result text = run({"vehicle", "list"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("1AB2345"), std::string::npos) << text.out;
+  ASSERT_EQ(run({"vehicle", "add", "--plate", "3EF 0001", "--customer", "\x1b[2JEva\u202E Malá"}).code, 0);
+  const Result printed = run({"vehicle", "list"});
+  EXPECT_EQ(printed.out.find('\x1b'), std::string::npos) << printed.out;
+  EXPECT_NE(printed.out.find("[2JEva Malá"), std::string::npos) << printed.out;
 }
 
 // --vehicle keeps what a command did under the vehicle: a read with the unit's image, a send

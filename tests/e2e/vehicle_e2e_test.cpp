@@ -26,7 +26,7 @@ TEST_F(Simulate, AVehicleChosenOnceIsKnownByItsUnitNextTime) {
   EXPECT_EQ(vehicle->text(), QStringLiteral("3EF 4567"));
 
   reopenWindow();  // the next morning: the same unit behind the port
-  ASSERT_TRUE(waitUntil([&] { return c<QLabel>("VehicleStatus")->text() == QStringLiteral("3EF 4567"); }));
+  ASSERT_TRUE(waitUntil([&] { return c<QLabel>("VehicleStatus")->text() == QStringLiteral("3EF4567"); }));
   ASSERT_TRUE(settled());
   auto store = HistoryStore::open(defaultHistory(dir + "/data")).store;
   ASSERT_TRUE(store);

@@ -111,12 +111,16 @@ TEST_P(Store, VehiclesAreAddedFoundListedAndTheirCustomerForgotten) {
   const auto first = store->addVehicle(car("1AB 2345"));
   ASSERT_TRUE(first) << store->lastError();
   ASSERT_TRUE(store->addVehicle(car("2CD 0001", "Eva Malá")));
-  EXPECT_FALSE(store->addVehicle(car(" 1AB 2345 ")));  // the plate is the key, blanks aside
-  EXPECT_NE(store->lastError().find("1AB 2345"), std::string::npos);
+  // The plate is the key, in one form: however it is typed, one car.
+  for (const char* typed : {" 1AB 2345 ", "1ab 2345", "1AB  2345", "1AB\u200B2345"}) {
+    EXPECT_FALSE(store->addVehicle(car(typed))) << typed;
+    EXPECT_NE(store->lastError().find("1AB2345"), std::string::npos) << typed;
+    EXPECT_TRUE(store->vehicle(typed)) << typed;
+  }
   EXPECT_FALSE(store->addVehicle(car("  ")));
   const std::vector<Vehicle> all = store->vehicles();
   ASSERT_EQ(all.size(), 2u);
-  EXPECT_EQ(all[0].plate, "1AB 2345");
+  EXPECT_EQ(all[0].plate, "1AB2345");
   EXPECT_EQ(all[0].make, "Škoda");
   const auto found = store->vehicle("1AB 2345 ");
   ASSERT_TRUE(found);
@@ -168,6 +172,10 @@ TEST_P(Store, AHistoryOfTheFirstVersionIsBroughtForward) {
       first.end(),
       {"CREATE TABLE schema_version (version INTEGER NOT NULL)", "INSERT INTO schema_version VALUES (1)",
        "INSERT INTO vehicles (plate, created) VALUES ('1AB 2345', '2025-01-01T00:00:00Z')",
+       // Kept as typed before plates had one form: the second cannot take it, and stays.
+       "INSERT INTO vehicles (plate, created) VALUES ('2cd 0001', '2025-01-01T00:00:00Z')",
+       "INSERT INTO vehicles (plate, created) VALUES ('2CD0001', '2025-01-01T00:00:00Z')",
+       "INSERT INTO vehicles (plate, created) VALUES ('3EF 0002', '2025-01-01T00:00:00Z')",
        "INSERT INTO sessions (vehicle_id, started) VALUES (1, '2025-01-01T00:00:00Z')",
        "INSERT INTO events (session_id, vehicle_id, time, kind) VALUES (1, 1, '2025-01-01T00:00:01Z', "
        "'read')"});
@@ -178,6 +186,11 @@ TEST_P(Store, AHistoryOfTheFirstVersionIsBroughtForward) {
   ASSERT_EQ(store->events(v->id).size(), 1u);
   const auto session = store->startSession(v->id, "2026-12-16T10:00:00Z", "", "", "bench-1");
   EXPECT_TRUE(session) << store->lastError();
+  std::vector<std::string> plates;
+  for (const Vehicle& each : store->vehicles()) plates.push_back(each.plate);
+  EXPECT_EQ(plates, (std::vector<std::string>{"1AB2345", "2CD0001", "2cd 0001", "3EF0002"}));
+  EXPECT_EQ(store->vehicle("2cd 0001")->id, 3);  // the one in the plate's form first
+  EXPECT_EQ(store->vehicle("3ef 0002")->id, 4);
 }
 
 // A bench that writes again after its answer was lost (the server went away between the
@@ -213,9 +226,9 @@ TEST_P(Store, AVehicleIsFoundByItsUnitsLastBlockAndEdited) {
   read("1AB 0003", "2026-01-01T08:00:00Z", 5);
   const auto holding6 = store->vehiclesLastHolding(image(6));
   ASSERT_EQ(holding6.size(), 2u);
-  EXPECT_EQ(holding6[0].plate, "1AB 0001");
+  EXPECT_EQ(holding6[0].plate, "1AB0001");
   ASSERT_EQ(store->vehiclesLastHolding(image(5)).size(), 1u);
-  EXPECT_EQ(store->vehiclesLastHolding(image(5))[0].plate, "1AB 0003");
+  EXPECT_EQ(store->vehiclesLastHolding(image(5))[0].plate, "1AB0003");
   EXPECT_TRUE(store->vehiclesLastHolding(image(9)).empty());
   Vehicle edited = *store->vehicle("1AB 0002");
   edited.customer = "Eva Malá", edited.year = 2011;

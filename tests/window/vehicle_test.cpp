@@ -58,7 +58,7 @@ TEST_F(Vehicles, TheUnitsBlockChoosesItsVehicleAndTheSessionIsKeptUnderIt) {
   const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
   knownCar("9ZZ 9999", block());  // another car, its unit holding other settings
   start();
-  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
   std::vector<std::uint8_t> changed = risingTpsBlock();
   changed[30] = 120;
   w->parts().image.block()[30] = 120;
@@ -187,7 +187,7 @@ namespace {
 TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
   const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
   start();
-  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
   now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
   w->parts().link.ObeznikTimer();
   ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
@@ -196,7 +196,7 @@ TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
   back[reg::STAVJ] = 0x45;
   answerTwice(back);
   QCoreApplication::processEvents();
-  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB 2345 – Jan Novák"));
+  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
   EXPECT_EQ(eventsOf(car).size(), 3u);  // last year's read, and both of today's under it
 }
 
@@ -210,7 +210,7 @@ TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
   const auto first = history().vehicle("1AB 0001");
   ASSERT_TRUE(first);
   w->parts().history.choose(*first);
-  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB 0001 – Jan Novák"));
+  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB0001 – Jan Novák"));
   now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
   w->parts().link.ObeznikTimer();
   ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);

@@ -22,6 +22,54 @@ std::optional<EventKind> eventKindNamed(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+// The next UTF-8 character of TEXT at AT: its code point, and AT moved past it. A byte that
+// does not begin a character is taken alone, as itself.
+char32_t nextCharacter(std::string_view text, std::size_t& at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(at);
+  const int length = first < 0x80           ? 1
+                     : (first >> 5) == 0x6  ? 2
+                     : (first >> 4) == 0xE  ? 3
+                     : (first >> 3) == 0x1E ? 4
+                                            : 1;
+  if (at + static_cast<std::size_t>(length) > text.size()) return static_cast<char32_t>(byte(at++));
+  char32_t c = length == 1 ? first : first & (0x7F >> length);
+  for (int i = 1; i < length; ++i) c = (c << 6) | (byte(at + static_cast<std::size_t>(i)) & 0x3F);
+  at += static_cast<std::size_t>(length);
+  return c;
+}
+
+// Control characters, and the invisible ones: zero-width, direction marks and embeddings.
+bool hidden(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+}  // namespace
+
+std::string plateKey(std::string_view typed) {
+  std::string key;
+  for (std::size_t at = 0; at < typed.size();) {
+    const std::size_t from = at;
+    const char32_t c = nextCharacter(typed, at);
+    if (hidden(c) || c == ' ' || c == 0xA0 || c == 0x2007 || c == 0x202F || c == 0x3000) continue;
+    if (c >= 'a' && c <= 'z')
+      key += static_cast<char>(c - 'a' + 'A');
+    else
+      key.append(typed.substr(from, at - from));
+  }
+  return key;
+}
+
+std::string shownText(std::string_view stored) {
+  std::string shown;
+  for (std::size_t at = 0; at < stored.size();) {
+    const std::size_t from = at;
+    if (!hidden(nextCharacter(stored, at))) shown.append(stored.substr(from, at - from));
+  }
+  return shown;
+}
+
 std::string csvField(std::string_view value) {
   std::string field(value);
   if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)

@@ -47,6 +47,13 @@ struct HistoryEvent {
   std::string uid;  // the bench's own name for it: written twice, kept once; empty: none
 };
 
+// A plate in the one form it is kept and compared in: upper case, without blanks, control or
+// invisible characters ("1ab  2345", "1AB 2345" and "1AB\u200B2345" are one car: "1AB2345").
+std::string plateKey(std::string_view typed);
+// A name, a note or a detail as it may be shown: without control characters, nor the
+// invisible ones that change the direction of what follows (kept as typed, shown like this).
+std::string shownText(std::string_view stored);
+
 // One field of a CSV line for a spreadsheet: quoted when it holds a separator, a quote or a
 // line break; a field a spreadsheet would run as a formula (beginning with = + - @, a tab or
 // a carriage return) gets a leading ' so that it is shown as text.
