@@ -34,8 +34,9 @@ std::array<bool, 4> LivePlausibility::suspicious(const Seen& before, const Seen&
   std::array<bool, 4> why{};
   for (const int i : {Tps, Lambda, Position}) {
     const int was = valueOf(before.frame, i), is = valueOf(now.frame, i);
-    const bool lowBitOfASteadyValue =
-        oneBit(was ^ is) && steady_[static_cast<std::size_t>(i)] >= SteadyFrames;
+    // The stepper stands where the unit puts it: it has no jitter of its own.
+    const int steadyFor = i == Position ? 1 : SteadyFrames;
+    const bool lowBitOfASteadyValue = oneBit(was ^ is) && steady_[static_cast<std::size_t>(i)] >= steadyFor;
     const int trend = trend_[static_cast<std::size_t>(i)];
     const bool bitRule = dt <= SmoothWithinMs && (highBitFlipped(was, trend, is) || lowBitOfASteadyValue);
     why[static_cast<std::size_t>(i)] = bitRule || std::abs(is - was) > limits[i];

@@ -9,7 +9,8 @@
 //   TPS, lambda    moved faster than a throttle (TpsPerMs) or a probe (LambdaPerMs) can
 //   any value      a bit of 4 to 128 flipped (the value may have moved by one besides, from
 //                  where it was or from where it would be going on the way it went twice), or
-//                  a bit of 1 or 2 of a value that stood still for SteadyFrames frames, in
+//                  a bit of 1 or 2 of a value that stood still for SteadyFrames frames (the
+//                  stepper, which the unit sets and has no jitter of its own: one frame), in
 //                  frames at most SmoothWithinMs apart: further apart a real value may jump
 //                  and come back (a probe switching at a slow poll). A value that moves by
 //                  one or two is not judged by its low bits: its own jitter looks the same
@@ -36,8 +37,8 @@ class LivePlausibility {
   static constexpr double TpsPerMs = 4;     // a full sweep in 64 ms
   static constexpr double LambdaPerMs = 2;  // a 0-5 V probe's full swing in 128 ms
   static constexpr int SlackCounts = 4;
-  static constexpr double SmoothWithinMs = 50;
-  static constexpr int SteadyFrames = 3;
+  static constexpr double SmoothWithinMs = 80;
+  static constexpr int SteadyFrames = 2;
   // A frame held while polling paused is not judged by one that comes this much later.
   static constexpr std::int64_t StaleAfterMs = 1000;
 
