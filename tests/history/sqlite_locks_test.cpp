@@ -5,12 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <filesystem>
 
 #include "history/history_store.h"
 #include "support/folders.h"
+#include "support/history_holder.h"
 
 namespace dravo::testing {
 namespace {
@@ -69,21 +68,13 @@ TEST_F(SqliteShared, OpeningAnotherConnectionLeavesThisProgramsLocksAlone) {
 TEST_F(SqliteShared, AHistoryAnotherProgramHoldsIsBusyNotDamaged) {
   ASSERT_TRUE(HistoryStore::open(where).store);
   {
-    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-    holder.setDatabaseName(QString::fromStdString(where.file));
-    ASSERT_TRUE(holder.open());
-    QSqlQuery q(holder);
-    ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
-    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = version")));
+    HistoryHolder holder(where.file);
+    ASSERT_TRUE(holder.holding());
     auto opened = HistoryStore::open(where);
     EXPECT_FALSE(opened.store);
     EXPECT_NE(opened.problem.find("historii právě drží jiný program"), std::string::npos) << opened.problem;
     EXPECT_FALSE(anythingMovedAside());
-    q.exec(QStringLiteral("ROLLBACK"));
-    holder.close();
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
   auto opened = HistoryStore::open(where);
   EXPECT_TRUE(opened.store) << opened.problem;
 }

@@ -13,6 +13,7 @@
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "support/folders.h"
+#include "support/history_holder.h"
 
 namespace dravo::testing {
 namespace {
@@ -130,13 +131,8 @@ TEST_F(Writer, WhatWaitsAtClosingIsWrittenAtTheNextStart) {
   const std::string outbox = dir + "/data/historie.outbox";
   store.reset();  // only the holder has the file open
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-    db.setDatabaseName(QString::fromStdString(where.file));
-    ASSERT_TRUE(db.open());
-    QSqlQuery hold(db);
-    ASSERT_TRUE(hold.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
-    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE schema_version SET version = version")));
+    HistoryHolder holder(where.file);
+    ASSERT_TRUE(holder.holding());
     startWriter(outbox);
     writer->startSession("2026-12-16T10:00:00Z", "/dev/ttyUSB0", "Petr");
     writer->fileUnder(car);
@@ -145,10 +141,7 @@ TEST_F(Writer, WhatWaitsAtClosingIsWrittenAtTheNextStart) {
     EXPECT_FALSE(writer->flush(200ms));
     EXPECT_TRUE(writer->keepsWhatWaits());
     writer.reset();  // closed with the history still held
-    ASSERT_TRUE(hold.exec(QStringLiteral("ROLLBACK")));
-    db.close();
   }
-  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
   EXPECT_GT(fs::file_size(outbox), 0u);
   store.reset();
   startWriter(outbox);  // the next start
