@@ -1,50 +1,10 @@
 // The engine and the unit behind the line: a read owed whenever the unit may have changed,
 // and nothing sent before it; every block judged by the identity rule, whatever it was read
 // for; a restore point before every request that overwrites the unit; a read not had.
-#include "core/engine_fixture.h"
+#include "core/unit_behind_fixture.h"
 
 namespace dravo {
 namespace {
-
-using testing::Bytes;
-using testing::kPoll;
-using testing::kReadDiagnostics;
-using testing::kReadRegisters;
-using testing::registerBlockBytes;
-
-class UnitBehind : public testing::Engine {
- protected:
-  // Unit A's block, read on connection: every register 10.
-  void connectToUnitA() {
-    engine.lineRestored();
-    answerTwice(registerBlockBytes(10));
-    line.takeWritten();
-    listener.purposes.clear();
-    listener.verdicts.clear();
-  }
-  // A poll that gets no answer at all: its time-out ends it.
-  void missedPoll() {
-    engine.ObeznikTimer();
-    engine.ReplyTimeoutTimer();
-  }
-  // A block request whose two tries get no answer.
-  void readNotAnswered() {
-    engine.ReplyTimeoutTimer();
-    engine.ReplyTimeoutTimer();
-  }
-  Bytes lastThree(const Bytes& written) {
-    return written.size() < 3 ? written : Bytes(written.end() - 3, written.end());
-  }
-  // A diagnostic block: version, model, year, and the running times in 96 s counts.
-  Bytes diagnostics(std::uint8_t year, std::uint32_t total) {
-    Bytes b(34, 0);
-    b[0] = 0x02, b[1] = 3, b[2] = 7, b[3] = year;
-    for (int i = 0; i < 3; ++i)
-      b[static_cast<std::size_t>(4 + i)] = static_cast<std::uint8_t>(total >> (8 * i));
-    b[33] = 0x03;
-    return b;
-  }
-};
 
 TEST_F(UnitBehind, ALinkThatStartsReadsTheUnitsBlockBeforeAnythingElse) {
   engine.lineRestored();
@@ -225,64 +185,6 @@ TEST_F(UnitBehind, AResetAnsweredLateIsTheUnitAfterTheReset) {
   EXPECT_EQ(listener.purposes.back(), BlockPurpose::ReadBack);
   EXPECT_EQ(listener.otherUnits, 0);
   EXPECT_TRUE(engine.unitImageKnown());
-}
-
-// Twins hold the same settings; once the diagnostic block is known, it is read first.
-TEST_F(UnitBehind, TheDiagnosticBlockTellsTwinsApart) {
-  connectToUnitA();
-  engine.readDiagnostics();
-  answerTwice(diagnostics(19, 5000));
-  line.takeWritten();
-  clock.now += 5000;
-  engine.ObeznikTimer();
-  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
-  answerTwice(diagnostics(21, 800));  // the other car's unit
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x80, 0x03, 0x02, 0xFF, 0x03}));
-  answerTwice(registerBlockBytes(10));  // the same settings
-  EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::Other});
-  EXPECT_EQ(listener.otherUnits, 1);
-  EXPECT_EQ(listener.diagnostics.size(), 1u);  // only the one asked for is shown
-  // The same unit, its settings changed by another tool meanwhile.
-  clock.now += 5000;
-  engine.ObeznikTimer();
-  answerTwice(diagnostics(21, 800));
-  answerTwice(registerBlockBytes(30));
-  EXPECT_EQ(listener.verdicts.back(), UnitVerdict::ChangedElsewhere);
-  EXPECT_EQ(listener.otherUnits, 1);
-}
-
-// Once the diagnostic block is known, a read after a gap is not had without it: a twin would
-// pass on its settings alone. Nothing waits behind it; it is asked for again a second on.
-TEST_F(UnitBehind, AReadAfterAGapWithoutItsDiagnosticBlockIsNotHad) {
-  connectToUnitA();
-  engine.setPollInterval(250);
-  engine.readDiagnostics();
-  answerTwice(diagnostics(19, 5000));
-  line.takeWritten();
-  for (const bool agreeing : {false, true}) {
-    clock.now += 5000;
-    engine.queueRegisterWrite(0x44, 90);
-    EXPECT_EQ(line.takeWritten(), kReadDiagnostics) << agreeing;
-    if (agreeing) {
-      answer(diagnostics(19, 5001));
-      answer(diagnostics(19, 5002));  // noise on the long frame: the two reads never agree
-      answer(diagnostics(19, 5003));
-    } else {
-      readNotAnswered();
-    }
-    EXPECT_FALSE(engine.unitImageKnown()) << agreeing;
-    EXPECT_EQ(listener.droppedWhenUnknown, agreeing ? 2 : 1);
-    const Bytes written = line.takeWritten();
-    EXPECT_EQ(std::count(written.begin(), written.end(), 0x44), 0) << agreeing;  // no write went out
-    clock.now += OwedReadRetryMs;
-    engine.ObeznikTimer();
-    EXPECT_EQ(line.takeWritten(), kReadDiagnostics) << agreeing;  // asked again, witness first
-    answerTwice(diagnostics(19, 5000));
-    answerTwice(registerBlockBytes(10));
-    EXPECT_TRUE(engine.unitImageKnown()) << agreeing;
-    EXPECT_EQ(listener.verdicts.back(), UnitVerdict::Same);
-    line.takeWritten();
-  }
 }
 
 // The change is told as it goes out, after its restore point: the history's "before".

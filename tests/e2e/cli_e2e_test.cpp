@@ -17,57 +17,12 @@
 #include "core/live/datalog.h"
 #include "core/registers/register_text.h"
 #include "core/settings/settings.h"
+#include "e2e/cli_fixture.h"
 #include "sim/pty_server.h"
 #include "support/folders.h"
 
 namespace dravo {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Result {
-  int code = -1;
-  std::string out, err;
-};
-
-class Cli : public ::testing::Test {
- protected:
-  fs::path dir = testing::freshFolder("dravo-cli");
-  sim::PtyServer unit{{}, {.lineSpeed = true}};
-  std::string device;
-
-  void SetUp() override {
-    device = unit.openPseudoTerminal();
-    ASSERT_FALSE(device.empty());
-    unit.start();
-  }
-  ~Cli() override {
-    unit.stop();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  Result run(QStringList args) {
-    QProcess cli;
-    cli.setWorkingDirectory(QString::fromStdString(dir.string()));
-    cli.start(QStringLiteral(DRAVO_CLI_PATH), args);
-    Result r;
-    if (!cli.waitForFinished(60000)) return r;
-    r.code = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    r.out = cli.readAllStandardOutput().toStdString();
-    r.err = cli.readAllStandardError().toStdString();
-    return r;
-  }
-  QString port() { return QStringLiteral("--port=") + QString::fromStdString(device); }
-  QString path(const char* name) { return QString::fromStdString((dir / name).string()); }
-  RegisterImage unitRam() {
-    RegisterImage ram{};
-    unit.withUnit([&](sim::SimulatedUnit& u) { std::copy(u.ram().begin(), u.ram().end(), ram.begin()); });
-    ram[0] = 0x01;  // the block's markers, as the unit sends them
-    ram[BlockLength - 1] = 0x03;
-    return ram;
-  }
-};
 
 TEST_F(Cli, ReadWritesTheUnitsBlockOrPrintsItsReadableForm) {
   const Result toFile = run({QStringLiteral("read"), port(), QStringLiteral("-o"), path("unit.cfg")});
@@ -358,47 +313,3 @@ TEST_F(Cli, CommandsWithAVehicleAreKeptInItsHistory) {
 
 }  // namespace
 }  // namespace dravo
-
-namespace dravo::testing {
-namespace {
-
-// A recorded drive judged from its file: a region held at its MAX gives one proposal, in the
-// table and as JSON; what is not a recording is refused with exit 2.
-TEST_F(Cli, CoachJudgesARecordingAndRefusesWhatIsNotOne) {
-  std::array<std::uint8_t, BlockLength> image{};
-  image[0] = 0x01, image[33] = 0x03;
-  image[reg::HraNapLambda] = 25, image[reg::VolDorMax] = 90, image[reg::VolDorMin] = 60;
-  std::string text = datalogHeaderText({"0.1", "/dev/ttyUSB0", image});
-  for (int i = 0; i <= 3000; ++i)
-    text += datalogRowLine({i * 10, "2026-12-16T10:00:00.000", 20, 10, 90, LoadRegion::Idle, -1});
-  std::ofstream(dir / "drive.csv", std::ios::binary) << text;
-
-  const Result table = run({"coach", "drive.csv"});
-  ASSERT_EQ(table.code, 0) << table.err;
-  EXPECT_NE(table.out.find("VolDorMax"), std::string::npos) << table.out;
-  const Result json = run({"coach", "drive.csv", "--json"});
-  ASSERT_EQ(json.code, 0) << json.err;
-  const QJsonObject doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
-  EXPECT_EQ(doc["regions"].toObject()["idle"].toObject()["verdict"].toString(), "heldAtMax");
-  const QJsonArray proposals = doc["suggestions"].toArray();
-  ASSERT_EQ(proposals.size(), 1);
-  const QJsonObject p = proposals[0].toObject();
-  EXPECT_EQ(p["register"].toInt(), reg::VolDorMax);
-  EXPECT_EQ(p["name"].toString(), "VolDorMax");
-  EXPECT_EQ(p["from"].toInt(), 90);
-  EXPECT_EQ(p["to"].toInt(), 105);
-  EXPECT_FALSE(p["why"].toString().isEmpty());
-
-  std::ofstream(dir / "notes.csv") << "just some text\n";
-  for (const char* file : {"notes.csv", "missing.csv"}) EXPECT_EQ(run({"coach", file}).code, 2) << file;
-  // Damaged at its first row: where it is damaged, not "not a recording".
-  std::ofstream(dir / "damaged.csv", std::ios::binary)
-      << datalogHeaderText({"0.1", "/dev/ttyUSB0", image})
-      << "0,2026-12-16T10:00:00.000,20,10,90,0.20,0.40,Vol,,yes\n";
-  const Result damaged = run({"coach", "damaged.csv"});
-  EXPECT_EQ(damaged.code, 2);
-  EXPECT_NE(damaged.err.find("poškozený na řádku 3"), std::string::npos) << damaged.err;
-}
-
-}  // namespace
-}  // namespace dravo::testing
