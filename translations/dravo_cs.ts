@@ -1439,6 +1439,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>záznam %1 je poškozený na řádku %2 (%3)</source>
         <translation>záznam %1 je poškozený na řádku %2 (%3)</translation>
     </message>
+    <message>
+        <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
+        <translation>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

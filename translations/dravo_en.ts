@@ -1442,6 +1442,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>záznam %1 je poškozený na řádku %2 (%3)</source>
         <translation>the recording %1 is damaged at line %2 (%3)</translation>
     </message>
+    <message>
+        <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
+        <translation>The history database refused one record (%1). It is kept in the file %2; the others go on being written.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1442,6 +1442,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>záznam %1 je poškozený na řádku %2 (%3)</source>
         <translation>zapis %1 jest uszkodzony w wierszu %2 (%3)</translation>
     </message>
+    <message>
+        <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
+        <translation>Baza historii odrzuciła jeden zapis (%1). Jest odłożony w pliku %2; pozostałe zapisują się dalej.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -36,10 +36,16 @@ std::string makePrivateFile(const std::string& file) {
 constexpr int SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteIoError = 10, SqliteCorrupt = 11,
               SqliteFull = 13, SqliteNotADatabase = 26;
 
-int sqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xFF; }
+// SQLite's codes are numbers of up to four digits; PostgreSQL's SQLSTATEs are five characters.
+int sqliteCode(const QSqlError& error) {
+  const QString code = error.nativeErrorCode();
+  return code.size() == 5 ? -1 : code.toInt() & 0xFF;
+}
+
+}  // namespace
 
 // Why the history cannot be used now, in the technician's words; the file is left as it is.
-std::string causeOf(const QSqlError& error) {
+std::string historyErrorText(const QSqlError& error) {
   switch (sqliteCode(error)) {
     case SqliteBusy:
     case SqliteLocked: return message(Msg::HistoryBusy);
@@ -50,6 +56,14 @@ std::string causeOf(const QSqlError& error) {
   return error.text().toStdString();
 }
 
+bool refusedByTheDatabase(const QSqlError& error) {
+  constexpr int SqliteConstraint = 19;
+  // PostgreSQL's SQLSTATE class 23: integrity constraint violation.
+  const QString code = error.nativeErrorCode();
+  return sqliteCode(error) == SqliteConstraint || (code.size() == 5 && code.startsWith(QLatin1String("23")));
+}
+
+namespace {
 enum class Soundness { Sound, Damaged, CannotTell };
 
 // Only a file that is not a database, or one SQLite finds corrupt, is damaged: busy, full,
@@ -60,7 +74,7 @@ Soundness soundness(QSqlDatabase& db, std::string& why) {
     return check.value(0).toString() == QLatin1String("ok") ? Soundness::Sound : Soundness::Damaged;
   const int code = sqliteCode(check.lastError());
   if (code == SqliteCorrupt || code == SqliteNotADatabase) return Soundness::Damaged;
-  why = causeOf(check.lastError());
+  why = historyErrorText(check.lastError());
   return Soundness::CannotTell;
 }
 
@@ -68,20 +82,30 @@ std::string openFile(QSqlDatabase& db, const std::string& file) {
   if (const std::string why = makePrivateFile(file); !why.empty()) return why;
   db.setDatabaseName(QString::fromStdString(file));
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-  if (!db.open()) return causeOf(db.lastError());
+  if (!db.open()) return historyErrorText(db.lastError());
   return {};
 }
 
-// The damaged file and its journal go aside under one new name; empty when they cannot, WHY
-// saying so.
-std::string moveAside(const std::string& file, std::string& why) {
+ino_t inodeOf(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The damaged file and its journal go aside under a name of their own; empty when they cannot,
+// WHY saying so. DAMAGED is the file found damaged: when another program has moved it aside and
+// begun a new history meanwhile, that one is left alone (MOVED false).
+std::string moveAside(const std::string& file, ino_t damaged, bool& moved, std::string& why) {
+  moved = false;
+  if (inodeOf(file) != damaged) return file;  // moved by another program already
   const std::string aside =
       file + ".poskozeny-" +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-  std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
-  if (ec) return why = systemErrorText(ec.value()), std::string();
-  for (const char* part : {"-wal", "-shm"}) std::filesystem::rename(file + part, aside + part, ec);
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")).toStdString() + "-" +
+      std::to_string(::getpid());
+  if (::link(file.c_str(), aside.c_str()) != 0) return why = systemErrorText(errno), std::string();
+  ::unlink(file.c_str());
+  for (const char* part : {"-wal", "-shm"})
+    if (::link((file + part).c_str(), (aside + part).c_str()) == 0) ::unlink((file + part).c_str());
+  moved = true;
   return aside;
 }
 }  // namespace
@@ -90,21 +114,23 @@ std::string openSqliteFile(const QString& connection, const std::string& file, s
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
   if (!db.isValid()) return db.lastError().text().toStdString();
   if (std::string why = openFile(db, file); !why.empty()) return why;
+  const ino_t opened = inodeOf(file);
   std::string why;
   switch (soundness(db, why)) {
     case Soundness::Sound: break;
     case Soundness::CannotTell: return why;
     case Soundness::Damaged: {
       db.close();
-      const std::string aside = moveAside(file, why);
+      bool moved = false;
+      const std::string aside = moveAside(file, opened, moved, why);
       if (aside.empty()) return message(Msg::HistoryDamagedStays, {file, why});
-      notice = message(Msg::HistoryDamaged, {file, aside});
+      if (moved) notice = message(Msg::HistoryDamaged, {file, aside});
       if (std::string again = openFile(db, file); !again.empty()) return again;
     }
   }
   QSqlQuery pragma(db);
   for (const char* p : {"PRAGMA journal_mode=WAL", "PRAGMA foreign_keys=ON"})
-    if (!pragma.exec(QString::fromLatin1(p))) return causeOf(pragma.lastError());
+    if (!pragma.exec(QString::fromLatin1(p))) return historyErrorText(pragma.lastError());
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -24,17 +25,26 @@ std::string contents(int fd) {
   }
 }
 
-// The file opened and held; -1 when another program holds it or it cannot be opened.
+// The file opened and held; -1 when another program holds it or it cannot be opened. A link
+// is not followed: the outbox is the bench's own file.
 int openHeld(const std::string& file, int flags, std::string& problem) {
-  const int fd = ::open(file.c_str(), flags | O_RDWR | O_CLOEXEC, 0600);
+  const int fd = ::open(file.c_str(), flags | O_RDWR | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return problem = systemErrorText(errno), -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
   ::close(fd);
   return -1;
 }
+
+// FILE.PID: the outbox of a window that found FILE held.
+bool besideOf(const std::string& name, const std::string& main) {
+  if (name.size() <= main.size() + 1 || name.compare(0, main.size(), main) != 0 || name[main.size()] != '.')
+    return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(main.size()) + 1, name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
 }  // namespace
 
-HistoryOutbox::HistoryOutbox(const std::string& file) {
+HistoryOutbox::HistoryOutbox(const std::string& file) : mainPath_(file) {
   const std::filesystem::path main(file);
   std::error_code ec;
   std::filesystem::create_directories(main.parent_path(), ec);
@@ -47,10 +57,13 @@ HistoryOutbox::HistoryOutbox(const std::string& file) {
   if (fd_ < 0) return;
   problem_.clear();
   ::fchmod(fd_, 0600);
-  left_ = readOutbox(contents(fd_));
-  const std::string prefix = main.filename().string();
+  const std::string text = contents(fd_);
+  // A line cut short by a crash is ended, so that the next one is not glued to it.
+  if (!text.empty() && text.back() != '\n') append("\n");
+  left_ = readOutbox(text);
   for (const auto& entry : std::filesystem::directory_iterator(main.parent_path(), ec))
-    if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path().string() != path_)
+    if (besideOf(entry.path().filename().string(), main.filename().string()) &&
+        entry.path().string() != path_)
       adopt(entry.path().string());
 }
 
@@ -88,6 +101,19 @@ bool HistoryOutbox::append(const std::string& line) {
 bool HistoryOutbox::add(const OutboxRecord& record) { return append(outboxRecordLine(record)); }
 
 void HistoryOutbox::written(const std::string& id) { append(outboxWrittenLine(id)); }
+
+std::string HistoryOutbox::setAside(const OutboxRecord& record) {
+  const std::string refused = mainPath_ + ".refused";
+  const int fd = ::open(refused.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    const std::string line = outboxRecordLine(record);
+    const bool kept = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+    if (!kept) return {};
+  }
+  written(record.id);
+  return fd >= 0 ? refused : std::string();
+}
 
 void HistoryOutbox::sync() {
   if (fd_ >= 0) ::fdatasync(fd_);

@@ -27,12 +27,14 @@ class HistoryOutbox {
   void written(const std::string& id);   // the database holds it
   void sync();                           // on the disk, for a power cut
   void empty();                          // everything in it is written
+  // A record the database refuses goes to FILE.refused, and counts as written; its path.
+  std::string setAside(const OutboxRecord& record);
 
  private:
   bool append(const std::string& line);
   void adopt(const std::string& file);
 
-  std::string path_, problem_;
+  std::string mainPath_, path_, problem_;
   int fd_ = -1;
   bool besideMain_ = false;  // FILE.PID: another program holds FILE
   std::vector<OutboxRecord> left_;

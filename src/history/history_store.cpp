@@ -49,19 +49,21 @@ HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
 }
 
 bool HistoryStore::failed(const QSqlQuery& query) {
-  lastError_ = query.lastError().text().toStdString();
+  lastError_ = historyErrorText(query.lastError());
+  refused_ = refusedByTheDatabase(query.lastError());
   return false;
 }
 
 bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
   lastError_.clear();
+  refused_ = false;
   QSqlDatabase database = db();
-  if (!database.transaction()) return lastError_ = database.lastError().text().toStdString(), false;
+  if (!database.transaction()) return lastError_ = historyErrorText(database.lastError()), false;
   QSqlQuery query(database);
   const bool done = work(query);
   query.finish();  // SQLite commits no transaction while a statement still holds rows
   if (done && database.commit()) return true;
-  if (lastError_.empty()) lastError_ = database.lastError().text().toStdString();
+  if (lastError_.empty()) lastError_ = historyErrorText(database.lastError());
   database.rollback();
   return false;
 }

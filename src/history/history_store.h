@@ -38,6 +38,8 @@ class HistoryStore {
   const std::string& lastError() const { return lastError_; }
   // The last error was the request's (a plate missing or known already), not the database's.
   bool inputRefused() const { return inputRefused_; }
+  // The last write was refused by the database itself (a constraint), not for want of it.
+  bool refusedByDatabase() const { return refused_; }
 
   // Vehicles. A plate is kept and found in its one form (plateKey); it is the vehicle's key.
   std::optional<std::int64_t> addVehicle(const Vehicle& vehicle);  // none: lastError (a known plate, too)
@@ -72,7 +74,7 @@ class HistoryStore {
   QString connection_;
   SqlDialect dialect_;
   std::string lastError_;
-  bool inputRefused_ = false;
+  bool inputRefused_ = false, refused_ = false;
 };
 
 }  // namespace dravo

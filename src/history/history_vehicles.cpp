@@ -56,12 +56,11 @@ std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
 }
 
 // By the plate's one form; a vehicle kept before plates had one, whose plate could not take it
-// (another had it already), by the plate as typed.
+// (another had it already), by the plate exactly as it was kept.
 std::optional<std::int64_t> HistoryStore::vehicleId(const std::string& plate) {
   QSqlQuery query(db());
   query.prepare(QStringLiteral("SELECT id FROM vehicles WHERE plate IN (?, ?) ORDER BY plate = ? DESC"));
-  for (const QString& form : {q(plateKey(plate)), q(plate).trimmed(), q(plateKey(plate))})
-    query.addBindValue(form);
+  for (const QString& form : {q(plateKey(plate)), q(plate), q(plate)}) query.addBindValue(form);
   if (!query.exec() || !query.next()) return std::nullopt;
   return query.value(0).toLongLong();
 }

@@ -114,10 +114,19 @@ void HistoryWriter::run() {
       store_.reset();
       written = ensureOpen() && perform(job);
     }
-    if (!written) store_.reset();  // a server that went away needs a new connection
+    // A record the database itself refuses (a constraint) would hold everything behind it for
+    // good: it is set aside, kept in a file of its own, and told.
+    const bool refused = !written && store_ && store_->refusedByDatabase();
+    if (refused) setAside(job);
+    if (!written && !refused) store_.reset();  // a server that went away needs a new connection
     lock.lock();
-    settle(written, lock);
+    settle(written || refused, lock);
   }
+}
+
+void HistoryWriter::setAside(const Job& job) {
+  const std::string kept = outbox_ ? outbox_->setAside(job) : std::string();
+  if (reports_.setAside) reports_.setAside(problem_, kept);
 }
 
 // 1 s after the first failure, doubling up to RETRY.

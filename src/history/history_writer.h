@@ -36,6 +36,8 @@ class HistoryWriter {
     std::function<void(const std::string&)> down;    // once, until it is back
     std::function<void()> back;                      // all that waited is written
     std::function<void(const std::string&)> notice;  // a damaged file was moved aside
+    // A record the database refused, why, and the file it is kept in (empty: none).
+    std::function<void(const std::string&, const std::string&)> setAside = {};
   };
   HistoryWriter(DatabaseLocation where, Reports reports,
                 std::chrono::milliseconds retry = std::chrono::seconds(5), const std::string& outbox = {});
@@ -59,6 +61,7 @@ class HistoryWriter {
   void settle(bool written, std::unique_lock<std::mutex>& lock);
   bool perform(Job& job);
   std::optional<std::int64_t> sessionFor(const Job& job);
+  void setAside(const Job& job);
   bool ensureOpen();
   std::chrono::milliseconds nextTry();
 

@@ -51,18 +51,27 @@ void VehicleHistory::open() {
 }
 
 void VehicleHistory::startWriter(const DatabaseLocation& where) {
-  HistoryWriter::Reports reports{[this](const std::string& why) {
-                                   QMetaObject::invokeMethod(
-                                       this, [this, why] { writerDown(why); }, Qt::QueuedConnection);
-                                 },
-                                 [this] {
-                                   QMetaObject::invokeMethod(
-                                       this, [this] { writerBack(); }, Qt::QueuedConnection);
-                                 },
-                                 {}};  // a damaged file was told when the window opened it
+  HistoryWriter::Reports reports{
+      [this](const std::string& why) {
+        QMetaObject::invokeMethod(
+            this, [this, why] { writerDown(why); }, Qt::QueuedConnection);
+      },
+      [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { writerBack(); }, Qt::QueuedConnection);
+      },
+      {},  // a damaged file was told when the window opened it
+      [this](const std::string& why, const std::string& file) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, why, file] {
+              p_.notices.tellAfterThisEvent(text(Msg::HistoryRecordSetAside, {why, file}));
+            },
+            Qt::QueuedConnection);
+      }};
   // What the database does not hold yet is kept beside the *.cfg files until it does.
   writer_ = std::make_unique<HistoryWriter>(where, std::move(reports), std::chrono::seconds(5),
-                                            p_.options.dataFolder().toStdString() + "/historie.outbox");
+                                            outboxFileFor(where, p_.options.dataFolder().toStdString()));
   writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace dravo {
 namespace {
 
@@ -31,6 +33,8 @@ TEST(DatabaseLocation, ServerUrlsAndFilesAreJudged) {
       {"POSTGRESQL://dilna@server/dravo", true, true, "postgresql://dilna@server:5432/dravo"},
       {"host=server user=dilna password=tajne dbname=dravo", false, false, ""},
       {"host=server dbname=dravo", false, false, ""},
+      {"host = 127.0.0.1 user = dravo password = tajne", false, false, ""},
+      {"password = tajne host=h", false, false, ""},
       {"postgresql://dilna@server:5432/dravo?password=tajne", false, false, ""},
       {"data/hostname=1.sqlite", true, false, "data/hostname=1.sqlite"},
       {"", false, false, ""},
@@ -53,6 +57,22 @@ TEST(DatabaseLocation, ServerUrlsAndFilesAreJudged) {
   EXPECT_EQ(defaultHistory("/dilna/data").file, "/dilna/data/historie.sqlite");
 }
 
+// Records meant for one database never go into another's outbox.
+TEST(DatabaseLocation, EachDatabaseHasAnOutboxOfItsOwn) {
+  std::string problem;
+  const auto server = parseDatabaseLocation("postgresql://dilna@server/dravo", problem);
+  const auto other = parseDatabaseLocation("postgresql://dilna@server/jina", problem);
+  const auto file = parseDatabaseLocation("/elsewhere/historie.sqlite", problem);
+  ASSERT_TRUE(server && other && file);
+  EXPECT_EQ(outboxFileFor(defaultHistory("/d/data"), "/d/data"), "/d/data/historie.outbox");
+  const std::set<std::string> names{outboxFileFor(defaultHistory("/d/data"), "/d/data"),
+                                    outboxFileFor(*server, "/d/data"), outboxFileFor(*other, "/d/data"),
+                                    outboxFileFor(*file, "/d/data")};
+  EXPECT_EQ(names.size(), 4u);
+  for (const std::string& name : names) EXPECT_EQ(name.rfind("/d/data/historie", 0), 0u) << name;
+  EXPECT_EQ(outboxFileFor(*server, "/d/data"), outboxFileFor(*server, "/d/data"));
+}
+
 // A value refused is named in messages, the log and standard error: no password in any form.
 TEST(DatabaseLocation, APasswordIsNeverShown) {
   const struct {
@@ -64,6 +84,9 @@ TEST(DatabaseLocation, APasswordIsNeverShown) {
       {"postgresql:/dilna:tajne@server:5432/dravo", "postgresql:/***@server:5432/dravo"},
       {"host=server password=tajne dbname=dravo", "host=server password=*** dbname=dravo"},
       {"host=server PASSWORD=tajne", "host=server PASSWORD=***"},
+      {"host = h password = tajne dbname = d", "host = h password = *** dbname = d"},
+      {"dbname=postgres password='tajne x'", "dbname=postgres password=***"},
+      {"password = tajne host=h", "password = *** host=h"},
       {"data/historie.sqlite", "data/historie.sqlite"},
   };
   for (const auto& c : cases) {

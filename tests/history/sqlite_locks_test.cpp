@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "history/history_store.h"
 #include "support/folders.h"
@@ -77,6 +80,23 @@ TEST_F(SqliteShared, AHistoryAnotherProgramHoldsIsBusyNotDamaged) {
   }
   auto opened = HistoryStore::open(where);
   EXPECT_TRUE(opened.store) << opened.problem;
+}
+
+// Several programs opening one damaged file at once: the damaged original is kept aside, never
+// written over, and no new history one of them began is moved aside by another.
+TEST_F(SqliteShared, ADamagedFileOpenedByManyAtOnceIsKeptAsideOnce) {
+  fs::create_directories(dir + "/data");
+  std::ofstream(where.file, std::ios::binary) << "ORIGINAL" << std::string(4096, 'x');
+  std::vector<std::thread> benches;
+  for (int i = 0; i < 6; ++i) benches.emplace_back([this] { HistoryStore::open(where); });
+  for (std::thread& bench : benches) bench.join();
+  int originals = 0;
+  for (const auto& e : fs::directory_iterator(dir + "/data"))
+    if (e.path().filename().string().find("poskozeny") != std::string::npos &&
+        contents(e.path()).rfind("ORIGINAL", 0) == 0)
+      ++originals;
+  EXPECT_EQ(originals, 1);
+  EXPECT_TRUE(HistoryStore::open(where).store);
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST_P(Store, AHistoryOfTheFirstVersionIsBroughtForward) {
   std::vector<std::string> plates;
   for (const Vehicle& each : store->vehicles()) plates.push_back(each.plate);
   EXPECT_EQ(plates, (std::vector<std::string>{"1AB2345", "2CD0001", "2cd 0001", "3EF0002"}));
-  EXPECT_EQ(store->vehicle("2cd 0001")->id, 3);  // the one in the plate's form first
+  EXPECT_EQ(store->vehicle("2cd 0001")->id, 2);  // the plate exactly as kept
+  EXPECT_EQ(store->vehicle("2CD 0001")->id, 3);  // otherwise the one in the plate's form
   EXPECT_EQ(store->vehicle("3ef 0002")->id, 4);
 }
 

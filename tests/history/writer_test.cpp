@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/history/outbox.h"
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "support/folders.h"
@@ -153,6 +154,33 @@ TEST_F(Writer, WhatWaitsAtClosingIsWrittenAtTheNextStart) {
   store = HistoryStore::open(where).store;
   ASSERT_TRUE(store);
   EXPECT_EQ(notes(car), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+// An outbox a crash left: its last line cut short, a record the database refuses (a vehicle it
+// does not have), a file beside it that is not an outbox. Nothing of it holds the rest back.
+TEST_F(Writer, WhatACrashLeftInTheOutboxHoldsNothingBack) {
+  const std::int64_t car = addCar("1AB 2345");
+  store.reset();
+  const std::string outbox = dir + "/data/historie.outbox";
+  OutboxRecord start, refused;
+  start.kind = OutboxRecord::Kind::Start, start.id = start.sessionUid = "s-old";
+  start.event.time = "2026-12-16T09:00:00Z";
+  refused.kind = OutboxRecord::Kind::File, refused.id = "f-old", refused.sessionUid = "s-old";
+  refused.vehicleId = 999;
+  std::ofstream(outbox, std::ios::binary) << outboxRecordLine(start) << outboxRecordLine(refused) << "R\t33";
+  std::ofstream(outbox + ".bak") << "the technician's own";
+  startWriter(outbox);
+  writer->startSession("2026-12-16T10:00:00Z", "", "");
+  writer->fileUnder(car);
+  writer->record(note("a"));
+  ASSERT_TRUE(writer->flush(60s)) << problem;
+  writer.reset();
+  store = HistoryStore::open(where).store;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(notes(car), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(readOutbox(contents(outbox + ".refused")).size(), 1u);  // kept, not lost
+  EXPECT_EQ(contents(outbox + ".bak"), "the technician's own");
+  EXPECT_EQ(fs::file_size(outbox), 0u);
 }
 
 // The server stops mid-session and comes back: every event once, in order; told once each way.

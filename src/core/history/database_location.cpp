@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/registers/register_rules.h"
 #include "core/settings/messages.h"
@@ -52,6 +54,16 @@ std::string DatabaseLocation::shown() const {
   return "postgresql://" + user + "@" + host + ":" + std::to_string(port) + "/" + database;
 }
 
+std::string outboxFileFor(const DatabaseLocation& where, const std::string& dataFolder) {
+  if (where.kind == DatabaseLocation::Kind::SqliteFile && where.file == defaultHistory(dataFolder).file)
+    return dataFolder + "/historie.outbox";
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the database's address
+  for (const unsigned char c : where.shown()) hash = (hash ^ c) * 1099511628211ull;
+  char name[40];
+  std::snprintf(name, sizeof name, "historie-%016llx.outbox", static_cast<unsigned long long>(hash));
+  return dataFolder + "/" + name;
+}
+
 DatabaseLocation defaultHistory(const std::string& dataFolder) {
   DatabaseLocation l;
   l.file = dataFolder + "/historie.sqlite";
@@ -67,18 +79,30 @@ std::string lowered(std::string_view s) {
 
 // A connection string of keys and values ("host=server user=dilna"), or a URL that does not
 // parse ("postgresql:/dilna@server/dravo"): meant for a server, never a file's name.
+// Where KEY stands as a word followed by '=' (blanks allowed around it, as the client library
+// takes them): the position after the '=', or npos.
+std::size_t keyValueAt(const std::string& lower, std::string_view key, std::size_t from = 0) {
+  for (std::size_t at = lower.find(key, from); at != std::string::npos; at = lower.find(key, at + 1)) {
+    if (at > 0 && !std::isspace(static_cast<unsigned char>(lower[at - 1]))) continue;
+    std::size_t after = at + key.size();
+    while (after < lower.size() && std::isspace(static_cast<unsigned char>(lower[after]))) ++after;
+    if (after < lower.size() && lower[after] == '=') return after + 1;
+  }
+  return std::string::npos;
+}
+
 bool meantForAServer(const std::string& lower) {
   if (lower.rfind("postgres", 0) == 0) return true;
-  for (const char* key : {"host=", "hostaddr=", "dbname=", "user=", "port=", "sslmode="})
-    for (std::size_t at = lower.find(key); at != std::string::npos; at = lower.find(key, at + 1))
-      if (at == 0 || std::isspace(static_cast<unsigned char>(lower[at - 1]))) return true;
+  for (const char* key : {"host", "hostaddr", "dbname", "user", "port", "sslmode", "password"})
+    if (keyValueAt(lower, key) != std::string::npos) return true;
   return false;
 }
 }  // namespace
 
 std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, std::string& problem) {
   const std::string lower = lowered(value);
-  if (lower.find("password=") != std::string::npos) return refuse(problem, Msg::HistoryNoPassword);
+  if (lower.find("password=") != std::string::npos || keyValueAt(lower, "password") != std::string::npos)
+    return refuse(problem, Msg::HistoryNoPassword);
   for (std::string_view scheme : kSchemes)
     if (lower.substr(0, scheme.size()) == scheme) return parseUrl(value.substr(scheme.size()), problem);
   if (value.find("://") != std::string_view::npos || meantForAServer(lower) || value.empty())
@@ -93,10 +117,20 @@ std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, st
 std::string withoutPassword(std::string_view value) {
   std::string shown(value);
   const std::string lower = lowered(value);
-  for (std::size_t at = lowered(shown).find("password="); at != std::string::npos;
-       at = lowered(shown).find("password=", at + 12)) {
-    const std::size_t from = at + 9, to = shown.find_first_of(" \t&;", from);
-    shown.replace(from, (to == std::string::npos ? shown.size() : to) - from, "***");
+  // password=VALUE, password = VALUE, password='A QUOTED VALUE', and in a URL's query.
+  for (std::size_t from = 0;;) {
+    const std::string low = lowered(shown);
+    std::size_t at = keyValueAt(low, "password", from);
+    if (const std::size_t inQuery = low.find("password=", from);
+        at == std::string::npos && inQuery != std::string::npos)
+      at = inQuery + 9;
+    if (at == std::string::npos) break;
+    while (at < shown.size() && std::isspace(static_cast<unsigned char>(shown[at]))) ++at;
+    const bool quoted = at < shown.size() && shown[at] == '\'';
+    const std::size_t end = quoted ? shown.find('\'', at + 1) : shown.find_first_of(" \t&;", at);
+    const std::size_t to = end == std::string::npos ? shown.size() : end + (quoted ? 1 : 0);
+    shown.replace(at, to - at, "***");
+    from = at + 3;
   }
   if (!meantForAServer(lower) && lower.find("://") == std::string::npos) return shown;
   std::size_t start = shown.find(':');

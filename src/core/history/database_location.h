@@ -24,6 +24,11 @@ DatabaseLocation defaultHistory(const std::string& dataFolder);
 // of an SQLite file. PROBLEM says why a value is refused.
 std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, std::string& problem);
 
+// The bench's outbox for this database, in the data folder: historie.outbox for the default
+// file beside the *.cfg files, historie-HASH.outbox for any other, so that records meant for
+// one database never go into another.
+std::string outboxFileFor(const DatabaseLocation& where, const std::string& dataFolder);
+
 // The value as it may be shown: a password in a URL replaced by "***".
 std::string withoutPassword(std::string_view value);
 

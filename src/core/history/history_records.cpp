@@ -41,9 +41,17 @@ char32_t nextCharacter(std::string_view text, std::size_t& at) {
 }
 
 // Control characters, and the invisible ones: zero-width, direction marks and embeddings.
+// Line and paragraph separators, and the fillers that show as nothing.
 bool hidden(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || c == 0x061C || c == 0x115F || c == 0x1160 ||
+         c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2069) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0;
+}
+
+// Every kind of blank: the space, the no-break and the typographic ones.
+bool blank(char32_t c) {
+  return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
 }
 }  // namespace
 
@@ -51,10 +59,13 @@ std::string plateKey(std::string_view typed) {
   std::string key;
   for (std::size_t at = 0; at < typed.size();) {
     const std::size_t from = at;
-    const char32_t c = nextCharacter(typed, at);
-    if (hidden(c) || c == ' ' || c == 0xA0 || c == 0x2007 || c == 0x202F || c == 0x3000) continue;
+    char32_t c = nextCharacter(typed, at);
+    if (hidden(c) || blank(c)) continue;
+    if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;  // full-width letters and digits: the plain ones
     if (c >= 'a' && c <= 'z')
       key += static_cast<char>(c - 'a' + 'A');
+    else if (c < 0x80)
+      key += static_cast<char>(c);
     else
       key.append(typed.substr(from, at - from));
   }

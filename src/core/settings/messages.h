@@ -277,7 +277,8 @@ enum class Msg {
   HistoryDown,
   HistoryBack,
   HistoryLost,
-  HistoryKeptForLater,  // %1 records
+  HistoryKeptForLater,    // %1 records
+  HistoryRecordSetAside,  // %1 why, %2 the file it is kept in
   HistoryTitle,
   HistoryColumns,
   HistoryCounters,

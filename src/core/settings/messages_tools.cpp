@@ -130,6 +130,11 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "Do historie vozidel se zatím nepodařilo zapsat %1. Zůstávají uloženy ve složce data "
                        "a zapíší se při příštím spuštění programu.")},
+    {Msg::HistoryRecordSetAside,
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují "
+         "dál.")},
     {Msg::HistoryTitle, QT_TRANSLATE_NOOP("Msg", "Historie vozidla %1")},
     {Msg::HistoryColumns, QT_TRANSLATE_NOOP("Msg", "Čas|Událost|Podrobnosti")},
     {Msg::HistoryCounters, QT_TRANSLATE_NOOP("Msg", "Čítače chyb (bohatá / chudá) při návštěvách")},
