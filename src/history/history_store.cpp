@@ -68,6 +68,11 @@ bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
   return false;
 }
 
+bool HistoryStore::answers() {
+  QSqlQuery query(db());
+  return query.exec(QStringLiteral("SELECT 1")) && query.next();
+}
+
 int HistoryStore::schemaVersion() {
   QSqlQuery query(db());
   if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next()) return 0;

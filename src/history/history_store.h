@@ -35,6 +35,7 @@ class HistoryStore {
   HistoryStore& operator=(const HistoryStore&) = delete;
 
   int schemaVersion();
+  bool answers();  // the connection still reaches the database
   const std::string& lastError() const { return lastError_; }
   // The last error was the request's (a plate missing or known already), not the database's.
   bool inputRefused() const { return inputRefused_; }

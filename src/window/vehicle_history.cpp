@@ -98,8 +98,11 @@ void VehicleHistory::close() {
   writer_.reset();
 }
 
+// A server restarted leaves the reading connection dead: a new one is opened, as for a
+// history that was not there at all (it may be back).
 HistoryStore* VehicleHistory::store() {
-  if (!reader_ && where_) reader_ = HistoryStore::open(*where_).store;  // it may be back
+  if (reader_ && !reader_->answers()) reader_.reset();
+  if (!reader_ && where_) reader_ = HistoryStore::open(*where_).store;
   return reader_.get();
 }
 

@@ -228,6 +228,20 @@ TEST_F(WriterOnServer, AServerGoneMidSessionLosesNothingAndWritesNothingTwice) {
   EXPECT_EQ(downs, 1);
 }
 
+// A reading connection made before the server restarted no longer answers: the window opens a
+// new one (VehicleHistory::store) instead of listing nothing until the program starts again.
+TEST_F(WriterOnServer, AConnectionFromBeforeARestartSaysItNoLongerAnswers) {
+  addCar("1AB 2345");
+  ASSERT_TRUE(store->answers());
+  ASSERT_TRUE(server("pause"));
+  ASSERT_TRUE(server("resume"));
+  EXPECT_FALSE(store->answers());
+  store = HistoryStore::open(where).store;
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->answers());
+  EXPECT_EQ(store->vehicles().size(), 1u);
+}
+
 // A server restarted while the bench was idle: the first write finds the old connection dead
 // and goes on a new one at once, so nothing waits and nothing is told.
 TEST_F(WriterOnServer, AServerRestartedIsWrittenToAtOnce) {
