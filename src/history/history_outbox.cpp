@@ -105,14 +105,13 @@ void HistoryOutbox::written(const std::string& id) { append(outboxWrittenLine(id
 std::string HistoryOutbox::setAside(const OutboxRecord& record) {
   const std::string refused = mainPath_ + ".refused";
   const int fd = ::open(refused.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd >= 0) {
-    const std::string line = outboxRecordLine(record);
-    const bool kept = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    ::close(fd);
-    if (!kept) return {};
-  }
+  if (fd < 0) return {};  // it stays in the outbox, for the next start
+  const std::string line = outboxRecordLine(record);
+  const bool kept = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  ::close(fd);
+  if (!kept) return {};
   written(record.id);
-  return fd >= 0 ? refused : std::string();
+  return refused;
 }
 
 void HistoryOutbox::sync() {

@@ -117,9 +117,9 @@ void HistoryWriter::run() {
     // A record the database itself refuses (a constraint) would hold everything behind it for
     // good: it is set aside, kept in a file of its own, and told.
     const bool refused = !written && store_ && store_->refusedByDatabase();
-    if (refused) setAside(job);
     if (!written && !refused) store_.reset();  // a server that went away needs a new connection
     lock.lock();
+    if (refused) setAside(job);  // the outbox is written under the lock, as the callers write it
     settle(written || refused, lock);
   }
 }
