@@ -5,9 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThread>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "history/history_store.h"
@@ -87,9 +88,10 @@ TEST_F(SqliteShared, AHistoryAnotherProgramHoldsIsBusyNotDamaged) {
 TEST_F(SqliteShared, ADamagedFileOpenedByManyAtOnceIsKeptAsideOnce) {
   fs::create_directories(dir + "/data");
   std::ofstream(where.file, std::ios::binary) << "ORIGINAL" << std::string(4096, 'x');
-  std::vector<std::thread> benches;
-  for (int i = 0; i < 6; ++i) benches.emplace_back([this] { HistoryStore::open(where); });
-  for (std::thread& bench : benches) bench.join();
+  std::vector<std::unique_ptr<QThread>> benches;  // Qt's threads: Qt SQL keeps data per thread
+  for (int i = 0; i < 6; ++i) benches.emplace_back(QThread::create([this] { HistoryStore::open(where); }));
+  for (auto& bench : benches) bench->start();
+  for (auto& bench : benches) bench->wait();
   int originals = 0;
   for (const auto& e : fs::directory_iterator(dir + "/data"))
     if (e.path().filename().string().find("poskozeny") != std::string::npos &&
