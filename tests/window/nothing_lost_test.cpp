@@ -1,6 +1,8 @@
 // Nothing lost without a word: a command the unit cannot get is refused aloud and changes
 // nothing the tool believes, automatic reads keep the technician's edits, failures come whole
 // in a box, and a termination signal asks once.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 
 #include "window/toolkit/termination.h"
@@ -154,6 +156,30 @@ TEST_F(NothingLost, ATerminationSignalAsksOnceAndNoKeepsTheProgram) {
   watch.check();
   EXPECT_EQ(prompter.questions.size(), 2u);
   EXPECT_FALSE(w->isVisible());
+}
+
+// Closing while another program holds the history: what was not written is kept in the outbox
+// for the next start, and said so; nothing is said to be lost.
+TEST_F(NothingLost, ClosingWithTheHistoryHeldKeepsItsRecordsForTheNextStart) {
+  const std::string history = (dir / "data" / "historie.sqlite").string();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    db.setDatabaseName(QString::fromStdString(history));
+    ASSERT_TRUE(db.open());
+    QSqlQuery hold(db);
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));  // every writer waits
+    ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE schema_version SET version = version")));
+    readBlock(block());
+    prompter.messages.clear();
+    w->close();  // as the technician closes it
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("zapíší se při příštím spuštění")))
+        << prompter.messages[0].text.toStdString();
+    hold.exec(QStringLiteral("ROLLBACK"));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+  EXPECT_GT(fs::file_size(dir / "data" / "historie.outbox"), 0u);
 }
 
 }  // namespace
