@@ -1,6 +1,7 @@
 #include "history/database_open.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -94,17 +96,36 @@ ino_t inodeOf(const std::string& file) {
 // The damaged file and its journal go aside under a name of their own; empty when they cannot,
 // WHY saying so. DAMAGED is the file found damaged: when another program has moved it aside and
 // begun a new history meanwhile, that one is left alone (MOVED false).
+// Programs that found the file damaged at once move it one at a time: the folder is locked
+// for the look and the move, so that none moves aside what another began meanwhile.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& file)
+      : fd_(::open(std::filesystem::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+std::atomic<int> movedAside{0};  // this program's own, for names of their own
+
 std::string moveAside(const std::string& file, ino_t damaged, bool& moved, std::string& why) {
   moved = false;
+  const FolderLock lock(file);
   if (inodeOf(file) != damaged) return file;  // moved by another program already
   const std::string aside =
       file + ".poskozeny-" +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")).toStdString() + "-" +
-      std::to_string(::getpid());
-  if (::link(file.c_str(), aside.c_str()) != 0) return why = systemErrorText(errno), std::string();
-  ::unlink(file.c_str());
-  for (const char* part : {"-wal", "-shm"})
-    if (::link((file + part).c_str(), (aside + part).c_str()) == 0) ::unlink((file + part).c_str());
+      std::to_string(::getpid()) + "-" + std::to_string(++movedAside);
+  if (::rename(file.c_str(), aside.c_str()) != 0) return why = systemErrorText(errno), std::string();
+  for (const char* part : {"-wal", "-shm"}) ::rename((file + part).c_str(), (aside + part).c_str());
   moved = true;
   return aside;
 }
@@ -113,8 +134,14 @@ std::string moveAside(const std::string& file, ino_t damaged, bool& moved, std::
 std::string openSqliteFile(const QString& connection, const std::string& file, std::string& notice) {
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
   if (!db.isValid()) return db.lastError().text().toStdString();
-  if (std::string why = openFile(db, file); !why.empty()) return why;
-  const ino_t opened = inodeOf(file);
+  // The file the connection has: the same before and after it opened, or opened again.
+  ino_t opened = 0;
+  for (int tries = 0; tries < 10; ++tries) {
+    const ino_t before = inodeOf(file);
+    if (std::string why = openFile(db, file); !why.empty()) return why;
+    if ((opened = inodeOf(file)) == before) break;
+    db.close();
+  }
   std::string why;
   switch (soundness(db, why)) {
     case Soundness::Sound: break;
