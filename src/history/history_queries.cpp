@@ -4,7 +4,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <set>
 
 #include "core/settings/messages.h"
 #include "history/history_store.h"
@@ -36,67 +35,6 @@ HistoryEvent eventFrom(const QSqlQuery& r) {
   return e;
 }
 }  // namespace
-
-// Each plate in its one form, where no other vehicle has that form already (such a one stays as
-// it was typed, found so still).
-bool HistoryStore::platesInOneForm(QSqlQuery& query) {
-  if (!query.exec(QStringLiteral("SELECT id, plate FROM vehicles ORDER BY id"))) return failed(query);
-  std::vector<std::pair<qlonglong, std::string>> plates;
-  while (query.next())
-    plates.emplace_back(query.value(0).toLongLong(), query.value(1).toString().toStdString());
-  std::set<std::string> taken;
-  for (const auto& [id, plate] : plates)
-    if (plateKey(plate) == plate) taken.insert(plate);
-  for (const auto& [id, plate] : plates) {
-    const std::string key = plateKey(plate);
-    if (key == plate || key.empty() || !taken.insert(key).second) continue;
-    query.prepare(QStringLiteral("UPDATE vehicles SET plate = ? WHERE id = ?"));
-    query.addBindValue(q(key));
-    query.addBindValue(id);
-    if (!query.exec()) return failed(query);
-  }
-  return true;
-}
-
-// Several benches may open a new server at once: PostgreSQL takes them in turn by a lock
-// held for the transaction, SQLite by its own write lock.
-bool HistoryStore::applyMigration(const Migration& migration) {
-  return write([&](QSqlQuery& query) {
-    if (dialect_ == SqlDialect::Postgres && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(4242)")))
-      return failed(query);
-    if (!query.exec(QStringLiteral("SELECT version FROM schema_version")) || !query.next())
-      return failed(query);
-    if (query.value(0).toInt() >= migration.version) return true;  // another bench was first
-    for (const std::string& statement : migration.statements)
-      if (!query.exec(q(forDialect(statement, dialect_)))) return failed(query);
-    if (migration.platesInOneForm && !platesInOneForm(query)) return false;
-    query.prepare(QStringLiteral("UPDATE schema_version SET version = ?"));
-    query.addBindValue(migration.version);
-    return query.exec() || failed(query);
-  });
-}
-
-bool HistoryStore::migrate() {
-  const bool made = write([&](QSqlQuery& query) {
-    if (dialect_ == SqlDialect::Postgres && !query.exec(QStringLiteral("SELECT pg_advisory_xact_lock(4242)")))
-      return failed(query);
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")))
-      return failed(query);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM schema_version")) || !query.next())
-      return failed(query);
-    return query.value(0).toInt() > 0 ||
-           query.exec(QStringLiteral("INSERT INTO schema_version VALUES (0)")) || failed(query);
-  });
-  if (!made) return false;
-  if (const int found = schemaVersion(); found > latestSchemaVersion()) {
-    lastError_ =
-        message(Msg::HistoryNewerSchema, {std::to_string(found), std::to_string(latestSchemaVersion())});
-    return false;
-  }
-  for (const Migration& migration : migrations())
-    if (!applyMigration(migration)) return false;
-  return true;
-}
 
 std::optional<std::int64_t> HistoryStore::startSession(std::optional<std::int64_t> vehicleId,
                                                        const std::string& started, const std::string& port,

@@ -8,6 +8,7 @@
 
 #include "core/settings/messages.h"
 #include "history/database_open.h"
+#include "history/history_migration.h"
 
 namespace dravo {
 
@@ -40,7 +41,7 @@ HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
     opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), why});
     return opened;
   }
-  if (!store->migrate()) {
+  if (!HistoryMigration(*store).run()) {
     opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), store->lastError()});
     return opened;
   }

@@ -63,13 +63,11 @@ class HistoryStore {
   std::vector<HistoryEvent> events(std::int64_t vehicleId, const std::string& since = {});
 
  private:
+  friend class HistoryMigration;  // the schema is a concern of its own, in the store's transactions
   HistoryStore(QString connection, SqlDialect dialect);
   QSqlDatabase db() const;
   bool write(const std::function<bool(QSqlQuery&)>& work);  // one transaction
   bool failed(const QSqlQuery& query);
-  bool migrate();
-  bool applyMigration(const Migration& migration);
-  bool platesInOneForm(QSqlQuery& query);
   std::optional<std::int64_t> vehicleId(const std::string& plate);
 
   QString connection_;

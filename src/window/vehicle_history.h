@@ -2,7 +2,8 @@
 // history writer on its own thread: the work with the unit never waits for the database. The
 // vehicle is chosen by the unit's block at connection (the one vehicle whose unit last held
 // it), or by the technician (VehicleStatus, Ctrl+U); the session's events are filed under it
-// once it is chosen. The history window (Ctrl+H) reads the database in the window's thread.
+// once it is chosen (BenchSession). The history window (Ctrl+H) reads the database in the
+// window's thread.
 #pragma once
 
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include "core/history/timeline.h"
 #include "core/settings/settings.h"
 #include "history/history_store.h"
-#include "history/history_writer.h"
+#include "window/bench_session.h"
 #include "window/window_basics.h"
 
 namespace dravo {
@@ -55,38 +56,28 @@ class VehicleHistory : public QObject {
   void HistoryClick();  // Ctrl+H
   void choose(const Vehicle& vehicle);
   void offer(const std::vector<Vehicle>& candidates);  // several match: the technician chooses
-  // An image from the chosen vehicle's history, picked from a list; none: cancelled or none kept.
-  std::optional<std::pair<RegisterImage, QString>> pickImage();
 
   const std::optional<Vehicle>& vehicle() const { return vehicle_; }
   const SessionChange& sessionChange() const { return sessionChange_; }
   HistoryStore* store();  // for reading; null without a history
   VehicleDialog* vehicleDialog() const;
   HistoryWindow* historyWindow() const;
-  bool flush(int waitMs) { return !writer_ || writer_->flush(std::chrono::milliseconds(waitMs)); }
+  bool flush(int waitMs) { return session_.flush(waitMs); }
 
  private:
-  std::optional<DatabaseLocation> location();
-  void startWriter(const DatabaseLocation& where);
   void write(HistoryEvent event);
-  void newUnit(std::span<const std::uint8_t, BlockLength> block);
   void leaveVehicle();
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
-  void showVehicle();
-  void writerDown(const std::string& why);
-  void writerBack();
   void openHistoryOf(const Vehicle& vehicle);
-  std::string now() const;
 
   Parts p_;
   std::optional<DatabaseLocation> where_;
   std::unique_ptr<HistoryStore> reader_;
-  std::unique_ptr<HistoryWriter> writer_;
+  BenchSession session_;
   SessionJournal journal_;
   SessionChange sessionChange_;
   std::optional<Vehicle> vehicle_;
-  bool toldUnavailable_ = false;
   QPointer<VehicleDialog> vehicleDialog_;
   QPointer<HistoryWindow> historyWindow_;
 };

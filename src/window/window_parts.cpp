@@ -1,5 +1,6 @@
 #include "window/window_parts.h"
 
+#include "window/history_pick.h"
 #include "window/workshop_dialog.h"
 
 namespace dravo {
@@ -56,7 +57,10 @@ void WindowParts::connectParts(QStatusBar& bar) {
     if (messageLogWindow) messageLogWindow->append(e);
   };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
-  changes.fromHistory = [this] { return history.pickImage(); };
+  changes.fromHistory = [this] {
+    history.flush(500);  // this session's own reads are in the list too
+    return pickHistoryImage(history.store(), history.vehicle(), prompter, settings.RegisterNames);
+  };
   changes.unitsImageTaken = [this] { files.setConfigFileName(NewFileName); };
   report.visit = [this] { return visit(); };
   report.lastDrive = [this] { return chart.liveDriveCoach(); };

@@ -1,0 +1,73 @@
+#include "window/bench_session.h"
+
+#include <QDateTime>
+
+#include "core/settings/plurals.h"
+#include "qt/qt_text.h"
+#include "window/workshop_dialog.h"
+
+namespace dravo {
+
+std::string BenchSession::now() {
+  return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
+void BenchSession::start(const DatabaseLocation& where) {
+  const auto inWindow = [this](std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+  };
+  HistoryWriter::Reports reports{
+      [this, inWindow](const std::string& why) { inWindow([this, why] { down(why); }); },
+      [this, inWindow] { inWindow([this] { back(); }); },
+      {},  // a damaged file was told when the window opened it
+      [this, inWindow](const std::string& why, const std::string& file) {
+        inWindow([this, why, file] {
+          p_.notices.tellAfterThisEvent(text(Msg::HistoryRecordSetAside, {why, file}));
+        });
+      }};
+  // What the database does not hold yet is kept beside the *.cfg files until it does.
+  writer_ = std::make_unique<HistoryWriter>(where, std::move(reports), std::chrono::seconds(5),
+                                            outboxFileFor(where, p_.options.dataFolder().toStdString()));
+  writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
+}
+
+void BenchSession::record(HistoryEvent event) {
+  if (!writer_) return;
+  if (event.time.empty()) event.time = now();
+  writer_->record(std::move(event));
+}
+
+void BenchSession::fileUnder(std::int64_t vehicleId) {
+  if (writer_) writer_->fileUnder(vehicleId);
+}
+
+void BenchSession::beginAnew() {
+  if (!writer_) return;
+  writer_->endSession(now());
+  writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
+}
+
+void BenchSession::down(const std::string& why) {
+  if (std::exchange(toldUnavailable_, true)) return;
+  p_.notices.tellAfterThisEvent(text(Msg::HistoryDown, {why}));
+}
+
+void BenchSession::back() {
+  if (!std::exchange(toldUnavailable_, false)) return;
+  p_.notices.show(text(Msg::HistoryBack), 10000);
+}
+
+void BenchSession::close() {
+  if (!writer_) return;
+  writer_->endSession(now());
+  if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0) {
+    const std::string records = counted(static_cast<long long>(writer_->waiting()), Counted::Records);
+    if (writer_->keepsWhatWaits())
+      p_.prompter.message(text(Msg::Caution), text(Msg::HistoryKeptForLater, {records}));
+    else
+      p_.prompter.error(text(Msg::HistoryLost, {records}));
+  }
+  writer_.reset();
+}
+
+}  // namespace dravo
