@@ -13,12 +13,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "history/history_reader.h"
 #include "history/history_store.h"
 #include "history/history_writer.h"
 #include "support/fake_prompter.h"
 #include "support/folders.h"
+#include "support/stall_meter.h"
 #include "window/history_window.h"
 #include "window/vehicle_dialog.h"
 
@@ -87,27 +91,46 @@ bool seed(HistoryStore& store, const DatabaseLocation& where, int vehicles, int 
 
 double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
-// What the window waits for: the vehicles dialog, one vehicle's history, the unit matched.
-void measureWindow(HistoryStore& store, const Vehicle& car, const RegisterImage& unit) {
+// Turns the event loop until DONE, or a minute has passed.
+bool turnUntil(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 60000) qApp->processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
+// What the window waits for an answer to: the vehicles dialog, one vehicle's history, the
+// unit matched; asked of the history reader, as the window asks them, with the longest time
+// the event loop was held meanwhile.
+void measureWindow(const DatabaseLocation& where, const Vehicle& car, const RegisterImage& unit) {
   testing::FakePrompter prompter;
+  QObject answers;
+  HistoryReader reader(where, answers);
+  testing::StallMeter held;
   QElapsedTimer t;
   t.start();
   {
-    VehicleDialog dialog({[&] { return &store; }, {}, {}, {}}, prompter, nullptr);
+    VehicleDialog dialog({[&] { return &reader; }, {}, {}, {}}, prompter, nullptr);
     dialog.show();
-    qApp->processEvents();
+    turnUntil([&] { return !dialog.waiting(); });
     std::printf("vehicles dialog, all vehicles listed:        %8.1f ms\n", msSince(t));
   }
   t.restart();
   {
-    HistoryWindow window(car, store.events(car.id), RegisterNames{}, {}, nullptr);
+    HistoryWindow window(car, RegisterNames{}, {}, nullptr);
     window.show();
-    qApp->processEvents();
+    reader.ask<std::vector<HistoryEvent>>([&](const HistoryReach& r) { return r.store->events(car.id); },
+                                          [&](std::vector<HistoryEvent> events) { window.showEvents(events); });
+    turnUntil([&] { return window.loaded(); });
     std::printf("history window of one vehicle, shown:        %8.1f ms (target 300)\n", msSince(t));
   }
   t.restart();
-  const auto found = store.vehiclesLastHolding(unit);
-  std::printf("the unit at connection matched (%zu found):   %8.1f ms\n", found.size(), msSince(t));
+  std::optional<std::size_t> found;
+  reader.ask<std::size_t>([&](const HistoryReach& r) { return r.store->vehiclesLastHolding(unit).size(); },
+                          [&](std::size_t n) { found = n; });
+  turnUntil([&] { return found.has_value(); });
+  std::printf("the unit at connection matched (%zu found):   %8.1f ms\n", found.value_or(0), msSince(t));
+  std::printf("the window's event loop held meanwhile at most %.1f ms (target 50)\n", held.longestMs());
 }
 
 // The window's side of recording: handing an event to the writer while it writes.
@@ -157,7 +180,7 @@ int main(int argc, char** argv) {
   std::printf("history: %s, %d vehicles x %d visits (%d events)\n", where.shown().c_str(), vehicles, sessions,
               vehicles * sessions * 3);
   const auto car = opened.store->vehicle("B" + std::to_string(100000 + vehicles / 2));
-  measureWindow(*opened.store, *car, imageFor(vehicles / 2, sessions));
+  measureWindow(where, *car, imageFor(vehicles / 2, sessions));
   measureWriter(where, *car);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -1443,6 +1443,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
         <translation>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</translation>
     </message>
+    <message>
+        <source>načítá se…</source>
+        <translation>načítá se…</translation>
+    </message>
+    <message>
+        <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
+        <translation>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1446,6 +1446,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
         <translation>The history database refused one record (%1). It is kept in the file %2; the others go on being written.</translation>
     </message>
+    <message>
+        <source>načítá se…</source>
+        <translation>loading…</translation>
+    </message>
+    <message>
+        <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
+        <translation>The history database has not answered for %1 s. Work with the unit goes on without it; what waits will be written once it answers.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1446,6 +1446,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují dál.</source>
         <translation>Baza historii odrzuciła jeden zapis (%1). Jest odłożony w pliku %2; pozostałe zapisują się dalej.</translation>
     </message>
+    <message>
+        <source>načítá se…</source>
+        <translation>wczytywanie…</translation>
+    </message>
+    <message>
+        <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
+        <translation>Baza historii nie odpowiada od %1 s. Praca ze sterownikiem trwa bez niej; to, co czeka, zostanie zapisane, gdy odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

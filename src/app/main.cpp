@@ -6,11 +6,13 @@
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "core/settings/user_folder.h"
+#include "history/database_thread.h"
 #include "qt/qt_serial_line.h"
 #include "qt/qt_translations.h"
 #include "sim/pty_server.h"
@@ -128,15 +130,24 @@ int main(int argc, char** argv) {
   dravo::TerminationWatch::installSignalHandlers();
   dravo::TerminationWatch termination(&app);
 
-  dravo::QtSerialLine port;
-  dravo::QtPrompter prompter;
-  dravo::Form2 window(options, port, prompter);
-  prompter.setOwner(&window);
-  window.show();
-  if (unit) unit->start();  // the requests sent meanwhile wait in the pseudo-terminal
-  if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
-  if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
-  const int rc = app.exec();
+  int rc = 0;
+  {
+    dravo::QtSerialLine port;
+    dravo::QtPrompter prompter;
+    dravo::Form2 window(options, port, prompter);
+    prompter.setOwner(&window);
+    window.show();
+    if (unit) unit->start();  // the requests sent meanwhile wait in the pseudo-terminal
+    if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
+    if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
+    rc = app.exec();
+  }
   if (unit) unit->stop();
+  // A database that stopped answering holds a thread still: what it had to write is in the
+  // outbox, and the program ends without waiting for it.
+  if (dravo::DatabaseThread::leftBehind() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(rc);
+  }
   return rc;
 }

@@ -59,7 +59,15 @@ bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
   lastError_.clear();
   refused_ = false;
   QSqlDatabase database = db();
-  if (!database.transaction()) return lastError_ = historyErrorText(database.lastError()), false;
+  // SQLite's write lock taken at the start, where the busy time-out waits for it: a reading
+  // transaction that wants to write later is refused at once when another program writes.
+  if (dialect_ == SqlDialect::Sqlite) {
+    QSqlQuery begin(database);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+      return lastError_ = historyErrorText(begin.lastError()), false;
+  } else if (!database.transaction()) {
+    return lastError_ = historyErrorText(database.lastError()), false;
+  }
   QSqlQuery query(database);
   const bool done = work(query);
   query.finish();  // SQLite commits no transaction while a statement still holds rows

@@ -2,31 +2,21 @@
 
 #include <QUuid>
 
-#include "history/history_store.h"
-
 namespace dravo {
 
 namespace {
+using Job = WriterQueue::Job;
 std::string newUid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 }  // namespace
 
 HistoryWriter::HistoryWriter(DatabaseLocation where, Reports reports, std::chrono::milliseconds retry,
                              const std::string& outbox)
-    : where_(std::move(where)), reports_(std::move(reports)), retry_(retry) {
-  if (!outbox.empty()) {
-    outbox_ = std::make_unique<HistoryOutbox>(outbox);
-    for (OutboxRecord& left : outbox_->left()) jobs_.push_back(std::move(left));  // before anything new
-  }
-  thread_ = std::thread([this] { run(); });
-}
+    : queue_(std::make_shared<WriterQueue>(std::move(where), std::move(reports), retry, outbox)),
+      thread_([queue = queue_] { queue->run(); }) {}
 
 HistoryWriter::~HistoryWriter() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  thread_.join();
+  queue_->stop();
+  thread_.end(std::chrono::seconds(1));
 }
 
 void HistoryWriter::startSession(const std::string& started, const std::string& port,
@@ -37,7 +27,7 @@ void HistoryWriter::startSession(const std::string& started, const std::string& 
   job.sessionUid = job.id;
   job.event.time = started;
   job.port = port, job.technician = technician;
-  put(std::move(job));
+  queue_->put(std::move(job));
 }
 
 void HistoryWriter::record(HistoryEvent event) {
@@ -46,7 +36,7 @@ void HistoryWriter::record(HistoryEvent event) {
   job.kind = Job::Kind::Event;
   job.id = event.uid;
   job.event = std::move(event);
-  put(std::move(job));
+  queue_->put(std::move(job));
 }
 
 void HistoryWriter::fileUnder(std::int64_t vehicleId) {
@@ -54,7 +44,7 @@ void HistoryWriter::fileUnder(std::int64_t vehicleId) {
   job.kind = Job::Kind::File;
   job.id = newUid();
   job.vehicleId = vehicleId;
-  put(std::move(job));
+  queue_->put(std::move(job));
 }
 
 void HistoryWriter::endSession(const std::string& ended) {
@@ -62,145 +52,7 @@ void HistoryWriter::endSession(const std::string& ended) {
   job.kind = Job::Kind::End;
   job.id = newUid();
   job.event.time = ended;
-  put(std::move(job));
-}
-
-// In the outbox before anything else, under the session started last.
-void HistoryWriter::put(Job job) {
-  {
-    std::lock_guard lock(mutex_);
-    if (job.kind == Job::Kind::Start) sessionUid_ = job.sessionUid;
-    job.sessionUid = sessionUid_;
-    if (outbox_) outbox_->add(job);
-    jobs_.push_back(std::move(job));
-  }
-  wake_.notify_all();
-}
-
-bool HistoryWriter::flush(std::chrono::milliseconds wait) {
-  std::unique_lock lock(mutex_);
-  return settled_.wait_for(lock, wait, [this] { return (jobs_.empty() && !busy_) || down_; }) &&
-         jobs_.empty() && !busy_;
-}
-
-std::size_t HistoryWriter::waiting() const {
-  std::lock_guard lock(mutex_);
-  return jobs_.size();
-}
-
-// The first job waiting is written, and taken off only once it is: a failure keeps it first.
-// While the database is down, a try is made at growing intervals; stopping then gives up at
-// once (what waits stays in the outbox).
-void HistoryWriter::run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    auto ready = [this] { return stopping_ || (!jobs_.empty() && !down_); };
-    if (down_)
-      wake_.wait_for(lock, nextTry(), ready);
-    else
-      wake_.wait(lock, ready);
-    if (stopping_ && (jobs_.empty() || down_)) {
-      store_.reset();  // a connection is closed by the thread that made it
-      return;
-    }
-    if (jobs_.empty()) continue;
-    Job job = jobs_.front();
-    busy_ = true;
-    lock.unlock();
-    if (outbox_) outbox_->sync();  // on the disk before the database is asked
-    const bool hadConnection = store_ != nullptr;
-    bool written = ensureOpen() && perform(job);
-    if (!written && hadConnection) {  // a connection that worked may be stale: a new one at once
-      store_.reset();
-      written = ensureOpen() && perform(job);
-    }
-    // A record the database itself refuses (a constraint) would hold everything behind it for
-    // good: it is set aside, kept in a file of its own, and told.
-    const bool refused = !written && store_ && store_->refusedByDatabase();
-    if (!written && !refused) store_.reset();  // a server that went away needs a new connection
-    lock.lock();
-    if (refused) setAside(job);  // the outbox is written under the lock, as the callers write it
-    settle(written || refused, lock);
-  }
-}
-
-void HistoryWriter::setAside(const Job& job) {
-  const std::string kept = outbox_ ? outbox_->setAside(job) : std::string();
-  if (reports_.setAside) reports_.setAside(problem_, kept);
-}
-
-// 1 s after the first failure, doubling up to RETRY.
-std::chrono::milliseconds HistoryWriter::nextTry() {
-  const auto wait = std::chrono::milliseconds(1000) * (1LL << std::min(failures_ - 1, 10));
-  return std::min<std::chrono::milliseconds>(
-      std::max<std::chrono::milliseconds>(wait, std::chrono::milliseconds(1)), retry_);
-}
-
-// Down is told once, when a write first fails; back once all that waited is written.
-void HistoryWriter::settle(bool written, std::unique_lock<std::mutex>& lock) {
-  busy_ = false;
-  if (written) {
-    if (outbox_) outbox_->written(jobs_.front().id);
-    jobs_.pop_front();
-    if (outbox_ && jobs_.empty()) outbox_->empty();
-  }
-  failures_ = written ? 0 : failures_ + 1;
-  down_ = !written;
-  const bool tellDown = !written && !toldDown_;
-  const bool tellBack = written && toldDown_ && jobs_.empty();
-  toldDown_ = (toldDown_ || tellDown) && !tellBack;
-  settled_.notify_all();
-  if (!tellDown && !tellBack) return;
-  const std::string problem = problem_;
-  lock.unlock();  // the reports may ask the writer anything
-  if (tellDown && reports_.down) reports_.down(problem);
-  if (tellBack && reports_.back) reports_.back();
-  lock.lock();
-}
-
-bool HistoryWriter::ensureOpen() {
-  if (store_) return true;
-  HistoryStore::Opened opened = HistoryStore::open(where_);
-  if (!opened.notice.empty() && reports_.notice) reports_.notice(opened.notice);
-  problem_ = opened.problem;
-  store_ = std::move(opened.store);
-  return store_ != nullptr;
-}
-
-// The session's row by its name: made by its Start, or by a bench that wrote it before.
-std::optional<std::int64_t> HistoryWriter::sessionFor(const Job& job) {
-  if (const auto known = sessions_.find(job.sessionUid); known != sessions_.end()) return known->second;
-  // Its start is written already (by an earlier run of the bench): the name finds it, and a
-  // session whose start never got anywhere is begun here.
-  const auto id = store_->startSession(std::nullopt, job.event.time, {}, {}, job.sessionUid);
-  if (id) sessions_[job.sessionUid] = *id;
-  return id;
-}
-
-bool HistoryWriter::perform(Job& job) {
-  HistoryStore& store = *store_;
-  bool done = false;
-  switch (job.kind) {
-    case Job::Kind::Start:
-      if (const auto id =
-              store.startSession(std::nullopt, job.event.time, job.port, job.technician, job.sessionUid))
-        sessions_[job.sessionUid] = *id, done = true;
-      break;
-    case Job::Kind::Event:
-      if (const auto session = sessionFor(job)) {
-        job.event.sessionId = *session;
-        done = store.addEvent(job.event).has_value();
-      }
-      break;
-    case Job::Kind::File:
-      if (const auto session = sessionFor(job)) done = store.fileSession(*session, job.vehicleId);
-      break;
-    case Job::Kind::End:
-      if (const auto session = sessionFor(job)) done = store.endSession(*session, job.event.time);
-      break;
-  }
-  if (!done) problem_ = store.lastError();
-  return done;
+  queue_->put(std::move(job));
 }
 
 }  // namespace dravo

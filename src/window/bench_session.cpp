@@ -19,7 +19,9 @@ void BenchSession::start(const DatabaseLocation& where) {
   HistoryWriter::Reports reports{
       [this, inWindow](const std::string& why) { inWindow([this, why] { down(why); }); },
       [this, inWindow] { inWindow([this] { back(); }); },
-      {},  // a damaged file was told when the window opened it
+      [this, inWindow](const std::string& notice) {  // the writer was the first to find the file damaged
+        inWindow([this, notice] { p_.notices.tellAfterThisEvent(QString::fromStdString(notice)); });
+      },
       [this, inWindow](const std::string& why, const std::string& file) {
         inWindow([this, why, file] {
           p_.notices.tellAfterThisEvent(text(Msg::HistoryRecordSetAside, {why, file}));
@@ -47,12 +49,25 @@ void BenchSession::beginAnew() {
   writer_->startSession(now(), p_.port(), workshopSettings(p_.options).technician);
 }
 
+std::function<bool(std::chrono::milliseconds)> BenchSession::flusher() const {
+  if (!writer_) return [](std::chrono::milliseconds) { return true; };
+  return writer_->flusher();
+}
+
+void BenchSession::historyOpened(bool failureTold) {
+  opened_ = true;
+  if (failureTold) toldUnavailable_ = true;
+  if (const auto held = std::exchange(heldDown_, std::nullopt)) down(*held);
+}
+
 void BenchSession::down(const std::string& why) {
+  if (!opened_) return void(heldDown_ = why);
   if (std::exchange(toldUnavailable_, true)) return;
   p_.notices.tellAfterThisEvent(text(Msg::HistoryDown, {why}));
 }
 
 void BenchSession::back() {
+  heldDown_.reset();
   if (!std::exchange(toldUnavailable_, false)) return;
   p_.notices.show(text(Msg::HistoryBack), 10000);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "history/history_writer.h"
@@ -30,7 +31,12 @@ class BenchSession : public QObject {
   void beginAnew();  // another unit at the bench: a session of its own
   void close();      // what could not be written is told: kept for the next start, or lost
   bool flush(int waitMs) { return !writer_ || writer_->flush(std::chrono::milliseconds(waitMs)); }
-  void unavailableToldAlready() { toldUnavailable_ = true; }  // the writer's own failure says nothing new
+  // For another thread: waits until what this bench has to write is written, or WAIT passes.
+  std::function<bool(std::chrono::milliseconds)> flusher() const;
+  std::chrono::milliseconds stalledFor() const { return writer_ ? writer_->stalledFor() : decltype(stalledFor()){}; }
+  // The window's first opening of the history is answered; its failure, told by the window,
+  // makes the writer's own say nothing new. The writer's failures wait until then.
+  void historyOpened(bool failureTold);
   static std::string now();
 
  private:
@@ -39,7 +45,8 @@ class BenchSession : public QObject {
 
   Parts p_;
   std::unique_ptr<HistoryWriter> writer_;
-  bool toldUnavailable_ = false;
+  bool toldUnavailable_ = false, opened_ = false;
+  std::optional<std::string> heldDown_;  // the writer's failure before the window's opening was answered
 };
 
 }  // namespace dravo

@@ -1,5 +1,7 @@
 #include "window/compare_dialog.h"
 
+#include <QPointer>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -96,9 +98,14 @@ void CompareDialog::sourceChanged(int side) {
         {text(Msg::CompareFile), text(Msg::CompareFileFilter), sources_.folder, {}, {}});
     if (!path.isEmpty()) return chooseFile(side, path);
   }
-  if (source_[side]->currentIndex() == History && sources_.fromHistory)
-    if (auto picked = sources_.fromHistory()) historyImage_[side] = std::move(picked);
   refresh();
+  if (source_[side]->currentIndex() != History || !sources_.fromHistory) return;
+  fileName_[side]->setText(text(Msg::HistoryLoading));
+  sources_.fromHistory([dialog = QPointer<CompareDialog>(this), side](const PickedImage& picked) {
+    if (!dialog) return;
+    dialog->historyImage_[side] = picked;
+    dialog->refresh();
+  });
 }
 
 void CompareDialog::chooseFile(int side, const QString& path) {

@@ -19,6 +19,10 @@
 
 namespace dravo {
 
+using PickedImage = std::pair<RegisterImage, QString>;  // an image, and what it was
+// The technician picks an image from the vehicle's history; it comes to PICKED (never: cancelled).
+using HistoryPicker = std::function<void(std::function<void(const PickedImage&)> picked)>;
+
 // What the dialog reads from the window and gives back to it.
 struct CompareSources {
   std::function<RegisterImage()> screen;
@@ -26,8 +30,7 @@ struct CompareSources {
   // The screen's image when another unit answered, with its edits.
   std::function<std::optional<RegisterImage>()> beforeInterruption;
   std::function<void(const RegisterImage&, ImageSource)> applyToScreen;  // CompareCopy or TextImport
-  // An image the technician picks from the vehicle's history, with what it was; none: cancelled.
-  std::function<std::optional<std::pair<RegisterImage, QString>>()> fromHistory;
+  HistoryPicker fromHistory;
   RegisterNames names;
   QString folder;  // where the file dialogs open
 };
@@ -55,7 +58,7 @@ class CompareDialog : public QDialog {
   QComboBox* source_[2] = {};
   QLabel* fileName_[2] = {};
   QString filePath_[2];
-  std::optional<std::pair<RegisterImage, QString>> historyImage_[2];
+  std::optional<PickedImage> historyImage_[2];
   std::optional<RegisterImage> images_[2];
   QTableWidget* table_ = nullptr;
   QLabel* summary_ = nullptr;

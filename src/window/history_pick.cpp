@@ -8,13 +8,9 @@
 
 namespace dravo {
 
-std::optional<std::pair<RegisterImage, QString>> pickHistoryImage(HistoryStore* history,
-                                                                  const std::optional<Vehicle>& vehicle,
-                                                                  Prompter& prompter,
+std::optional<std::pair<RegisterImage, QString>> pickHistoryImage(std::vector<HistoryEvent> kept,
+                                                                  const Vehicle& vehicle, Prompter& prompter,
                                                                   const RegisterNames& names) {
-  if (!vehicle || !history)
-    return prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle)), std::nullopt;
-  std::vector<HistoryEvent> kept = history->events(vehicle->id);
   std::erase_if(kept, [](const HistoryEvent& e) { return !e.image; });
   QStringList items;
   for (const HistoryEvent& e : kept)
@@ -25,7 +21,7 @@ std::optional<std::pair<RegisterImage, QString>> pickHistoryImage(HistoryStore* 
   if (items.isEmpty())
     return prompter.message(text(Msg::CompareTitle), text(Msg::CompareHistoryEmpty)), std::nullopt;
   const int picked =
-      prompter.pickItem(text(Msg::CompareTitle), text(Msg::HistoryTitle, {vehicle->plate}), items);
+      prompter.pickItem(text(Msg::CompareTitle), text(Msg::HistoryTitle, {vehicle.plate}), items);
   if (picked < 0) return std::nullopt;
   return std::pair{*kept[static_cast<std::size_t>(picked)].image, items[picked]};
 }

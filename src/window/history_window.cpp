@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/history/timeline.h"
 #include "qt/diagnostics_json.h"
@@ -25,9 +26,9 @@ QString localTime(const std::string& iso) {
 constexpr int EventIndexRole = Qt::UserRole;
 }  // namespace
 
-HistoryWindow::HistoryWindow(const Vehicle& vehicle, std::vector<HistoryEvent> events,
-                             const RegisterNames& names, Actions actions, QWidget* parent)
-    : QDialog(parent), vehicle_(vehicle), events_(std::move(events)), actions_(std::move(actions)) {
+HistoryWindow::HistoryWindow(const Vehicle& vehicle, const RegisterNames& names, Actions actions,
+                             QWidget* parent)
+    : QDialog(parent), vehicle_(vehicle), names_(names), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("HistoryWindow"));
   setWindowTitle(text(Msg::HistoryTitle, {vehicle.plate}));
   auto* layout = new QVBoxLayout(this);
@@ -44,8 +45,7 @@ HistoryWindow::HistoryWindow(const Vehicle& vehicle, std::vector<HistoryEvent> e
   counters_->verticalHeader()->hide();
   layout->addWidget(counters_, 1);
   layout->addLayout(buttonRow());
-  fillTimeline(names);
-  fillCounters();
+  new QTreeWidgetItem(timeline_, {QString(), text(Msg::HistoryLoading)});
   eventChosen();
   resize(820, 620);
   fitOnScreen(*this);
@@ -71,10 +71,24 @@ QLayout* HistoryWindow::buttonRow() {
   return row;
 }
 
-void HistoryWindow::fillTimeline(const RegisterNames& names) {
+// A note added meanwhile is in the events, or still on its way to the database: kept either way.
+void HistoryWindow::showEvents(std::vector<HistoryEvent> events) {
+  for (const HistoryEvent& added : events_)
+    if (std::none_of(events.begin(), events.end(), [&](const HistoryEvent& e) {
+          return e.kind == added.kind && e.detail == added.detail;
+        }))
+      events.push_back(added);
+  events_ = std::move(events);
+  loaded_ = true;
+  fillTimeline();
+  fillCounters();
+  eventChosen();
+}
+
+void HistoryWindow::fillTimeline() {
   timeline_->clear();
   for (std::size_t i = 0; i < events_.size(); ++i) {
-    const TimelineEntry entry = timelineEntry(events_[i], names);
+    const TimelineEntry entry = timelineEntry(events_[i], names_);
     auto* item = new QTreeWidgetItem(
         timeline_, {localTime(events_[i].time), q(entry.caption), q(shownText(entry.summary))});
     item->setData(0, EventIndexRole, static_cast<int>(i));
@@ -109,7 +123,7 @@ void HistoryWindow::fillCounters() {
 
 const HistoryEvent* HistoryWindow::chosenEvent() const {
   const QTreeWidgetItem* item = timeline_->currentItem();
-  if (!item || timeline_->selectedItems().isEmpty()) return nullptr;
+  if (!item || timeline_->selectedItems().isEmpty() || !loaded_) return nullptr;
   return &events_[static_cast<std::size_t>(item->data(0, EventIndexRole).toInt())];
 }
 

@@ -25,13 +25,15 @@ class HistoryWindow : public QDialog {
     std::function<void(const QString& path)> play;
     std::function<void(const std::string& note)> addNote;  // null: not the vehicle at the bench
   };
-  HistoryWindow(const Vehicle& vehicle, std::vector<HistoryEvent> events, const RegisterNames& names,
-                Actions actions, QWidget* parent);
+  // Shown at once, "načítá se…" until the events come.
+  HistoryWindow(const Vehicle& vehicle, const RegisterNames& names, Actions actions, QWidget* parent);
   const Vehicle& vehicle() const { return vehicle_; }
+  void showEvents(std::vector<HistoryEvent> events);
+  bool loaded() const { return loaded_; }
 
  private:
   QLayout* buttonRow();
-  void fillTimeline(const RegisterNames& names);
+  void fillTimeline();
   void fillCounters();
   const HistoryEvent* chosenEvent() const;
   void eventChosen();
@@ -40,7 +42,9 @@ class HistoryWindow : public QDialog {
   void NoteClick();
 
   Vehicle vehicle_;
+  RegisterNames names_;
   std::vector<HistoryEvent> events_;
+  bool loaded_ = false;
   Actions actions_;
   QTreeWidget* timeline_ = nullptr;
   QTableWidget* counters_ = nullptr;

@@ -96,7 +96,9 @@ void ImageChanges::CompareClick() {
                            [this](const RegisterImage& image, ImageSource source) {
                              apply({source, image});
                            },
-                           [this] { return fromHistory ? fromHistory() : std::nullopt; },
+                           [this](auto picked) {
+                             if (fromHistory) fromHistory(std::move(picked));
+                           },
                            p_.settings.RegisterNames,
                            p_.options.dataFolder()};
     compareDialog_ = new CompareDialog(std::move(sources), p_.prompter, &p_.window);

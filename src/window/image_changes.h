@@ -12,6 +12,7 @@
 
 #include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
+#include "window/compare_dialog.h"
 #include "window/window_basics.h"
 
 namespace dravo {
@@ -50,7 +51,7 @@ class ImageChanges : public QObject {
 
   std::function<void(const std::string&)> restorePointKept;  // the restore point's file
   std::function<void()> unitsImageTaken;  // the unit's settings replaced a file's on the screen
-  std::function<std::optional<std::pair<RegisterImage, QString>>()> fromHistory;  // the compare's source
+  HistoryPicker fromHistory;  // the compare's source
 
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);

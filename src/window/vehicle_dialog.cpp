@@ -6,7 +6,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QPointer>
 #include <algorithm>
+#include <memory>
 
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
@@ -39,6 +41,11 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, &VehicleDialog::fillList);
   layout->addWidget(search_);
+  state_ = new QLabel(this);
+  state_->setObjectName(QStringLiteral("VehicleDialogState"));
+  state_->setWordWrap(true);
+  state_->hide();
+  layout->addWidget(state_);
   list_ = new QTableWidget(0, 6, this);
   list_->setObjectName(QStringLiteral("VehicleList"));
   list_->setHorizontalHeaderLabels(text(Msg::VehicleColumns).split(QLatin1Char('|')));
@@ -68,12 +75,14 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
 void VehicleDialog::addButtons(QLayout& layout) {
   auto* row = new QHBoxLayout;
   auto add = [&](Msg caption, const char* name, auto handler) {
-    connect(addDialogButton(*row, *this, text(caption), name), &QPushButton::clicked, this, handler);
+    QPushButton* button = addDialogButton(*row, *this, text(caption), name);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
   };
   add(Msg::VehicleNew, "VehicleNew", [this] { VehicleNewClick(); });
-  add(Msg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); });
-  add(Msg::VehicleChoose, "VehicleChoose", [this] { VehicleChooseClick(); });
-  add(Msg::VehicleForget, "VehicleForget", [this] { VehicleForgetClick(); });
+  writing_ = {add(Msg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); }),
+              add(Msg::VehicleChoose, "VehicleChoose", [this] { VehicleChooseClick(); }),
+              add(Msg::VehicleForget, "VehicleForget", [this] { VehicleForgetClick(); })};
   add(Msg::VehicleHistory, "VehicleHistoryButton", [this] {
     if (editing_) actions_.openHistory(*editing_);
   });
@@ -84,9 +93,49 @@ void VehicleDialog::addButtons(QLayout& layout) {
 }
 
 void VehicleDialog::reload() {
-  HistoryStore* store = actions_.store();
-  all_ = store ? store->vehicles() : std::vector<Vehicle>{};
-  fillList();
+  HistoryReader* reader = actions_.reader();
+  if (!reader) return;
+  struct Listed {
+    std::vector<Vehicle> vehicles;
+    std::string problem;
+  };
+  asking(+1);
+  reader->ask<Listed>(
+      [](const HistoryReach& reach) {
+        return reach.store ? Listed{reach.store->vehicles(), {}} : Listed{{}, reach.problem};
+      },
+      [dialog = QPointer<VehicleDialog>(this)](Listed listed) {
+        if (!dialog) return;
+        dialog->asking(-1);
+        dialog->all_ = std::move(listed.vehicles);
+        dialog->fillList();
+        if (!listed.problem.empty()) dialog->state_->setText(q(listed.problem)), dialog->state_->show();
+      });
+}
+
+void VehicleDialog::asking(int change) {
+  asked_ += change;
+  state_->setVisible(asked_ > 0);
+  if (asked_ > 0) state_->setText(text(Msg::HistoryLoading));
+  for (QPushButton* button : writing_) button->setEnabled(writes_ == 0);
+}
+
+void VehicleDialog::write(std::function<std::string(HistoryStore&)> work, std::function<void()> done) {
+  HistoryReader* reader = actions_.reader();
+  if (!reader) return prompter_.error(text(Msg::HistoryOff));
+  ++writes_;
+  asking(+1);
+  reader->ask<std::string>(
+      [work = std::move(work)](const HistoryReach& reach) {
+        return reach.store ? work(*reach.store) : message(Msg::HistoryNotWritten, {reach.problem});
+      },
+      [dialog = QPointer<VehicleDialog>(this), done = std::move(done)](const std::string& error) {
+        if (!dialog) return;
+        --dialog->writes_;
+        dialog->asking(-1);
+        if (!error.empty()) return dialog->prompter_.error(q(error));
+        done();
+      });
 }
 
 void VehicleDialog::offerOnly(const std::vector<Vehicle>& candidates) {
@@ -135,46 +184,57 @@ void VehicleDialog::VehicleNewClick() {
 }
 
 // A new vehicle is added; one chosen in the list is changed (its plate stays: it is its key).
-bool VehicleDialog::VehicleSaveClick() {
-  HistoryStore* store = actions_.store();
-  if (!store) return prompter_.error(text(Msg::HistoryOff)), false;
+void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
+  if (writes_ > 0) return;
   Vehicle v = fromForm();
   const QString year = fields_[5]->text().trimmed();
   const auto y = parseWholeNumber(year.toStdString());
   if (!year.isEmpty() && (!y || *y < 1900 || *y > 2100))
-    return prompter_.error(text(Msg::CliBadYear, {year.toStdString()})), false;
+    return prompter_.error(text(Msg::CliBadYear, {year.toStdString()}));
   v.year = year.isEmpty() ? 0 : static_cast<int>(*y);
-  if (editing_) {
-    v.id = editing_->id, v.plate = editing_->plate;
-    if (!store->updateVehicle(v))
-      return prompter_.error(text(Msg::HistoryNotWritten, {store->lastError()})), false;
-  } else {
-    const auto id = store->addVehicle(v);
-    if (!id) return prompter_.error(q(store->lastError())), false;
-    v.id = *id;
-  }
-  v.plate = QString::fromStdString(v.plate).trimmed().toStdString();
-  editing_ = v;
-  reload();
-  return true;
+  if (editing_) v.id = editing_->id, v.plate = editing_->plate;
+  auto kept = std::make_shared<Vehicle>(v);
+  write(
+      [kept, isNew = !editing_](HistoryStore& store) -> std::string {
+        if (!isNew)
+          return store.updateVehicle(*kept) ? "" : message(Msg::HistoryNotWritten, {store.lastError()});
+        const auto id = store.addVehicle(*kept);
+        if (!id) return store.lastError();
+        kept->id = *id;
+        return {};
+      },
+      [this, kept, then = std::move(then)] {
+        kept->plate = q(kept->plate).trimmed().toStdString();
+        editing_ = *kept;
+        reload();
+        if (then) then(*kept);
+      });
 }
 
 void VehicleDialog::VehicleChooseClick() {
   if (!editing_ && fields_[0]->text().trimmed().isEmpty()) return;
-  if (!editing_ && !VehicleSaveClick()) return;  // a new vehicle is kept first
-  actions_.choose(*editing_);
-  close();
+  auto chosen = [this](const Vehicle& v) {
+    actions_.choose(v);
+    close();
+  };
+  if (editing_) return chosen(*editing_);
+  save(chosen);  // a new vehicle is kept first
 }
 
 void VehicleDialog::VehicleForgetClick() {
-  HistoryStore* store = actions_.store();
-  if (!editing_ || !store) return;
+  if (!editing_ || writes_ > 0) return;
   if (!prompter_.question(text(Msg::VehicleForget), text(Msg::VehicleForgetAsk, {editing_->plate}))) return;
-  if (!store->forgetCustomer(editing_->plate))
-    return prompter_.error(text(Msg::HistoryNotWritten, {store->lastError()}));
-  editing_->customer.clear(), editing_->phone.clear();
-  toForm(*editing_);
-  reload();
+  write(
+      [plate = editing_->plate](HistoryStore& store) {
+        return store.forgetCustomer(plate) ? std::string() : message(Msg::HistoryNotWritten, {store.lastError()});
+      },
+      [this, plate = editing_->plate] {
+        if (editing_ && editing_->plate == plate) {
+          editing_->customer.clear(), editing_->phone.clear();
+          toForm(*editing_);
+        }
+        reload();
+      });
 }
 
 Vehicle VehicleDialog::fromForm() const {

@@ -1,16 +1,21 @@
 // The vehicles (VehicleDialog, Ctrl+U): searched by plate, VIN or customer; created, edited,
 // chosen for the bench; their customer forgotten. Several vehicles whose unit last held the
-// block at connection are offered here alone.
+// block at connection are offered here alone. The history is asked through its reader: the
+// dialog stays usable while it answers ("načítá se…"), and a write waits for its answer with
+// the buttons that would make another.
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "history/history_reader.h"
 #include "history/history_store.h"
 #include "window/toolkit/prompter.h"
 
@@ -19,7 +24,7 @@ namespace dravo {
 class VehicleDialog : public QDialog {
  public:
   struct Actions {
-    std::function<HistoryStore*()> store;  // null: no history now
+    std::function<HistoryReader*()> reader;  // null: no history
     std::function<void(const Vehicle&)> choose;
     std::function<void(const Vehicle&)> openHistory;
     std::function<void()> openWorkshop;
@@ -27,23 +32,31 @@ class VehicleDialog : public QDialog {
   VehicleDialog(Actions actions, Prompter& prompter, QWidget* parent);
   void reload();                                           // the vehicles read again
   void offerOnly(const std::vector<Vehicle>& candidates);  // empty: all again
+  bool waiting() const { return asked_ > 0; }             // a question to the history is out
 
  private:
   void addButtons(QLayout& layout);
   void fillList();
   void rowChosen();
   void VehicleNewClick();
-  bool VehicleSaveClick();
+  void VehicleSaveClick() { save(nullptr); }
+  void save(std::function<void(const Vehicle&)> then);  // THEN: once the vehicle is kept
   void VehicleChooseClick();
   void VehicleForgetClick();
   Vehicle fromForm() const;
   void toForm(const Vehicle& vehicle);
   bool matchesSearch(const Vehicle& vehicle) const;
+  // A write: WORK gives why it failed (empty: done); DONE follows a success.
+  void write(std::function<std::string(HistoryStore&)> work, std::function<void()> done);
+  void asking(int change);  // one more or one less question out
 
   Actions actions_;
   Prompter& prompter_;
   QLineEdit* search_ = nullptr;
   QTableWidget* list_ = nullptr;
+  QLabel* state_ = nullptr;  // VehicleDialogState: "načítá se…", or why the history is not there
+  std::vector<QPushButton*> writing_;  // those that write: not twice at once
+  int asked_ = 0, writes_ = 0;
   std::array<QLineEdit*, 9> fields_{};  // plate, VIN, make, model, engine, year, customer, phone, note
   std::vector<Vehicle> all_, shown_;
   std::vector<std::int64_t> only_;  // the vehicles offered; empty: all

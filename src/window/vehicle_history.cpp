@@ -43,28 +43,55 @@ HistoryWindow* VehicleHistory::historyWindow() const { return historyWindow_.dat
 void VehicleHistory::open() {
   where_ = location(p_.options, p_.notices);
   if (!where_) return;
-  HistoryStore::Opened opened = HistoryStore::open(*where_);
-  if (!opened.notice.empty()) p_.notices.tellAfterThisEvent(QString::fromStdString(opened.notice));
-  reader_ = std::move(opened.store);
-  if (!reader_) {
-    session_.unavailableToldAlready();
-    // Without the data folder (told already in a box of its own) the status line says it.
-    if (QFileInfo(p_.options.dataFolder()).isDir() || where_->kind != DatabaseLocation::Kind::SqliteFile)
-      p_.notices.tellAfterThisEvent(QString::fromStdString(opened.problem));
-    else
-      p_.notices.show(QString::fromStdString(opened.problem));
-  }
   session_.start(*where_);
+  reader_ = std::make_unique<HistoryReader>(*where_, *this);
+  reader_->ask<std::pair<std::string, std::string>>(
+      [](const HistoryReach& reach) { return std::pair{reach.problem, reach.notice}; },
+      [this](const std::pair<std::string, std::string>& found) { opened(found.first, found.second); });
+  watchStalls();
 }
 
-void VehicleHistory::close() { session_.close(); }
+void VehicleHistory::opened(const std::string& problem, const std::string& notice) {
+  if (!notice.empty()) p_.notices.tellAfterThisEvent(QString::fromStdString(notice));
+  session_.historyOpened(!problem.empty());
+  if (problem.empty()) return;
+  // Without the data folder (told already in a box of its own) the status line says it.
+  if (QFileInfo(p_.options.dataFolder()).isDir() || where_->kind != DatabaseLocation::Kind::SqliteFile)
+    p_.notices.tellAfterThisEvent(QString::fromStdString(problem));
+  else
+    p_.notices.show(QString::fromStdString(problem));
+}
 
-// A server restarted leaves the reading connection dead: a new one is opened, as for a
-// history that was not there at all (it may be back).
-HistoryStore* VehicleHistory::store() {
-  if (reader_ && !reader_->answers()) reader_.reset();
-  if (!reader_ && where_) reader_ = HistoryStore::open(*where_).store;
-  return reader_.get();
+// A question or a write that has waited for the database for seconds is said once, in the
+// status line: the window goes on without it.
+void VehicleHistory::watchStalls() {
+  constexpr auto Said = std::chrono::seconds(3);
+  connect(&stallWatch_, &QTimer::timeout, this, [this, Said] {
+    const auto stalled = std::max(reader_->stalledFor(), session_.stalledFor());
+    if (stalled < Said) return void(toldStalled_ = false);
+    if (std::exchange(toldStalled_, true)) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(stalled).count();
+    p_.notices.show(text(Msg::HistoryNotAnswering, {std::to_string(seconds)}), 20000);
+  });
+  stallWatch_.start(1000);
+}
+
+void VehicleHistory::close() {
+  stallWatch_.stop();
+  session_.close();
+}
+
+void VehicleHistory::eventsOf(const Vehicle& vehicle,
+                              std::function<void(std::optional<std::vector<HistoryEvent>>)> found) {
+  if (!reader_) return found(std::nullopt);
+  using Events = std::optional<std::vector<HistoryEvent>>;
+  reader_->ask<Events>(
+      [flush = session_.flusher(), id = vehicle.id](const HistoryReach& reach) -> Events {
+        if (!reach.store) return std::nullopt;
+        flush(std::chrono::seconds(2));  // this session's own records are in it too
+        return reach.store->events(id);
+      },
+      std::move(found));
 }
 
 void VehicleHistory::write(HistoryEvent event) {
@@ -92,6 +119,7 @@ void VehicleHistory::blockRead(const UnitBlockRead& read) {
 }
 
 void VehicleHistory::leaveVehicle() {
+  ++vehicleTurn_;
   session_.beginAnew();
   vehicle_.reset();
   sessionChange_ = {};
@@ -99,24 +127,40 @@ void VehicleHistory::leaveVehicle() {
 }
 
 void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
-  if (!reader_ || !vehicle_) return;
-  const std::vector<Vehicle> found = reader_->vehiclesLastHolding(block);
-  if (found.size() < 2) return;
-  leaveVehicle();
-  p_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
-  p_.notices.askAfterThisEvent([this, found] { offer(found); });
+  if (!vehicle_) return;
+  matchBlock(block, [this](const std::vector<Vehicle>& found) {
+    if (found.size() < 2) return;
+    leaveVehicle();
+    p_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
+    offer(found);
+  });
 }
 
 // Exactly one vehicle whose unit last held this block is chosen; several are offered.
 void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block) {
+  matchBlock(block, [this](const std::vector<Vehicle>& found) {
+    if (found.size() == 1) {
+      choose(found[0]);
+      p_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
+    } else if (found.size() > 1) {
+      offer(found);
+    }
+  });
+}
+
+// FOUND has its say only while the vehicle at the bench is still the one it was asked for.
+void VehicleHistory::matchBlock(std::span<const std::uint8_t, BlockLength> block,
+                                std::function<void(const std::vector<Vehicle>&)> found) {
   if (!reader_) return;
-  const std::vector<Vehicle> found = reader_->vehiclesLastHolding(block);
-  if (found.size() == 1) {
-    choose(found[0]);
-    p_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
-  } else if (found.size() > 1) {
-    p_.notices.askAfterThisEvent([this, found] { offer(found); });
-  }
+  RegisterImage image;
+  std::copy(block.begin(), block.end(), image.begin());
+  reader_->ask<std::vector<Vehicle>>(
+      [image](const HistoryReach& reach) {
+        return reach.store ? reach.store->vehiclesLastHolding(image) : std::vector<Vehicle>{};
+      },
+      [this, turn = vehicleTurn_, found = std::move(found)](const std::vector<Vehicle>& vehicles) {
+        if (turn == vehicleTurn_) found(vehicles);
+      });
 }
 
 void VehicleHistory::changeStarted(UnitChange change, const std::string& detail) {
@@ -144,6 +188,7 @@ void VehicleHistory::record(EventKind kind, const std::string& detail) {
 }
 
 void VehicleHistory::choose(const Vehicle& vehicle) {
+  ++vehicleTurn_;
   vehicle_ = vehicle;
   session_.fileUnder(vehicle.id);
   showVehicle(p_.status, vehicle_);
@@ -152,7 +197,7 @@ void VehicleHistory::choose(const Vehicle& vehicle) {
 
 void VehicleHistory::VehicleClick() {
   if (!vehicleDialog_) {
-    VehicleDialog::Actions actions{[this] { return store(); }, [this](const Vehicle& v) { choose(v); },
+    VehicleDialog::Actions actions{[this] { return reader(); }, [this](const Vehicle& v) { choose(v); },
                                    [this](const Vehicle& v) { openHistoryOf(v); },
                                    [this] {
                                      auto* workshop = new WorkshopDialog(p_.options, p_.prompter, &p_.window);
@@ -177,11 +222,9 @@ void VehicleHistory::HistoryClick() {
   openHistoryOf(*vehicle_);
 }
 
-// What this bench still has to write is written first, so that the window shows it.
+// The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  HistoryStore* history = store();
-  if (!history) return p_.prompter.error(text(Msg::HistoryOff));
-  flush(500);
+  if (!reader_) return p_.prompter.error(text(Msg::HistoryOff));
   const bool atBench = vehicle_ && vehicle_->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
@@ -193,10 +236,14 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
                     [this](const std::string& note) { record(EventKind::Note, note); })
               : nullptr};
   if (historyWindow_) historyWindow_->close();
-  historyWindow_ = new HistoryWindow(vehicle, history->events(vehicle.id), p_.settings.RegisterNames,
-                                     std::move(actions), &p_.window);
+  historyWindow_ = new HistoryWindow(vehicle, p_.settings.RegisterNames, std::move(actions), &p_.window);
   historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
   historyWindow_->show();
+  eventsOf(vehicle, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
+    if (!window) return;
+    if (!events) return window->close(), p_.prompter.error(text(Msg::HistoryOff));
+    window->showEvents(std::move(*events));
+  });
 }
 
 }  // namespace dravo

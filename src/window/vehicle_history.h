@@ -2,13 +2,16 @@
 // history writer on its own thread: the work with the unit never waits for the database. The
 // vehicle is chosen by the unit's block at connection (the one vehicle whose unit last held
 // it), or by the technician (VehicleStatus, Ctrl+U); the session's events are filed under it
-// once it is chosen (BenchSession). The history window (Ctrl+H) reads the database in the
-// window's thread.
+// once it is chosen (BenchSession). Everything read from the history (the match at
+// connection, the vehicles dialog, the history window, the compare's "z historie…") is asked
+// of the history reader and comes back as an answer: the window never waits for the database,
+// and one that does not answer for a few seconds is said.
 #pragma once
 
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +20,7 @@
 #include "core/history/session_journal.h"
 #include "core/history/timeline.h"
 #include "core/settings/settings.h"
+#include "history/history_reader.h"
 #include "history/history_store.h"
 #include "window/bench_session.h"
 #include "window/window_basics.h"
@@ -59,25 +63,35 @@ class VehicleHistory : public QObject {
 
   const std::optional<Vehicle>& vehicle() const { return vehicle_; }
   const SessionChange& sessionChange() const { return sessionChange_; }
-  HistoryStore* store();  // for reading; null without a history
+  HistoryReader* reader() const { return reader_.get(); }  // null without a history
   VehicleDialog* vehicleDialog() const;
   HistoryWindow* historyWindow() const;
   bool flush(int waitMs) { return session_.flush(waitMs); }
+  // The events of VEHICLE, this bench's own that wait included, in the window's thread;
+  // none: the history could not be read (told).
+  void eventsOf(const Vehicle& vehicle, std::function<void(std::optional<std::vector<HistoryEvent>>)> found);
 
  private:
   void write(HistoryEvent event);
+  void opened(const std::string& problem, const std::string& notice);
   void leaveVehicle();
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
+  void matchBlock(std::span<const std::uint8_t, BlockLength> block,
+                  std::function<void(const std::vector<Vehicle>&)> found);
   void openHistoryOf(const Vehicle& vehicle);
+  void watchStalls();
 
   Parts p_;
   std::optional<DatabaseLocation> where_;
-  std::unique_ptr<HistoryStore> reader_;
   BenchSession session_;
+  std::unique_ptr<HistoryReader> reader_;  // after the session: its questions may wait for the writer
   SessionJournal journal_;
   SessionChange sessionChange_;
   std::optional<Vehicle> vehicle_;
+  std::uint64_t vehicleTurn_ = 0;  // a match asked before the vehicle changed has no say
+  QTimer stallWatch_;
+  bool toldStalled_ = false;
   QPointer<VehicleDialog> vehicleDialog_;
   QPointer<HistoryWindow> historyWindow_;
 };

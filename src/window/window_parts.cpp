@@ -1,5 +1,6 @@
 #include "window/window_parts.h"
 
+#include "qt/qt_text.h"
 #include "window/history_pick.h"
 #include "window/workshop_dialog.h"
 
@@ -57,9 +58,14 @@ void WindowParts::connectParts(QStatusBar& bar) {
     if (messageLogWindow) messageLogWindow->append(e);
   };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
-  changes.fromHistory = [this] {
-    history.flush(500);  // this session's own reads are in the list too
-    return pickHistoryImage(history.store(), history.vehicle(), prompter, settings.RegisterNames);
+  changes.fromHistory = [this](std::function<void(const PickedImage&)> picked) {
+    const std::optional<Vehicle> vehicle = history.vehicle();
+    if (!vehicle) return prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+    history.eventsOf(*vehicle, [this, vehicle = *vehicle, picked = std::move(picked)](std::optional<std::vector<HistoryEvent>> events) {
+      if (!events) return prompter.error(text(Msg::HistoryOff));
+      if (auto image = pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames))
+        picked(*image);
+    });
   };
   changes.unitsImageTaken = [this] { files.setConfigFileName(NewFileName); };
   report.visit = [this] { return visit(); };

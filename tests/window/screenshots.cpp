@@ -75,7 +75,7 @@ void grabUnsent(dravo::Form2& window, const QString& out) {
 
 // The vehicle at the bench: chosen, a change sent, its history, the vehicles and the workshop.
 void grabHistory(dravo::Form2& window, const QString& out) {
-  dravo::HistoryStore* store = window.parts().history.store();
+  const auto store = dravo::HistoryStore::open(dravo::defaultHistory("data")).store;
   if (!store) return;
   if (!store->vehicle("1AB 2345")) {
     dravo::Vehicle car;

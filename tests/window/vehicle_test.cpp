@@ -12,6 +12,7 @@
 #include "window/compare_dialog.h"
 #include "window/history_window.h"
 #include "window/vehicle_dialog.h"
+#include "support/wait.h"
 #include "window/window_fixture.h"
 
 namespace dravo::testing {
@@ -38,6 +39,20 @@ class Vehicles : public WindowTest {
     return *id;
   }
   QString vehicleShown() { return c<QLabel>("VehicleStatus")->text(); }
+  // The history's answers come on its reader's thread: the window turns until one has come.
+  bool shownSoon(const QString& vehicle) {
+    waitUntil([&] { return vehicleShown() == vehicle; }, 60000);
+    return vehicleShown() == vehicle;
+  }
+  VehicleDialog* dialogListing(int rows) {
+    waitUntil(
+        [&] {
+          VehicleDialog* d = w->parts().history.vehicleDialog();
+          return d && d->isVisible() && !d->waiting() && child<QTableWidget>(d, "VehicleList")->rowCount() == rows;
+        },
+        60000);
+    return w->parts().history.vehicleDialog();
+  }
   // The whole image sent: its restore point and its read-back answered as UNIT then holds.
   void sendImage(const std::vector<std::uint8_t>& unitBefore, const std::vector<std::uint8_t>& unitAfter) {
     w->parts().settingsPage.Button1Click();
@@ -58,7 +73,7 @@ TEST_F(Vehicles, TheUnitsBlockChoosesItsVehicleAndTheSessionIsKeptUnderIt) {
   const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
   knownCar("9ZZ 9999", block());  // another car, its unit holding other settings
   start();
-  EXPECT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
+  EXPECT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák"))) << vehicleShown().toStdString();
   std::vector<std::uint8_t> changed = risingTpsBlock();
   changed[30] = 120;
   w->parts().image.block()[30] = 120;
@@ -86,7 +101,7 @@ TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
   child<QLineEdit>(dialog, "VehicleCustomer")->setText(QStringLiteral("Eva Malá"));  // keys: ASCII only
   typeInto(child<QLineEdit>(dialog, "VehicleYear"), QStringLiteral("2011"));
   child<QPushButton>(dialog, "VehicleChoose")->click();
-  EXPECT_EQ(vehicleShown(), QStringLiteral("2CD 0001 – Eva Malá"));
+  EXPECT_TRUE(shownSoon(QStringLiteral("2CD 0001 – Eva Malá"))) << vehicleShown().toStdString();
   const auto car = history().vehicle("2CD 0001");
   ASSERT_TRUE(car);
   EXPECT_EQ(car->year, 2011);
@@ -95,6 +110,7 @@ TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
   EXPECT_EQ(events[0].kind, EventKind::Read);
   // The search finds it by its customer; a year that is no year is refused.
   child<QLineEdit>(dialog, "VehicleSearch")->setText(QStringLiteral("malá"));
+  ASSERT_TRUE(waitUntil([&] { return !dialog->waiting(); }, 60000));
   EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 1);
 }
 
@@ -104,16 +120,16 @@ TEST_F(Vehicles, SeveralMatchingVehiclesAreOffered) {
   knownCar("1AB 0002", risingTpsBlock());
   knownCar("1AB 0003", block());
   start();
-  QCoreApplication::processEvents();  // the offer comes after the link event
-  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = dialogListing(2);  // the offer comes with the history's answer
   ASSERT_TRUE(dialog && dialog->isVisible());
   EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 2);
+  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
 }
 
 TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
   start();
+  ASSERT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák")));
   std::vector<std::uint8_t> changed = risingTpsBlock();
   changed[30] = 120;
   w->parts().image.block()[30] = 120;
@@ -122,6 +138,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   w->parts().history.HistoryClick();
   HistoryWindow* window = w->parts().history.historyWindow();
   ASSERT_TRUE(window && window->isVisible());
+  ASSERT_TRUE(waitUntil([&] { return window->loaded(); }, 60000));
   auto* timeline = child<QTreeWidget>(window, "HistoryTimeline");
   ASSERT_EQ(timeline->topLevelItemCount(), 3);
   QTreeWidgetItem* send = timeline->topLevelItem(2);
@@ -143,6 +160,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   prompter.pickAnswers = {2};  // the send's read-back
   left->setCurrentIndex(left->findText(QStringLiteral("z historie…")));
   emit left->activated(left->currentIndex());
+  ASSERT_TRUE(waitUntil([&] { return !prompter.picks.empty(); }, 60000));
   ASSERT_EQ(prompter.picks.size(), 1u);
   EXPECT_EQ(prompter.picks[0].second.size(), 3);
   ASSERT_TRUE(dialog->image(0));
@@ -170,7 +188,8 @@ TEST_F(Vehicles, AHistoryThatCannotBeOpenedIsSaidOnceAndTheWorkGoesOn) {
   readBlock(risingTpsBlock());
   w->parts().history.record(EventKind::Note, "nikam");
   EXPECT_FALSE(w->parts().history.flush(300));
-  QTest::qWait(300);  // the writer tries, and its report arrives
+  waitUntil([&] { return !prompter.errors.empty(); }, 60000);
+  runEventsFor(500);  // the writer tries too, and its report arrives
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("h.sqlite"))) << prompter.errors[0].toStdString();
   EXPECT_EQ(c<QLabel>("VehicleStatus")->text(), QStringLiteral("neznámé vozidlo"));
@@ -187,7 +206,7 @@ namespace {
 TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
   const std::int64_t car = knownCar("1AB 2345", risingTpsBlock());
   start();
-  ASSERT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
+  ASSERT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák")));
   now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
   w->parts().link.ObeznikTimer();
   ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
@@ -195,7 +214,7 @@ TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
   std::vector<std::uint8_t> back = risingTpsBlock();
   back[reg::STAVJ] = 0x45;
   answerTwice(back);
-  QCoreApplication::processEvents();
+  runEventsFor(300);  // no answer of the history's may change it
   EXPECT_EQ(vehicleShown(), QStringLiteral("1AB2345 – Jan Novák"));
   EXPECT_EQ(eventsOf(car).size(), 3u);  // last year's read, and both of today's under it
 }
@@ -206,7 +225,7 @@ TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
   knownCar("1AB 0001", risingTpsBlock());
   knownCar("1AB 0002", risingTpsBlock());
   start();
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(dialogListing(2));
   const auto first = history().vehicle("1AB 0001");
   ASSERT_TRUE(first);
   w->parts().history.choose(*first);
@@ -216,12 +235,11 @@ TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
   ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
   sent();
   answerTwice(risingTpsBlock());
-  QCoreApplication::processEvents();
-  EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
+  EXPECT_TRUE(shownSoon(QStringLiteral("neznámé vozidlo")));
   EXPECT_TRUE(c<QStatusBar>("StatusBar")->currentMessage().contains(QStringLiteral("ŘJ 2 vozidel")) ||
               std::any_of(w->parts().messages.entries().begin(), w->parts().messages.entries().end(),
                           [](const auto& e) { return e.text.contains(QStringLiteral("ŘJ 2 vozidel")); }));
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = dialogListing(2);
   ASSERT_TRUE(dialog && dialog->isVisible());
   EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 2);
 }

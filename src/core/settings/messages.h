@@ -279,6 +279,8 @@ enum class Msg {
   HistoryLost,
   HistoryKeptForLater,    // %1 records
   HistoryRecordSetAside,  // %1 why, %2 the file it is kept in
+  HistoryLoading,
+  HistoryNotAnswering,  // %1 seconds
   HistoryTitle,
   HistoryColumns,
   HistoryCounters,

@@ -135,6 +135,11 @@ const MessageEntry kMessages[] = {
          "Msg",
          "Databáze historie odmítla jeden záznam (%1). Je odložen v souboru %2; ostatní se zapisují "
          "dál.")},
+    {Msg::HistoryLoading, QT_TRANSLATE_NOOP("Msg", "načítá se…")},
+    {Msg::HistoryNotAnswering,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se "
+                       "zapíše, až odpoví.")},
     {Msg::HistoryTitle, QT_TRANSLATE_NOOP("Msg", "Historie vozidla %1")},
     {Msg::HistoryColumns, QT_TRANSLATE_NOOP("Msg", "Čas|Událost|Podrobnosti")},
     {Msg::HistoryCounters, QT_TRANSLATE_NOOP("Msg", "Čítače chyb (bohatá / chudá) při návštěvách")},
