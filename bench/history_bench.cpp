@@ -119,8 +119,9 @@ void measureWindow(const DatabaseLocation& where, const Vehicle& car, const Regi
   {
     HistoryWindow window(car, RegisterNames{}, {}, nullptr);
     window.show();
-    reader.ask<std::vector<HistoryEvent>>([&](const HistoryReach& r) { return r.store->events(car.id); },
-                                          [&](std::vector<HistoryEvent> events) { window.showEvents(events); });
+    reader.ask<std::vector<HistoryEvent>>(
+        [&](const HistoryReach& r) { return r.store->events(car.id); },
+        [&](std::vector<HistoryEvent> events) { window.showEvents(events); });
     turnUntil([&] { return window.loaded(); });
     std::printf("history window of one vehicle, shown:        %8.1f ms (target 300)\n", msSince(t));
   }

@@ -33,7 +33,9 @@ class BenchSession : public QObject {
   bool flush(int waitMs) { return !writer_ || writer_->flush(std::chrono::milliseconds(waitMs)); }
   // For another thread: waits until what this bench has to write is written, or WAIT passes.
   std::function<bool(std::chrono::milliseconds)> flusher() const;
-  std::chrono::milliseconds stalledFor() const { return writer_ ? writer_->stalledFor() : decltype(stalledFor()){}; }
+  std::chrono::milliseconds stalledFor() const {
+    return writer_ ? writer_->stalledFor() : decltype(stalledFor()){};
+  }
   // The window's first opening of the history is answered; its failure, told by the window,
   // makes the writer's own say nothing new. The writer's failures wait until then.
   void historyOpened(bool failureTold);

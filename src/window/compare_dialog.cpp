@@ -1,12 +1,11 @@
 #include "window/compare_dialog.h"
 
-#include <QPointer>
-
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <cerrno>
 #include <cstring>

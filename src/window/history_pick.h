@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/registers/register_text.h"
 #include "core/history/history_records.h"
+#include "core/registers/register_text.h"
 #include "window/window_basics.h"
 
 namespace dravo {

@@ -74,9 +74,8 @@ QLayout* HistoryWindow::buttonRow() {
 // A note added meanwhile is in the events, or still on its way to the database: kept either way.
 void HistoryWindow::showEvents(std::vector<HistoryEvent> events) {
   for (const HistoryEvent& added : events_)
-    if (std::none_of(events.begin(), events.end(), [&](const HistoryEvent& e) {
-          return e.kind == added.kind && e.detail == added.detail;
-        }))
+    if (std::none_of(events.begin(), events.end(),
+                     [&](const HistoryEvent& e) { return e.kind == added.kind && e.detail == added.detail; }))
       events.push_back(added);
   events_ = std::move(events);
   loaded_ = true;

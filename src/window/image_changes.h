@@ -51,7 +51,7 @@ class ImageChanges : public QObject {
 
   std::function<void(const std::string&)> restorePointKept;  // the restore point's file
   std::function<void()> unitsImageTaken;  // the unit's settings replaced a file's on the screen
-  HistoryPicker fromHistory;  // the compare's source
+  HistoryPicker fromHistory;              // the compare's source
 
  private:
   bool keepRestorePoint(std::span<const std::uint8_t, BlockLength> block);

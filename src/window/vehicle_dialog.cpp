@@ -4,9 +4,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QPointer>
 #include <algorithm>
 #include <memory>
 
@@ -226,7 +226,8 @@ void VehicleDialog::VehicleForgetClick() {
   if (!prompter_.question(text(Msg::VehicleForget), text(Msg::VehicleForgetAsk, {editing_->plate}))) return;
   write(
       [plate = editing_->plate](HistoryStore& store) {
-        return store.forgetCustomer(plate) ? std::string() : message(Msg::HistoryNotWritten, {store.lastError()});
+        return store.forgetCustomer(plate) ? std::string()
+                                           : message(Msg::HistoryNotWritten, {store.lastError()});
       },
       [this, plate = editing_->plate] {
         if (editing_ && editing_->plate == plate) {

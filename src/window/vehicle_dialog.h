@@ -32,7 +32,7 @@ class VehicleDialog : public QDialog {
   VehicleDialog(Actions actions, Prompter& prompter, QWidget* parent);
   void reload();                                           // the vehicles read again
   void offerOnly(const std::vector<Vehicle>& candidates);  // empty: all again
-  bool waiting() const { return asked_ > 0; }             // a question to the history is out
+  bool waiting() const { return asked_ > 0; }              // a question to the history is out
 
  private:
   void addButtons(QLayout& layout);

@@ -46,7 +46,9 @@ void VehicleHistory::open() {
   session_.start(*where_);
   reader_ = std::make_unique<HistoryReader>(*where_, *this);
   reader_->ask<std::pair<std::string, std::string>>(
-      [](const HistoryReach& reach) { return std::pair{reach.problem, reach.notice}; },
+      [](const HistoryReach& reach) {
+        return std::pair{reach.problem, reach.notice};
+      },
       [this](const std::pair<std::string, std::string>& found) { opened(found.first, found.second); });
   watchStalls();
 }

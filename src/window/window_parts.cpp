@@ -61,7 +61,8 @@ void WindowParts::connectParts(QStatusBar& bar) {
   changes.fromHistory = [this](std::function<void(const PickedImage&)> picked) {
     const std::optional<Vehicle> vehicle = history.vehicle();
     if (!vehicle) return prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
-    history.eventsOf(*vehicle, [this, vehicle = *vehicle, picked = std::move(picked)](std::optional<std::vector<HistoryEvent>> events) {
+    history.eventsOf(*vehicle, [this, vehicle = *vehicle,
+                                picked = std::move(picked)](std::optional<std::vector<HistoryEvent>> events) {
       if (!events) return prompter.error(text(Msg::HistoryOff));
       if (auto image = pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames))
         picked(*image);

@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 
 #include "history/history_store.h"
+#include "support/wait.h"
 #include "window/compare_dialog.h"
 #include "window/history_window.h"
 #include "window/vehicle_dialog.h"
-#include "support/wait.h"
 #include "window/window_fixture.h"
 
 namespace dravo::testing {
@@ -48,7 +48,8 @@ class Vehicles : public WindowTest {
     waitUntil(
         [&] {
           VehicleDialog* d = w->parts().history.vehicleDialog();
-          return d && d->isVisible() && !d->waiting() && child<QTableWidget>(d, "VehicleList")->rowCount() == rows;
+          return d && d->isVisible() && !d->waiting() &&
+                 child<QTableWidget>(d, "VehicleList")->rowCount() == rows;
         },
         60000);
     return w->parts().history.vehicleDialog();
