@@ -3,6 +3,7 @@
 // window waits for: the vehicles dialog, the history window of one vehicle, the unit matched
 // at connection; and how long recording an event holds the window (the writer's own thread
 // does the writing).
+// Then the faults (history_faults.h): a server of its own hung for 10 s, and writers killed.
 //   history_bench [VEHICLES] [SESSIONS] [--db URL]   (default 2000 20, an SQLite file)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "history/history_reader.h"
 #include "history/history_store.h"
 #include "history/history_writer.h"
+#include "history_faults.h"
 #include "support/fake_prompter.h"
 #include "support/folders.h"
 #include "support/stall_meter.h"
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QStringList args = app.arguments();
+  if (args.size() == 5 && args[1] == "--write")
+    return bench::writeUntilKilled(args[2].toStdString(), args[3].toLongLong(), args[4].toInt());
   const std::string dir = testing::freshFolder("dravo-history-bench");
   DatabaseLocation where = defaultHistory(dir + "/data");
   if (const auto at = args.indexOf("--db"); at > 0 && at + 1 < args.size()) {
@@ -183,6 +187,9 @@ int main(int argc, char** argv) {
   const auto car = opened.store->vehicle("B" + std::to_string(100000 + vehicles / 2));
   measureWindow(where, *car, imageFor(vehicles / 2, sessions));
   measureWriter(where, *car);
+  if (!bench::measureHungServer(DRAVO_PG_SCRIPT, dir, 10))
+    std::printf("no PostgreSQL server of its own could be started: the hung server is not measured\n");
+  bench::measureKills(args[0].toStdString(), dir + "/kills", 10);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   return 0;

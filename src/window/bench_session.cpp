@@ -1,9 +1,11 @@
 #include "window/bench_session.h"
 
 #include <QDateTime>
+#include <cstdio>
 
 #include "core/settings/plurals.h"
 #include "qt/qt_text.h"
+#include "window/toolkit/termination.h"
 #include "window/workshop_dialog.h"
 
 namespace dravo {
@@ -77,10 +79,14 @@ void BenchSession::close() {
   writer_->endSession(now());
   if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0) {
     const std::string records = counted(static_cast<long long>(writer_->waiting()), Counted::Records);
-    if (writer_->keepsWhatWaits())
-      p_.prompter.message(text(Msg::Caution), text(Msg::HistoryKeptForLater, {records}));
+    const QString told =
+        text(writer_->keepsWhatWaits() ? Msg::HistoryKeptForLater : Msg::HistoryLost, {records});
+    if (TerminationWatch::closingOnRequest())
+      std::fprintf(stderr, "dravo: %s\n", qPrintable(told));  // nobody may be there to click
+    else if (writer_->keepsWhatWaits())
+      p_.prompter.message(text(Msg::Caution), told);
     else
-      p_.prompter.error(text(Msg::HistoryLost, {records}));
+      p_.prompter.error(told);
   }
   writer_.reset();
 }
