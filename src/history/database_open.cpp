@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,6 +45,16 @@ int sqliteCode(const QSqlError& error) {
   return code.size() == 5 ? -1 : code.toInt() & 0xFF;
 }
 
+// The server's or the driver's own words on one line: the client library's run over several,
+// and the driver adds its own vaguer sentence ("Unable to connect").
+std::string oneLine(const QSqlError& error) {
+  const QString said = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+  return said.split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+      .replaceInStrings(QRegularExpression(QStringLiteral("^\\s+|\\s+$")), QString())
+      .join(QLatin1Char(' '))
+      .toStdString();
+}
+
 }  // namespace
 
 // Why the history cannot be used now, in the technician's words; the file is left as it is.
@@ -55,7 +66,7 @@ std::string historyErrorText(const QSqlError& error) {
     case SqliteIoError: return message(Msg::HistoryIoError);
     case SqliteFull: return message(Msg::HistoryDiskFull);
   }
-  return error.text().toStdString();
+  return oneLine(error);
 }
 
 bool refusedByTheDatabase(const QSqlError& error) {
@@ -169,12 +180,12 @@ std::string openPostgres(const QString& connection, const DatabaseLocation& wher
   db.setUserName(QString::fromStdString(where.user));
   db.setDatabaseName(QString::fromStdString(where.database));
   db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-  if (!db.open()) return db.lastError().text().toStdString();
+  if (!db.open()) return oneLine(db.lastError());
   // The server's notices ("relation ... already exists, skipping") are not the technician's;
   // a statement the server does not finish in time is given up.
   QSqlQuery session(db);
   for (const char* set : {"SET client_min_messages TO warning", "SET statement_timeout TO 10000"})
-    if (!session.exec(QString::fromLatin1(set))) return session.lastError().text().toStdString();
+    if (!session.exec(QString::fromLatin1(set))) return oneLine(session.lastError());
   return {};
 }
 

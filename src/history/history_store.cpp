@@ -71,9 +71,22 @@ bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
   QSqlQuery query(database);
   const bool done = work(query);
   query.finish();  // SQLite commits no transaction while a statement still holds rows
-  if (done && database.commit()) return true;
-  if (lastError_.empty()) lastError_ = historyErrorText(database.lastError());
+  if (done && commit(database)) return true;
   database.rollback();
+  return false;
+}
+
+// SQLite's COMMIT as a statement of its own: the driver's commit() drops SQLite's code, which
+// tells a full disk from a locked file.
+bool HistoryStore::commit(QSqlDatabase& database) {
+  if (dialect_ == SqlDialect::Postgres) {
+    if (database.commit()) return true;
+    if (lastError_.empty()) lastError_ = historyErrorText(database.lastError());
+    return false;
+  }
+  QSqlQuery commit(database);
+  if (commit.exec(QStringLiteral("COMMIT"))) return true;
+  if (lastError_.empty()) lastError_ = historyErrorText(commit.lastError());
   return false;
 }
 

@@ -258,6 +258,10 @@ TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
   const Result secret = run({"vehicle", "list", "--db", "postgresql://dilna:tajne@server/dravo"});
   EXPECT_EQ(secret.code, 2);
   EXPECT_EQ(secret.err.find("tajne"), std::string::npos) << secret.err;
+  // A server nobody runs is said on one line, and the command fails.
+  const Result away = run({"vehicle", "list", "--db", "postgresql://dravo@127.0.0.1:1/dravo"});
+  EXPECT_EQ(away.code, 1);
+  EXPECT_EQ(std::count(away.err.begin(), away.err.end(), '\n'), 1) << away.err;
   // An escape sequence or a direction mark in a name is kept, and never printed to a terminal.
   const Result text = run({"vehicle", "list"});
   ASSERT_EQ(text.code, 0) << text.err;
