@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
@@ -12,7 +13,9 @@
 namespace dravo {
 
 VehicleHistory::VehicleHistory(Parts parts)
-    : p_(std::move(parts)), session_({p_.options, p_.prompter, p_.notices, p_.port}) {
+    : p_(std::move(parts)),
+      session_({p_.options, p_.prompter, p_.notices, p_.port}),
+      reads_(p_.options, p_.notices, session_) {
   p_.status.setText(text(Msg::VehicleUnknown));
 }
 
@@ -44,56 +47,12 @@ void VehicleHistory::open() {
   where_ = location(p_.options, p_.notices);
   if (!where_) return;
   session_.start(*where_);
-  reader_ = std::make_unique<HistoryReader>(*where_, *this);
-  reader_->ask<std::pair<std::string, std::string>>(
-      [](const HistoryReach& reach) {
-        return std::pair{reach.problem, reach.notice};
-      },
-      [this](const std::pair<std::string, std::string>& found) { opened(found.first, found.second); });
-  watchStalls();
-}
-
-void VehicleHistory::opened(const std::string& problem, const std::string& notice) {
-  if (!notice.empty()) p_.notices.tellAfterThisEvent(QString::fromStdString(notice));
-  session_.historyOpened(!problem.empty());
-  if (problem.empty()) return;
-  // Without the data folder (told already in a box of its own) the status line says it.
-  if (QFileInfo(p_.options.dataFolder()).isDir() || where_->kind != DatabaseLocation::Kind::SqliteFile)
-    p_.notices.tellAfterThisEvent(QString::fromStdString(problem));
-  else
-    p_.notices.show(QString::fromStdString(problem));
-}
-
-// A question or a write that has waited for the database for seconds is said once, in the
-// status line: the window goes on without it.
-void VehicleHistory::watchStalls() {
-  constexpr auto Said = std::chrono::seconds(3);
-  connect(&stallWatch_, &QTimer::timeout, this, [this, Said] {
-    const auto stalled = std::max(reader_->stalledFor(), session_.stalledFor());
-    if (stalled < Said) return void(toldStalled_ = false);
-    if (std::exchange(toldStalled_, true)) return;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(stalled).count();
-    p_.notices.show(text(Msg::HistoryNotAnswering, {std::to_string(seconds)}), 20000);
-  });
-  stallWatch_.start(1000);
+  reads_.open(*where_);
 }
 
 void VehicleHistory::close() {
-  stallWatch_.stop();
+  reads_.close();
   session_.close();
-}
-
-void VehicleHistory::eventsOf(const Vehicle& vehicle,
-                              std::function<void(std::optional<std::vector<HistoryEvent>>)> found) {
-  if (!reader_) return found(std::nullopt);
-  using Events = std::optional<std::vector<HistoryEvent>>;
-  reader_->ask<Events>(
-      [flush = session_.flusher(), id = vehicle.id](const HistoryReach& reach) -> Events {
-        if (!reach.store) return std::nullopt;
-        flush(std::chrono::seconds(2));  // this session's own records are in it too
-        return reach.store->events(id);
-      },
-      std::move(found));
 }
 
 void VehicleHistory::write(HistoryEvent event) {
@@ -153,16 +112,11 @@ void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block)
 // FOUND has its say only while the vehicle at the bench is still the one it was asked for.
 void VehicleHistory::matchBlock(std::span<const std::uint8_t, BlockLength> block,
                                 std::function<void(const std::vector<Vehicle>&)> found) {
-  if (!reader_) return;
   RegisterImage image;
   std::copy(block.begin(), block.end(), image.begin());
-  reader_->ask<std::vector<Vehicle>>(
-      [image](const HistoryReach& reach) {
-        return reach.store ? reach.store->vehiclesLastHolding(image) : std::vector<Vehicle>{};
-      },
-      [this, turn = vehicleTurn_, found = std::move(found)](const std::vector<Vehicle>& vehicles) {
-        if (turn == vehicleTurn_) found(vehicles);
-      });
+  reads_.vehiclesHolding(image, [this, turn = vehicleTurn_, found = std::move(found)](const auto& vehicles) {
+    if (turn == vehicleTurn_) found(vehicles);
+  });
 }
 
 void VehicleHistory::changeStarted(UnitChange change, const std::string& detail) {
@@ -199,7 +153,8 @@ void VehicleHistory::choose(const Vehicle& vehicle) {
 
 void VehicleHistory::VehicleClick() {
   if (!vehicleDialog_) {
-    VehicleDialog::Actions actions{[this] { return reader(); }, [this](const Vehicle& v) { choose(v); },
+    VehicleDialog::Actions actions{[this] { return reads_.reader(); },
+                                   [this](const Vehicle& v) { choose(v); },
                                    [this](const Vehicle& v) { openHistoryOf(v); },
                                    [this] {
                                      auto* workshop = new WorkshopDialog(p_.options, p_.prompter, &p_.window);
@@ -226,7 +181,7 @@ void VehicleHistory::HistoryClick() {
 
 // The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  if (!reader_) return p_.prompter.error(text(Msg::HistoryOff));
+  if (!reads_.reader()) return p_.prompter.error(text(Msg::HistoryOff));
   const bool atBench = vehicle_ && vehicle_->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
@@ -241,7 +196,7 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   historyWindow_ = new HistoryWindow(vehicle, p_.settings.RegisterNames, std::move(actions), &p_.window);
   historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
   historyWindow_->show();
-  eventsOf(vehicle, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
+  reads_.eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;
     if (!events) return window->close(), p_.prompter.error(text(Msg::HistoryOff));
     window->showEvents(std::move(*events));

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,9 +19,9 @@
 #include "core/history/session_journal.h"
 #include "core/history/timeline.h"
 #include "core/settings/settings.h"
-#include "history/history_reader.h"
 #include "history/history_store.h"
 #include "window/bench_session.h"
+#include "window/history_reads.h"
 #include "window/window_basics.h"
 
 namespace dravo {
@@ -63,35 +62,28 @@ class VehicleHistory : public QObject {
 
   const std::optional<Vehicle>& vehicle() const { return vehicle_; }
   const SessionChange& sessionChange() const { return sessionChange_; }
-  HistoryReader* reader() const { return reader_.get(); }  // null without a history
+  HistoryReads& reads() { return reads_; }  // the window's questions to the history
   VehicleDialog* vehicleDialog() const;
   HistoryWindow* historyWindow() const;
   bool flush(int waitMs) { return session_.flush(waitMs); }
-  // The events of VEHICLE, this bench's own that wait included, in the window's thread;
-  // none: the history could not be read (told).
-  void eventsOf(const Vehicle& vehicle, std::function<void(std::optional<std::vector<HistoryEvent>>)> found);
 
  private:
   void write(HistoryEvent event);
-  void opened(const std::string& problem, const std::string& notice);
   void leaveVehicle();
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
   void matchBlock(std::span<const std::uint8_t, BlockLength> block,
                   std::function<void(const std::vector<Vehicle>&)> found);
   void openHistoryOf(const Vehicle& vehicle);
-  void watchStalls();
 
   Parts p_;
   std::optional<DatabaseLocation> where_;
   BenchSession session_;
-  std::unique_ptr<HistoryReader> reader_;  // after the session: its questions may wait for the writer
+  HistoryReads reads_;  // after the session: its questions may wait for the writer
   SessionJournal journal_;
   SessionChange sessionChange_;
   std::optional<Vehicle> vehicle_;
   std::uint64_t vehicleTurn_ = 0;  // a match asked before the vehicle changed has no say
-  QTimer stallWatch_;
-  bool toldStalled_ = false;
   QPointer<VehicleDialog> vehicleDialog_;
   QPointer<HistoryWindow> historyWindow_;
 };

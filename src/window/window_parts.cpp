@@ -61,12 +61,12 @@ void WindowParts::connectParts(QStatusBar& bar) {
   changes.fromHistory = [this](std::function<void(const PickedImage&)> picked) {
     const std::optional<Vehicle> vehicle = history.vehicle();
     if (!vehicle) return prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
-    history.eventsOf(*vehicle, [this, vehicle = *vehicle,
-                                picked = std::move(picked)](std::optional<std::vector<HistoryEvent>> events) {
+    auto pick = [this, vehicle = *vehicle, picked = std::move(picked)](HistoryReads::Events events) {
       if (!events) return prompter.error(text(Msg::HistoryOff));
       if (auto image = pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames))
         picked(*image);
-    });
+    };
+    history.reads().eventsOf(vehicle->id, std::move(pick));
   };
   changes.unitsImageTaken = [this] { files.setConfigFileName(NewFileName); };
   report.visit = [this] { return visit(); };
