@@ -100,9 +100,9 @@ void CompareDialog::sourceChanged(int side) {
   refresh();
   if (source_[side]->currentIndex() != History || !sources_.fromHistory) return;
   fileName_[side]->setText(text(Msg::HistoryLoading));
-  sources_.fromHistory([dialog = QPointer<CompareDialog>(this), side](const PickedImage& picked) {
+  sources_.fromHistory([dialog = QPointer<CompareDialog>(this), side](std::optional<PickedImage> picked) {
     if (!dialog) return;
-    dialog->historyImage_[side] = picked;
+    if (picked) dialog->historyImage_[side] = std::move(picked);
     dialog->refresh();
   });
 }

@@ -20,8 +20,9 @@
 namespace dravo {
 
 using PickedImage = std::pair<RegisterImage, QString>;  // an image, and what it was
-// The technician picks an image from the vehicle's history; it comes to PICKED (never: cancelled).
-using HistoryPicker = std::function<void(std::function<void(const PickedImage&)> picked)>;
+// The technician picks an image from the vehicle's history; PICKED gets it once the history
+// has answered (none: none kept, cancelled, or no history).
+using HistoryPicker = std::function<void(std::function<void(std::optional<PickedImage>)> picked)>;
 
 // What the dialog reads from the window and gives back to it.
 struct CompareSources {

@@ -58,13 +58,16 @@ void WindowParts::connectParts(QStatusBar& bar) {
     if (messageLogWindow) messageLogWindow->append(e);
   };
   changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
-  changes.fromHistory = [this](std::function<void(const PickedImage&)> picked) {
+  changes.fromHistory = [this](std::function<void(std::optional<PickedImage>)> picked) {
     const std::optional<Vehicle> vehicle = history.vehicle();
-    if (!vehicle) return prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+    if (!vehicle) {
+      prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+      return picked(std::nullopt);
+    }
     auto pick = [this, vehicle = *vehicle, picked = std::move(picked)](HistoryReads::Events events) {
-      if (!events) return prompter.error(text(Msg::HistoryOff));
-      if (auto image = pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames))
-        picked(*image);
+      if (!events) prompter.error(text(Msg::HistoryOff));
+      picked(events ? pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames)
+                    : std::nullopt);
     };
     history.reads().eventsOf(vehicle->id, std::move(pick));
   };
