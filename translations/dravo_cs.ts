@@ -1451,6 +1451,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
         <translation>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</translation>
     </message>
+    <message>
+        <source>%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic nenavrhuje; opravte nejprve meze.</source>
+        <translation>%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic nenavrhuje; opravte nejprve meze.</translation>
+    </message>
+    <message>
+        <source>meze obráceně</source>
+        <translation>meze obráceně</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

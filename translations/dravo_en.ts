@@ -1454,6 +1454,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
         <translation>The history database has not answered for %1 s. Work with the unit goes on without it; what waits will be written once it answers.</translation>
     </message>
+    <message>
+        <source>%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic nenavrhuje; opravte nejprve meze.</source>
+        <translation>%1: MIN (%2) is above MAX (%3), the limits are upside down. Nothing is proposed for this region; put the limits right first.</translation>
+    </message>
+    <message>
+        <source>meze obráceně</source>
+        <translation>limits upside down</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

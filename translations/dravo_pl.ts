@@ -1454,6 +1454,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se zapíše, až odpoví.</source>
         <translation>Baza historii nie odpowiada od %1 s. Praca ze sterownikiem trwa bez niej; to, co czeka, zostanie zapisane, gdy odpowie.</translation>
     </message>
+    <message>
+        <source>%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic nenavrhuje; opravte nejprve meze.</source>
+        <translation>%1: MIN (%2) jest powyżej MAX (%3), granice są odwrócone. Dla tego obszaru nic nie jest proponowane; najpierw popraw granice.</translation>
+    </message>
+    <message>
+        <source>meze obráceně</source>
+        <translation>granice odwrócone</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

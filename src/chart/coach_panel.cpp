@@ -17,6 +17,7 @@ QColor verdictColour(Verdict v) {
     case Verdict::TooLittleData: return QColor(0xE0, 0xE0, 0xE0);
     case Verdict::HeldAtMax:
     case Verdict::HeldAtMin: return QColor(0xFF, 0xC8, 0x80);
+    case Verdict::LimitsUpsideDown: return QColor(0xFF, 0xA0, 0xA0);
     case Verdict::Healthy: break;
   }
   return QColor(0xC8, 0xF0, 0xC8);

@@ -40,6 +40,7 @@ const char* verdictName(Verdict verdict) {
     case Verdict::Healthy: return "healthy";
     case Verdict::HeldAtMax: return "heldAtMax";
     case Verdict::HeldAtMin: return "heldAtMin";
+    case Verdict::LimitsUpsideDown: return "limitsUpsideDown";
   }
   return "healthy";
 }

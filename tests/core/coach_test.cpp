@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/coach/coach_text.h"
@@ -13,6 +14,7 @@ struct Stretch {
   LoadRegion region;
   double seconds;
   std::function<int(int frame)> lambda, position;
+  int frameMs = 10;
 };
 
 CoachLimits limits(bool richAbove = true) {
@@ -23,12 +25,16 @@ CoachLimits limits(bool richAbove = true) {
   l.min = {60, 90, 120, 3};
   return l;
 }
+CoachLimits withIdle(int min, int max, CoachLimits l = limits()) {
+  l.min[0] = min, l.max[0] = max;
+  return l;
+}
 
 CoachReport judge(const CoachLimits& l, const std::vector<Stretch>& drive) {
   DriveFigures figures(l);
   std::int64_t ms = 0;
   for (const Stretch& s : drive)
-    for (int frame = 0; frame < s.seconds * 100; ++frame, ms += 10)
+    for (int frame = 0; frame < s.seconds * 1000 / s.frameMs; ++frame, ms += s.frameMs)
       figures.add(ms, s.lambda(frame), s.position(frame), s.region, -1);
   return coachReport(figures, RegisterNames{});
 }
@@ -93,6 +99,32 @@ std::vector<RuleCase> ruleCases() {
         {LoadRegion::SmallLoad, 15, fixed(10), [](int f) { return 100 + f / 100; }}},
        {},
        Verdict::HeldAtMax},
+      {"held at MAX, then driven on: the stepper's step at the region's change is not the probe",
+       limits(),
+       {{LoadRegion::Idle, 40, fixed(10), fixed(120)},
+        {LoadRegion::SmallLoad, 20, switching, [](int f) { return 108 + (f / 20) % 10; }}},
+       {{"VolDorMax", 120, 145}},
+       Verdict::HeldAtMax},
+      {"a probe dead at the lean floor in a long idle: the stepper runs to MAX, nothing proposed",
+       limits(),
+       {{LoadRegion::Idle, 60, fixed(10), [](int f) { return std::min(120, 80 + f / 25); }}},
+       {},
+       Verdict::HeldAtMax},
+      {"MIN above MAX: said, nothing proposed",
+       withIdle(130, 120),
+       {{LoadRegion::Idle, 30, fixed(10), fixed(120)}},
+       {},
+       Verdict::LimitsUpsideDown},
+      {"MAX at 255 already: no proposal that changes nothing",
+       withIdle(60, 255),
+       {{LoadRegion::Idle, 30, fixed(10), fixed(255)}},
+       {},
+       Verdict::HeldAtMax},
+      {"eleven frames ten seconds apart: too few frames, however many seconds",
+       limits(),
+       {{LoadRegion::Idle, 110, fixed(10), fixed(120), 10000}},
+       {},
+       Verdict::TooLittleData},
   };
 }
 

@@ -20,8 +20,9 @@ int stepFor(const RegionFigures& f, int window, double held) {
   return std::clamp(step, coach::MinStep, coach::MaxStep);
 }
 
-Verdict verdictOf(const RegionFigures& f) {
-  if (f.seconds < coach::MinRegionSeconds) return Verdict::TooLittleData;
+Verdict verdictOf(const RegionFigures& f, int min, int max) {
+  if (min > max) return Verdict::LimitsUpsideDown;
+  if (f.seconds < coach::MinRegionSeconds || f.frames < coach::MinRegionFrames) return Verdict::TooLittleData;
   if (f.share(f.leanSeconds) >= coach::OneSidedShare && f.share(f.atMaxLeanSeconds) >= coach::HeldShare)
     return Verdict::HeldAtMax;
   if (f.share(f.richSeconds) >= coach::OneSidedShare && f.share(f.atMinRichSeconds) >= coach::HeldShare)
@@ -61,19 +62,25 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
   for (int i = 0; i < LoadRegionCount; ++i) {
     const auto region = static_cast<LoadRegion>(i);
     const RegionFigures f = drive.region(region);
-    const Verdict v = verdictOf(f);
+    const int min = drive.limits().min[static_cast<std::size_t>(i)],
+              max = drive.limits().max[static_cast<std::size_t>(i)];
+    const Verdict v = verdictOf(f, min, max);
     report.regions[static_cast<std::size_t>(i)] = f;
     report.verdicts[static_cast<std::size_t>(i)] = v;
     if (v == Verdict::TooLittleData)
       report.findings.push_back(message(
           Msg::CoachTooLittle,
           {loadRegionCaption(region), wholeSeconds(f.seconds), wholeSeconds(coach::MinRegionSeconds)}));
-    if (v == Verdict::HeldAtMax || v == Verdict::HeldAtMin)
-      report.suggestions.push_back(widen(region, v == Verdict::HeldAtMax, f, drive.limits(), names));
+    if (v == Verdict::LimitsUpsideDown)
+      report.findings.push_back(message(
+          Msg::CoachUpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));
+    if (v == Verdict::HeldAtMax || v == Verdict::HeldAtMin) {
+      CoachSuggestion s = widen(region, v == Verdict::HeldAtMax, f, drive.limits(), names);
+      if (s.to != s.from) report.suggestions.push_back(std::move(s));  // 255 stays 255
+    }
   }
   const SilentStretch silent = drive.longestSilence();
-  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
-      silent.regions >= 2) {
+  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps) {
     report.suggestions.clear();  // the mixture cannot be judged by a probe that does not switch
     report.findings.push_back(message(
         Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),

@@ -2,7 +2,8 @@
 // that held the stepper while the mixture stayed on one side is to be widened, by a step the
 // drive gives and never more than a tenth of the register's range; a probe that does not
 // switch while the stepper moves is to be checked, and then nothing is proposed; a region
-// driven too briefly gets no conclusion. A healthy drive gets no proposal.
+// driven too briefly gets no conclusion, nor one whose MIN is above its MAX. A healthy drive
+// gets no proposal, and no proposal leaves a register as it is.
 #pragma once
 
 #include <array>
@@ -18,14 +19,16 @@ namespace dravo {
 
 namespace coach {
 inline constexpr double MinRegionSeconds = 5;     // less: too little data for a conclusion
+inline constexpr int MinRegionFrames = 50;        // and as few frames: seconds from frames far apart
 inline constexpr double OneSidedShare = 0.7;      // the mixture on one side this share of the time
 inline constexpr double HeldShare = 0.5;          // the stepper at the limit this share of the time
 inline constexpr double SilentProbeSeconds = 20;  // no crossing this long ...
-inline constexpr int MovingSteps = 8;             // ... while the stepper moved this far
+inline constexpr int MovingSteps = 8;             // ... while the stepper moved this far, in one
+                                                  // region's visit and away from its limits
 inline constexpr int MinStep = 2, MaxStep = 25;   // 25: a tenth of 0..255
 }  // namespace coach
 
-enum class Verdict { TooLittleData, Healthy, HeldAtMax, HeldAtMin };
+enum class Verdict { TooLittleData, Healthy, HeldAtMax, HeldAtMin, LimitsUpsideDown };
 
 struct CoachSuggestion {
   int registerNumber = 0;

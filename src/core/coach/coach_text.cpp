@@ -22,6 +22,7 @@ Msg verdictWord(Verdict v) {
     case Verdict::TooLittleData: return Msg::CoachVerdictTooLittle;
     case Verdict::HeldAtMax: return Msg::CoachVerdictAtMax;
     case Verdict::HeldAtMin: return Msg::CoachVerdictAtMin;
+    case Verdict::LimitsUpsideDown: return Msg::CoachVerdictUpsideDown;
     case Verdict::Healthy: break;
   }
   return Msg::CoachVerdictHealthy;

@@ -47,6 +47,7 @@ void DriveFigures::count(Tally& t, double dt, int position, int rich) {
   f.maxPosition = t.seen ? std::max(f.maxPosition, position) : position;
   t.seen = true;
   f.seconds += dt;
+  ++f.frames;
   if (rich > 0) f.richSeconds += dt;
   if (rich < 0) f.leanSeconds += dt;
   t.positionSeconds[static_cast<std::size_t>(position)] += dt;
@@ -70,14 +71,17 @@ void DriveFigures::crossed(Tally& t) {
 void DriveFigures::followSilence(double dt, int position, int region, bool crossing) {
   if (crossing) {
     current_ = {};
-    runMinPosition_ = runMaxPosition_ = position;
     runRegions_ = 0;
   }
+  if (crossing || region != lastRegion_) visitMinPosition_ = 255, visitMaxPosition_ = -1;
   current_.seconds += dt;
-  runMinPosition_ = std::min(runMinPosition_, position);
-  runMaxPosition_ = std::max(runMaxPosition_, position);
+  const auto r = static_cast<std::size_t>(region);
+  if (position > limits_.min[r] + 1 && position < limits_.max[r] - 1) {
+    visitMinPosition_ = std::min(visitMinPosition_, position);
+    visitMaxPosition_ = std::max(visitMaxPosition_, position);
+    current_.positionSpan = std::max(current_.positionSpan, visitMaxPosition_ - visitMinPosition_);
+  }
   runRegions_ |= 1 << region;
-  current_.positionSpan = runMaxPosition_ - runMinPosition_;
   current_.regions = std::popcount(static_cast<unsigned>(runRegions_));
   if (current_.seconds > longest_.seconds) longest_ = current_;
 }

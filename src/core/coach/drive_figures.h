@@ -24,6 +24,7 @@ CoachLimits coachLimitsOf(std::span<const std::uint8_t, BlockLength> image);
 
 struct RegionFigures {
   double seconds = 0;
+  int frames = 0;
   int visits = 0;
   double richSeconds = 0, leanSeconds = 0;
   int crossings = 0;
@@ -38,8 +39,10 @@ struct RegionFigures {
 // The drive's longest stretch without a crossing of the threshold, anywhere.
 struct SilentStretch {
   double seconds = 0;
-  int positionSpan = 0;  // how far the stepper moved meanwhile
-  int regions = 0;       // how many regions it went through
+  // How far the stepper moved meanwhile, within one visit of a region and away from its
+  // limits: a stepper held at a limit does not move, and a change of region is not the probe.
+  int positionSpan = 0;
+  int regions = 0;  // how many regions it went through
 };
 
 class DriveFigures {
@@ -74,7 +77,7 @@ class DriveFigures {
   std::int64_t lastMs_ = -1;
   int lastRegion_ = -1, lastSide_ = 0;  // side: +1 above the threshold, -1 below, 0 unknown
   SilentStretch current_, longest_;
-  int runMinPosition_ = 255, runMaxPosition_ = 0, runRegions_ = 0;
+  int visitMinPosition_ = 255, visitMaxPosition_ = -1, runRegions_ = 0;  // this visit's, away from its limits
 };
 
 }  // namespace dravo

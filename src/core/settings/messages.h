@@ -336,11 +336,13 @@ enum class Msg {
   CoachHeldAtMin,    // %1 region, %2 share at MIN, %3 MIN, %4 share rich
   CoachTooLittle,    // %1 region, %2 seconds driven, %3 seconds needed
   CoachProbeSilent,  // %1 seconds, %2 steps moved, %3 regions
+  CoachUpsideDown,   // %1 region, %2 MIN, %3 MAX
   CoachColumns,
   CoachVerdictTooLittle,
   CoachVerdictHealthy,
   CoachVerdictAtMax,
   CoachVerdictAtMin,
+  CoachVerdictUpsideDown,
   CoachSuggestionLine,     // %1 name, %2 caption, %3 from, %4 to, %5 why
   CliCannotReadRecording,  // %1 file, %2 why
   CliNotARecording,        // %1 file

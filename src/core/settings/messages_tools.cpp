@@ -217,6 +217,10 @@ const MessageEntry kMessages[] = {
                        "Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 "
                        "v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. "
                        "Žádný registr se nenavrhuje.")},
+    {Msg::CoachUpsideDown,
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic "
+                       "nenavrhuje; opravte nejprve meze.")},
     {Msg::CoachColumns,
      QT_TRANSLATE_NOOP("Msg",
                        "oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|"
@@ -225,6 +229,7 @@ const MessageEntry kMessages[] = {
     {Msg::CoachVerdictHealthy, QT_TRANSLATE_NOOP("Msg", "v pořádku")},
     {Msg::CoachVerdictAtMax, QT_TRANSLATE_NOOP("Msg", "drží na MAX")},
     {Msg::CoachVerdictAtMin, QT_TRANSLATE_NOOP("Msg", "drží na MIN")},
+    {Msg::CoachVerdictUpsideDown, QT_TRANSLATE_NOOP("Msg", "meze obráceně")},
     {Msg::CoachSuggestionLine, QT_TRANSLATE_NOOP("Msg", "Návrh: %1 (%2) %3 → %4. %5")},
     {Msg::CliCannotReadRecording, QT_TRANSLATE_NOOP("Msg", "%1: záznam nelze přečíst (%2)")},
     {Msg::CliNotARecording,
