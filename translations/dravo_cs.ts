@@ -1459,6 +1459,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>meze obráceně</source>
         <translation>meze obráceně</translation>
     </message>
+    <message>
+        <source>Vozidlo %1 se do historie neuložilo: databáze neodpověděla včas. Zadejte ho prosím při příštím spuštění znovu.</source>
+        <translation>Vozidlo %1 se do historie neuložilo: databáze neodpověděla včas. Zadejte ho prosím při příštím spuštění znovu.</translation>
+    </message>
+    <message>
+        <source>řádek je delší než %1 znaků</source>
+        <translation>řádek je delší než %1 znaků</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1462,6 +1462,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>meze obráceně</source>
         <translation>limits upside down</translation>
     </message>
+    <message>
+        <source>Vozidlo %1 se do historie neuložilo: databáze neodpověděla včas. Zadejte ho prosím při příštím spuštění znovu.</source>
+        <translation>Vehicle %1 was not saved in the history: the database did not answer in time. Please enter it again at the next start.</translation>
+    </message>
+    <message>
+        <source>řádek je delší než %1 znaků</source>
+        <translation>a line is longer than %1 characters</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

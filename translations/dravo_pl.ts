@@ -1462,6 +1462,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>meze obráceně</source>
         <translation>granice odwrócone</translation>
     </message>
+    <message>
+        <source>Vozidlo %1 se do historie neuložilo: databáze neodpověděla včas. Zadejte ho prosím při příštím spuštění znovu.</source>
+        <translation>Pojazd %1 nie został zapisany w historii: baza danych nie odpowiedziała na czas. Wprowadź go ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>řádek je delší než %1 znaků</source>
+        <translation>wiersz jest dłuższy niż %1 znaków</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -16,7 +16,7 @@ struct HistoryReader::Shared {
   Shared(DatabaseLocation where, QObject& answersTo) : where(std::move(where)), answersTo(&answersTo) {}
   const DatabaseLocation where;
   std::mutex mutex;
-  std::condition_variable wake;
+  std::condition_variable wake, idle;
   std::deque<Question> questions;
   QObject* answersTo;  // null once the reader is gone
   std::optional<Clock::time_point> workingSince;
@@ -42,6 +42,12 @@ void HistoryReader::put(Question question) {
     shared_->questions.push_back(std::move(question));
   }
   shared_->wake.notify_all();
+}
+
+bool HistoryReader::idleWithin(std::chrono::milliseconds wait) {
+  std::unique_lock lock(shared_->mutex);
+  return shared_->idle.wait_for(lock, wait,
+                                [&] { return shared_->questions.empty() && !shared_->workingSince; });
 }
 
 std::chrono::milliseconds HistoryReader::stalledFor() const {
@@ -80,6 +86,7 @@ void HistoryReader::run(const std::shared_ptr<Shared>& shared) {
     shared->workingSince.reset();
     if (shared->answersTo)  // under the lock: the reader cannot go meanwhile
       QMetaObject::invokeMethod(shared->answersTo, std::move(answer), Qt::QueuedConnection);
+    shared->idle.notify_all();
   }
   lock.unlock();
   store.reset();

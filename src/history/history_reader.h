@@ -40,6 +40,7 @@ class HistoryReader {
       return std::function<void()>([answer, found = work(reach)]() mutable { answer(std::move(found)); });
     });
   }
+  bool idleWithin(std::chrono::milliseconds wait);  // every question answered (not yet delivered)
   // How long the question being worked on has waited for the database (zero: none).
   std::chrono::milliseconds stalledFor() const;
 

@@ -31,7 +31,7 @@ void WriterQueue::put(Job job) {
     std::lock_guard lock(mutex_);
     if (job.kind == Job::Kind::Start) sessionUid_ = job.sessionUid;
     job.sessionUid = sessionUid_;
-    if (outbox_) outbox_->add(job);
+    if (outbox_ && !outbox_->add(job)) outboxFailed_ = true;  // a full disk: what waits is not kept
     jobs_.push_back(std::move(job));
   }
   wake_.notify_all();

@@ -49,7 +49,7 @@ class WriterQueue {
   std::chrono::milliseconds stalledFor() const;  // how long the write being made has waited
   bool keepsWhatWaits() const {
     std::lock_guard lock(mutex_);
-    return outbox_ && outbox_->open();
+    return outbox_ && outbox_->open() && !outboxFailed_;
   }
 
  private:
@@ -68,7 +68,7 @@ class WriterQueue {
   std::deque<Job> jobs_;
   std::shared_ptr<HistoryOutbox> outbox_;  // appended by the callers, under the mutex; closed at stop()
   std::string sessionUid_;                 // the session started last
-  bool down_ = false, toldDown_ = false, stopping_ = false, busy_ = false;
+  bool down_ = false, toldDown_ = false, stopping_ = false, busy_ = false, outboxFailed_ = false;
   std::chrono::steady_clock::time_point busySince_;
   // The writer's thread only.
   std::unique_ptr<HistoryStore> store_;

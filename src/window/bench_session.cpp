@@ -74,6 +74,15 @@ void BenchSession::back() {
   p_.notices.show(text(Msg::HistoryBack), 10000);
 }
 
+void tellAtClosing(Prompter& prompter, const QString& told, bool lost) {
+  if (TerminationWatch::closingOnRequest())
+    std::fprintf(stderr, "dravo: %s\n", qPrintable(told));
+  else if (lost)
+    prompter.error(told);
+  else
+    prompter.message(text(Msg::Caution), told);
+}
+
 void BenchSession::close() {
   if (!writer_) return;
   writer_->endSession(now());

@@ -15,6 +15,10 @@
 
 namespace dravo {
 
+// What closing has to tell: in a box, or on standard error when a signal closes the program
+// and nobody may be there to click.
+void tellAtClosing(Prompter& prompter, const QString& told, bool lost);
+
 class BenchSession : public QObject {
  public:
   struct Parts {

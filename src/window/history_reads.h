@@ -24,6 +24,8 @@ class HistoryReads : public QObject {
       : options_(options), notices_(notices), session_(session) {}
   void open(const DatabaseLocation& where);
   void close() { stallWatch_.stop(); }
+  // Waits until every question asked is answered (the answers still to be delivered), or WAIT.
+  bool settle(std::chrono::milliseconds wait) { return !reader_ || reader_->idleWithin(wait); }
   HistoryReader* reader() const { return reader_.get(); }  // null without a history
 
   using Events = std::optional<std::vector<HistoryEvent>>;  // none: the history could not be read

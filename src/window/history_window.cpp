@@ -65,8 +65,7 @@ QLayout* HistoryWindow::buttonRow() {
   note_->setObjectName(QStringLiteral("NoteText"));
   row->addWidget(note_, 1);
   addNote_ = button(Msg::HistoryAddNote, "NoteButton", &HistoryWindow::NoteClick);
-  note_->setEnabled(bool(actions_.addNote));
-  addNote_->setEnabled(bool(actions_.addNote));
+  allowNotes(bool(actions_.addNote));
   button(Msg::DialogClose, "HistoryClose", &QDialog::close);
   return row;
 }
@@ -120,6 +119,11 @@ void HistoryWindow::fillCounters() {
   counters_->resizeColumnsToContents();
 }
 
+void HistoryWindow::allowNotes(bool allowed) {
+  note_->setEnabled(allowed);
+  addNote_->setEnabled(allowed);
+}
+
 const HistoryEvent* HistoryWindow::chosenEvent() const {
   const QTreeWidgetItem* item = timeline_->currentItem();
   if (!item || timeline_->selectedItems().isEmpty() || !loaded_) return nullptr;
@@ -149,7 +153,7 @@ void HistoryWindow::OpenClick() {
 void HistoryWindow::NoteClick() {
   const QString note = note_->text().trimmed();
   if (note.isEmpty() || !actions_.addNote) return;
-  actions_.addNote(note.toStdString());
+  if (!actions_.addNote(note.toStdString())) return allowNotes(false);
   HistoryEvent e;
   e.kind = EventKind::Note;
   e.time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();

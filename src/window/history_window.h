@@ -23,13 +23,15 @@ class HistoryWindow : public QDialog {
     std::function<void(const RegisterImage&, const QString& when)> restore;
     std::function<void(const QString& path)> openReport;
     std::function<void(const QString& path)> play;
-    std::function<void(const std::string& note)> addNote;  // null: not the vehicle at the bench
+    // Files a note under the vehicle at the bench; false: this window's vehicle is not there.
+    std::function<bool(const std::string& note)> addNote;
   };
   // Shown at once, "načítá se…" until the events come.
   HistoryWindow(const Vehicle& vehicle, const RegisterNames& names, Actions actions, QWidget* parent);
   const Vehicle& vehicle() const { return vehicle_; }
   void showEvents(std::vector<HistoryEvent> events);
   bool loaded() const { return loaded_; }
+  void allowNotes(bool allowed);  // the vehicle at the bench is this window's, or is no longer
 
  private:
   QLayout* buttonRow();

@@ -194,26 +194,34 @@ void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
   v.year = year.isEmpty() ? 0 : static_cast<int>(*y);
   if (editing_) v.id = editing_->id, v.plate = editing_->plate;
   auto kept = std::make_shared<Vehicle>(v);
+  const std::uint64_t asked = formTurn_;
   write(
       [kept, isNew = !editing_](HistoryStore& store) -> std::string {
-        if (!isNew)
-          return store.updateVehicle(*kept) ? "" : message(Msg::HistoryNotWritten, {store.lastError()});
+        // The database's failure names the vehicle it kept from being saved.
+        const auto failed = [&] {
+          return store.inputRefused()
+                     ? store.lastError()
+                     : kept->plate + ": " + message(Msg::HistoryNotWritten, {store.lastError()});
+        };
+        if (!isNew) return store.updateVehicle(*kept) ? "" : failed();
         const auto id = store.addVehicle(*kept);
-        if (!id) return store.lastError();
+        if (!id) return failed();
         kept->id = *id;
         return {};
       },
-      [this, kept, then = std::move(then)] {
-        kept->plate = q(kept->plate).trimmed().toStdString();
-        editing_ = *kept;
+      [this, kept, asked, then = std::move(then)] {
         reload();
+        if (asked != formTurn_) return;       // the form shows another vehicle since: it stays
+        kept->plate = plateKey(kept->plate);  // as the history keeps it
+        editing_ = *kept;
         if (then) then(*kept);
       });
 }
 
 void VehicleDialog::VehicleChooseClick() {
   if (!editing_ && fields_[0]->text().trimmed().isEmpty()) return;
-  auto chosen = [this](const Vehicle& v) {
+  auto chosen = [this, turn = actions_.turn()](const Vehicle& v) {
+    if (actions_.turn() != turn) return;  // another vehicle came to the bench meanwhile
     actions_.choose(v);
     close();
   };
@@ -248,6 +256,7 @@ Vehicle VehicleDialog::fromForm() const {
 }
 
 void VehicleDialog::toForm(const Vehicle& v) {
+  ++formTurn_;
   editing_ = v;
   const std::string year = v.year ? std::to_string(v.year) : "";
   const std::string* values[9] = {&v.plate, &v.vin,      &v.make,  &v.model, &v.engine,

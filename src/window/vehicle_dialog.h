@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,11 +29,15 @@ class VehicleDialog : public QDialog {
     std::function<void(const Vehicle&)> choose;
     std::function<void(const Vehicle&)> openHistory;
     std::function<void()> openWorkshop;
+    // Changes whenever the vehicle at the bench does: a choice made before has no say after.
+    std::function<std::uint64_t()> turn = [] { return std::uint64_t{0}; };
   };
   VehicleDialog(Actions actions, Prompter& prompter, QWidget* parent);
   void reload();                                           // the vehicles read again
   void offerOnly(const std::vector<Vehicle>& candidates);  // empty: all again
   bool waiting() const { return asked_ > 0; }              // a question to the history is out
+  bool writing() const { return writes_ > 0; }
+  std::string plateInForm() const { return fields_[0]->text().trimmed().toStdString(); }
 
  private:
   void addButtons(QLayout& layout);
@@ -57,6 +62,7 @@ class VehicleDialog : public QDialog {
   QLabel* state_ = nullptr;  // VehicleDialogState: "načítá se…", or why the history is not there
   std::vector<QPushButton*> writing_;  // those that write: not twice at once
   int asked_ = 0, writes_ = 0;
+  std::uint64_t formTurn_ = 0;          // a save's answer has its say only while the form shows its vehicle
   std::array<QLineEdit*, 9> fields_{};  // plate, VIN, make, model, engine, year, customer, phone, note
   std::vector<Vehicle> all_, shown_;
   std::vector<std::int64_t> only_;  // the vehicles offered; empty: all

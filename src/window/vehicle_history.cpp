@@ -1,5 +1,6 @@
 #include "window/vehicle_history.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
@@ -50,7 +51,15 @@ void VehicleHistory::open() {
   reads_.open(*where_);
 }
 
+// A vehicle the dialog still saves is waited for a moment; one the database has not taken is
+// said: unlike the session's records, it is kept nowhere else.
 void VehicleHistory::close() {
+  if (vehicleDialog_ && vehicleDialog_->writing()) {
+    reads_.settle(std::chrono::seconds(3));
+    QCoreApplication::sendPostedEvents(&reads_);  // its answer, if it came
+    if (vehicleDialog_ && vehicleDialog_->writing())
+      tellAtClosing(p_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
+  }
   reads_.close();
   session_.close();
 }
@@ -80,11 +89,19 @@ void VehicleHistory::blockRead(const UnitBlockRead& read) {
 }
 
 void VehicleHistory::leaveVehicle() {
-  ++vehicleTurn_;
   session_.beginAnew();
   vehicle_.reset();
   sessionChange_ = {};
+  vehicleChanged();
+  if (vehicleDialog_ && vehicleDialog_->isVisible())
+    vehicleDialog_->offerOnly({});  // an offer was the unit's that left
+}
+
+// What was asked or opened for the vehicle before has no say over the one now at the bench.
+void VehicleHistory::vehicleChanged() {
+  ++vehicleTurn_;
   showVehicle(p_.status, vehicle_);
+  if (historyWindow_) historyWindow_->allowNotes(vehicle_ && vehicle_->id == historyWindow_->vehicle().id);
 }
 
 void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
@@ -144,10 +161,9 @@ void VehicleHistory::record(EventKind kind, const std::string& detail) {
 }
 
 void VehicleHistory::choose(const Vehicle& vehicle) {
-  ++vehicleTurn_;
   vehicle_ = vehicle;
   session_.fileUnder(vehicle.id);
-  showVehicle(p_.status, vehicle_);
+  vehicleChanged();
   p_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
@@ -160,7 +176,8 @@ void VehicleHistory::VehicleClick() {
                                      auto* workshop = new WorkshopDialog(p_.options, p_.prompter, &p_.window);
                                      workshop->setAttribute(Qt::WA_DeleteOnClose);
                                      workshop->show();
-                                   }};
+                                   },
+                                   [this] { return vehicleTurn_; }};
     vehicleDialog_ = new VehicleDialog(std::move(actions), p_.prompter, &p_.window);
   }
   vehicleDialog_->offerOnly({});
@@ -189,12 +206,15 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
         p_.notices.show(text(Msg::HistoryRestored, {when.toStdString()}), 10000);
       },
       [this](const QString& path) { p_.options.showDocument(path); }, p_.playRecording,
-      atBench ? std::function<void(const std::string&)>(
-                    [this](const std::string& note) { record(EventKind::Note, note); })
-              : nullptr};
+      [this, id = vehicle.id](const std::string& note) {  // judged when written: the vehicle may have left
+        if (!vehicle_ || vehicle_->id != id) return false;
+        record(EventKind::Note, note);
+        return true;
+      }};
   if (historyWindow_) historyWindow_->close();
   historyWindow_ = new HistoryWindow(vehicle, p_.settings.RegisterNames, std::move(actions), &p_.window);
   historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
+  historyWindow_->allowNotes(atBench);
   historyWindow_->show();
   reads_.eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;

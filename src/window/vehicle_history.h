@@ -70,6 +70,7 @@ class VehicleHistory : public QObject {
  private:
   void write(HistoryEvent event);
   void leaveVehicle();
+  void vehicleChanged();
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
   void matchBlock(std::span<const std::uint8_t, BlockLength> block,

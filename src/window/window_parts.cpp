@@ -65,6 +65,7 @@ void WindowParts::connectParts(QStatusBar& bar) {
       return picked(std::nullopt);
     }
     auto pick = [this, vehicle = *vehicle, picked = std::move(picked)](HistoryReads::Events events) {
+      if (!changes.compareDialog() || !changes.compareDialog()->isVisible()) return picked(std::nullopt);
       if (!events) prompter.error(text(Msg::HistoryOff));
       picked(events ? pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames)
                     : std::nullopt);

@@ -23,7 +23,7 @@ TEST_F(Simulate, AVehicleChosenOnceIsKnownByItsUnitNextTime) {
   dialog->findChild<QPushButton*>("VehicleNew")->click();
   dialog->findChild<QLineEdit*>("VehiclePlate")->setText("3EF 4567");
   dialog->findChild<QPushButton*>("VehicleChoose")->click();  // kept first, then chosen
-  EXPECT_TRUE(waitUntil([&] { return vehicle->text() == QStringLiteral("3EF 4567"); }));
+  EXPECT_TRUE(waitUntil([&] { return vehicle->text() == QStringLiteral("3EF4567"); }));
 
   reopenWindow();  // the next morning: the same unit behind the port
   ASSERT_TRUE(waitUntil([&] { return c<QLabel>("VehicleStatus")->text() == QStringLiteral("3EF4567"); }));

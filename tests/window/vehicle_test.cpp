@@ -102,7 +102,7 @@ TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
   child<QLineEdit>(dialog, "VehicleCustomer")->setText(QStringLiteral("Eva Malá"));  // keys: ASCII only
   typeInto(child<QLineEdit>(dialog, "VehicleYear"), QStringLiteral("2011"));
   child<QPushButton>(dialog, "VehicleChoose")->click();
-  EXPECT_TRUE(shownSoon(QStringLiteral("2CD 0001 – Eva Malá"))) << vehicleShown().toStdString();
+  EXPECT_TRUE(shownSoon(QStringLiteral("2CD0001 – Eva Malá"))) << vehicleShown().toStdString();
   const auto car = history().vehicle("2CD 0001");
   ASSERT_TRUE(car);
   EXPECT_EQ(car->year, 2011);

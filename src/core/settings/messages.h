@@ -281,6 +281,7 @@ enum class Msg {
   HistoryRecordSetAside,  // %1 why, %2 the file it is kept in
   HistoryLoading,
   HistoryNotAnswering,  // %1 seconds
+  VehicleNotSaved,      // %1 plate
   HistoryTitle,
   HistoryColumns,
   HistoryCounters,
@@ -337,6 +338,7 @@ enum class Msg {
   CoachTooLittle,    // %1 region, %2 seconds driven, %3 seconds needed
   CoachProbeSilent,  // %1 seconds, %2 steps moved, %3 regions
   CoachUpsideDown,   // %1 region, %2 MIN, %3 MAX
+  LogLineTooLong,    // %1 characters
   CoachColumns,
   CoachVerdictTooLittle,
   CoachVerdictHealthy,

@@ -140,6 +140,10 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "Databáze historie neodpovídá už %1 s. Práce s ŘJ jde dál bez ní; co čeká, se "
                        "zapíše, až odpoví.")},
+    {Msg::VehicleNotSaved,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Vozidlo %1 se do historie neuložilo: databáze neodpověděla včas. Zadejte ho prosím "
+                       "při příštím spuštění znovu.")},
     {Msg::HistoryTitle, QT_TRANSLATE_NOOP("Msg", "Historie vozidla %1")},
     {Msg::HistoryColumns, QT_TRANSLATE_NOOP("Msg", "Čas|Událost|Podrobnosti")},
     {Msg::HistoryCounters, QT_TRANSLATE_NOOP("Msg", "Čítače chyb (bohatá / chudá) při návštěvách")},
@@ -221,6 +225,7 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic "
                        "nenavrhuje; opravte nejprve meze.")},
+    {Msg::LogLineTooLong, QT_TRANSLATE_NOOP("Msg", "řádek je delší než %1 znaků")},
     {Msg::CoachColumns,
      QT_TRANSLATE_NOOP("Msg",
                        "oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|"
