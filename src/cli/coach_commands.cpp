@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <optional>
 
 #include "cli/cli_files.h"
 #include "cli/commands.h"
@@ -44,33 +45,56 @@ void printReport(const CoachReport& r) {
   for (const CoachSuggestion& s : r.suggestions) std::printf("%s\n", coachSuggestionText(s).c_str());
 }
 
-// The recording's rows, or nothing (told) when the file is not a recording of a drive.
-std::optional<DatalogRead> readRecording(const std::string& path) {
+// Lines of IN to TAKE, one at a time, until it says stop; read in pieces, so that neither a
+// long recording nor a line without end is held whole.
+void eachLine(std::istream& in, DatalogReader& reader, const std::function<void(const DatalogRow&)>& row) {
+  std::string line;
+  std::optional<DatalogRow> taken;
+  for (int c; (c = in.get()) != EOF;) {
+    if (c != '\n') {
+      if (line.size() == DatalogReader::LongestLine) return reader.tooLong();
+      line.push_back(static_cast<char>(c));
+      continue;
+    }
+    const bool good = reader.take(line, taken);
+    if (taken) row(*taken);
+    if (!good) return;
+    line.clear();
+  }
+  if (!line.empty() && reader.take(line, taken) && taken) row(*taken);
+}
+
+// The recording's rows into DRIVE as they are read; false (told) when the file is not a
+// recording of a drive. Only a regular file is read: a pipe or a device may never end.
+bool readRecording(const std::string& path, DriveCoach& drive) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return fail(BadUsage,
+                message(Msg::CliCannotReadRecording,
+                        {path, ec ? systemErrorText(ec.value()) : message(Msg::FileNotRegular, {path})})),
+           false;
   std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return fail(BadUsage, message(Msg::CliCannotReadRecording, {path, systemErrorText(errno)})), std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  DatalogRead log = readDatalog(text.str());
+  if (!in) return fail(BadUsage, message(Msg::CliCannotReadRecording, {path, systemErrorText(errno)})), false;
+  DatalogReader reader;
+  std::size_t rows = 0;
+  eachLine(in, reader, [&](const DatalogRow& row) { drive.addRecorded(reader.read().images, row), ++rows; });
+  const DatalogRead& log = reader.read();
   // Damaged before anything could be judged: where, not "not a recording".
-  if (log.badLine > 0 && (log.rows.empty() || log.images.empty()))
+  if (log.badLine > 0 && (rows == 0 || log.images.empty()))
     return fail(BadUsage,
                 message(Msg::CliRecordingDamaged, {path, std::to_string(log.badLine), log.problem})),
-           std::nullopt;
-  if (log.rows.empty() || log.images.empty())
-    return fail(BadUsage, message(Msg::CliNotARecording, {path})), std::nullopt;
+           false;
+  if (rows == 0 || log.images.empty()) return fail(BadUsage, message(Msg::CliNotARecording, {path})), false;
   if (log.badLine > 0)
     fail(Done, message(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
-  return log;
+  return true;
 }
 }  // namespace
 
 int coach(const Options& options) {
-  const std::optional<DatalogRead> log = readRecording(options.files[0]);
-  if (!log) return BadUsage;
   // Each row by the image it was recorded with; the last drive long enough to be judged.
   DriveCoach drive;
-  for (const DatalogRow& row : log->rows) drive.addRecorded(log->images, row);
+  if (!readRecording(options.files[0], drive)) return BadUsage;
   const Settings settings = loadSettings(std::filesystem::current_path().string()).settings;
   CoachReport report =
       drive.lastJudged(settings.RegisterNames).value_or(drive.report(settings.RegisterNames));

@@ -1,5 +1,7 @@
 // dravo-cli coach: a recorded drive judged from its file; what is not a recording, or is
 // damaged before anything could be judged, is refused with exit 2.
+#include <sys/stat.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +50,16 @@ TEST_F(Cli, CoachJudgesARecordingAndRefusesWhatIsNotOne) {
   const Result damaged = run({"coach", "damaged.csv"});
   EXPECT_EQ(damaged.code, 2);
   EXPECT_NE(damaged.err.find("poškozený na řádku 3"), std::string::npos) << damaged.err;
+  // A line without end is damaged where it begins, not read whole; a pipe is not read at all.
+  std::ofstream(dir / "endless.csv", std::ios::binary)
+      << datalogHeaderText({"0.1", "/dev/ttyUSB0", image}) << std::string(1 << 20, '7');
+  const Result endless = run({"coach", "endless.csv"});
+  EXPECT_EQ(endless.code, 2);
+  EXPECT_NE(endless.err.find("řádku 3"), std::string::npos) << endless.err;
+  ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+  const Result pipe = run({"coach", "pipe.csv"});  // would wait for a writer for ever
+  EXPECT_EQ(pipe.code, 2);
+  EXPECT_NE(pipe.err.find("není obyčejný soubor"), std::string::npos) << pipe.err;
 }
 
 }  // namespace

@@ -171,36 +171,54 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
 }
 }  // namespace
 
-DatalogRead readDatalog(std::string_view text) {
-  DatalogRead out;
-  std::size_t columns = 0;  // 0 until the column line
-  std::int64_t previous = 0;
-  int lineNumber = 0, image = -1;
-  for (std::string_view line : split(text, '\n')) {
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string problem;
-    if (line.empty()) continue;
-    if (line == "# image" || line.rfind("# image ", 0) == 0) {
-      problem = parseImageLine(line, previous, out, image);
-    } else if (line.front() == '#') {
-      problem = parseComment(line, lineNumber == 1, out);
-      if (lineNumber == 1 && !out.images.empty()) image = 0;
-    } else if (columns == 0) {
-      columns = line == DatalogColumns ? 10 : line == DatalogColumnsWithoutShown ? 9 : 0;
-      if (columns == 0) problem = message(Msg::LogNoColumns);
-    } else {
-      DatalogRow row;
-      problem = parseRow(line, previous, columns, row);
-      row.image = image;
-      if (problem.empty()) previous = row.ms, out.rows.push_back(std::move(row));
-    }
-    if (!problem.empty()) {
-      out.badLine = lineNumber;
-      out.problem = problem;
-      return out;
-    }
+bool DatalogReader::take(std::string_view line, std::optional<DatalogRow>& row) {
+  row.reset();
+  ++lineNumber_;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (line.empty()) return true;
+  if (line == "# image" || line.rfind("# image ", 0) == 0)
+    return bad(parseImageLine(line, previous_, out_, image_));
+  if (line.front() == '#') {
+    const std::string problem = parseComment(line, lineNumber_ == 1, out_);
+    if (lineNumber_ == 1 && !out_.images.empty()) image_ = 0;
+    return bad(problem);
   }
+  if (columns_ == 0) {
+    columns_ = line == DatalogColumns ? 10 : line == DatalogColumnsWithoutShown ? 9 : 0;
+    return bad(columns_ == 0 ? message(Msg::LogNoColumns) : std::string());
+  }
+  DatalogRow taken;
+  const std::string problem = parseRow(line, previous_, columns_, taken);
+  if (!problem.empty()) return bad(problem);
+  taken.image = image_;
+  previous_ = taken.ms;
+  row = std::move(taken);
+  return true;
+}
+
+void DatalogReader::tooLong() {
+  ++lineNumber_;
+  bad(message(Msg::LogLineTooLong, {std::to_string(LongestLine)}));
+}
+
+bool DatalogReader::bad(std::string problem) {
+  if (problem.empty()) return true;
+  out_.badLine = lineNumber_;
+  out_.problem = std::move(problem);
+  return false;
+}
+
+DatalogRead readDatalog(std::string_view text) {
+  DatalogReader reader;
+  std::vector<DatalogRow> rows;
+  std::optional<DatalogRow> row;
+  for (std::string_view line : split(text, '\n')) {
+    const bool good = reader.take(line, row);
+    if (row) rows.push_back(std::move(*row));
+    if (!good) break;
+  }
+  DatalogRead out = reader.read();
+  out.rows = std::move(rows);
   return out;
 }
 

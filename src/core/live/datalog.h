@@ -75,6 +75,24 @@ struct DatalogRead {
 };
 DatalogRead readDatalog(std::string_view text);
 
+// A recording read line by line, so that one of any length is judged in constant memory: each
+// row goes to the caller as it is read, the rest is kept as readDatalog keeps it (no rows).
+class DatalogReader {
+ public:
+  static constexpr std::size_t LongestLine = 4096;  // a recording's lines are far shorter
+  // False at the first bad line (read() says which and why); ROW holds the line's row, if any.
+  bool take(std::string_view line, std::optional<DatalogRow>& row);
+  void tooLong();  // the next line is longer than LongestLine: it is the first bad one
+  const DatalogRead& read() const { return out_; }
+
+ private:
+  bool bad(std::string problem);
+  DatalogRead out_;
+  std::size_t columns_ = 0;  // 0 until the column line
+  std::int64_t previous_ = 0;
+  int lineNumber_ = 0, image_ = -1;
+};
+
 // Keeps lines and hands them to the sink at least once a second. A sink that fails (disk
 // full, folder gone) stops the writer; what it took before stays written.
 class DatalogWriter {
