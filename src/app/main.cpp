@@ -107,6 +107,19 @@ void enterUserFolder(dravo::WindowOptions& options) {
     options.startNotice = dravo::message(dravo::Msg::UserFolderMade, {folder.path.string()});
 }
 
+// The window until it closes; its parts (and their threads) are gone when this returns.
+int runWindow(const dravo::WindowOptions& options, const Options& given, dravo::sim::PtyServer* unit) {
+  dravo::QtSerialLine port;
+  dravo::QtPrompter prompter;
+  dravo::Form2 window(options, port, prompter);
+  prompter.setOwner(&window);
+  window.show();
+  if (unit) unit->start();  // the requests sent meanwhile wait in the pseudo-terminal
+  if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
+  if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,18 +143,7 @@ int main(int argc, char** argv) {
   dravo::TerminationWatch::installSignalHandlers();
   dravo::TerminationWatch termination(&app);
 
-  int rc = 0;
-  {
-    dravo::QtSerialLine port;
-    dravo::QtPrompter prompter;
-    dravo::Form2 window(options, port, prompter);
-    prompter.setOwner(&window);
-    window.show();
-    if (unit) unit->start();  // the requests sent meanwhile wait in the pseudo-terminal
-    if (given.chart || !given.play.isEmpty()) window.parts().chart.ChartClick();
-    if (!given.play.isEmpty()) window.parts().playback.startPlayback(options.playFile);
-    rc = app.exec();
-  }
+  const int rc = runWindow(options, given, unit.get());
   if (unit) unit->stop();
   // A database that stopped answering holds a thread still: what it had to write is in the
   // outbox, and the program ends without waiting for it.
