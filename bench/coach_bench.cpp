@@ -81,7 +81,7 @@ void judgeRecording(std::int64_t frames) {
   const dravo::DatalogRead log = dravo::readDatalog(text);
   dravo::DriveFigures figures(dravo::coachLimitsOf(*log.header.image));
   for (const dravo::DatalogRow& r : log.rows)
-    figures.add(r.ms, r.lambda, r.position, r.region, r.emulationCode);
+    figures.add({r.ms, r.tps, r.lambda, r.position, r.region, r.emulationCode});
   const dravo::CoachReport report = dravo::coachReport(figures, {});
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();

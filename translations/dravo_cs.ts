@@ -1290,16 +1290,8 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <translation>%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; ŘJ ji nemohla ochudit.</translation>
     </message>
     <message>
-        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
-        <translation>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</translation>
-    </message>
-    <message>
         <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</translation>
-    </message>
-    <message>
-        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
-        <translation>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</translation>
     </message>
     <message>
         <source>málo dat</source>
@@ -1466,6 +1458,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
     <message>
         <source>řádek je delší než %1 znaků</source>
         <translation>řádek je delší než %1 znaků</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
+        <translation>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</translation>
+    </message>
+    <message>
+        <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</translation>
     </message>
 </context>
 <context>

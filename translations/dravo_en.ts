@@ -1293,16 +1293,8 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <translation>%1: the stepper stood at MIN (%3) %2 % of the time and the mixture was rich %4 % of the time; the unit could not lean it.</translation>
     </message>
     <message>
-        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
-        <translation>%1: driven for only %2 s; a conclusion needs at least %3 s.</translation>
-    </message>
-    <message>
         <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>The probe did not cross the threshold for %1 s although the stepper moved %2 in %3 regions: check the probe, its wiring and the probe type setting. No register is proposed.</translation>
-    </message>
-    <message>
-        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
-        <translation>region|s|visits|rich %|lean %|crossings/s|longest without crossing s|position min/med/max|at MAX %|at MIN %|verdict</translation>
     </message>
     <message>
         <source>málo dat</source>
@@ -1469,6 +1461,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
     <message>
         <source>řádek je delší než %1 znaků</source>
         <translation>a line is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
+        <translation>%1: clean driving here lasted only %2 s; a conclusion needs at least %3 s (without the warm-up, engine braking, the enrichment after opening the throttle and the emulation test).</translation>
+    </message>
+    <message>
+        <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>region|s|of which clean s|visits|rich %|lean %|crossings/s|longest without crossing s|position min/med/max|at MAX %|at MIN %|verdict</translation>
     </message>
 </context>
 <context>

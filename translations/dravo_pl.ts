@@ -1293,16 +1293,8 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <translation>%1: silnik krokowy stał %2 % czasu na MIN (%3), a mieszanka była %4 % czasu bogata; sterownik nie mógł jej zubożyć.</translation>
     </message>
     <message>
-        <source>%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.</source>
-        <translation>%1: jazda trwała tu tylko %2 s, do wniosku potrzeba co najmniej %3 s.</translation>
-    </message>
-    <message>
         <source>Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>Sonda przez %1 s nie przekroczyła progu, choć silnik krokowy przesunął się o %2 w %3 zakresach: sprawdź sondę, jej podłączenie i ustawienie typu sondy. Żaden rejestr nie jest proponowany.</translation>
-    </message>
-    <message>
-        <source>oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
-        <translation>zakres|s|wizyt|bogata %|uboga %|przejść/s|najdłużej bez przejścia s|pozycja min/med/max|na MAX %|na MIN %|wniosek</translation>
     </message>
     <message>
         <source>málo dat</source>
@@ -1469,6 +1461,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
     <message>
         <source>řádek je delší než %1 znaků</source>
         <translation>wiersz jest dłuższy niż %1 znaków</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
+        <translation>%1: czysta jazda trwała tu tylko %2 s, do wniosku potrzeba co najmniej %3 s (bez rozgrzewania, hamowania silnikiem, wzbogacenia po wciśnięciu gazu i testu emulacji).</translation>
+    </message>
+    <message>
+        <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
+        <translation>zakres|s|w tym czystych s|wizyt|bogata %|uboga %|przejść/s|najdłużej bez przejścia s|pozycja min/med/max|na MAX %|na MIN %|wniosek</translation>
     </message>
 </context>
 <context>

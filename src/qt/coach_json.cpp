@@ -13,6 +13,7 @@ double rounded(double value) { return std::round(value * 1000) / 1000; }
 QJsonObject regionJson(const RegionFigures& f, Verdict verdict) {
   return {
       {"seconds", rounded(f.seconds)},
+      {"cleanSeconds", rounded(f.cleanSeconds)},
       {"visits", f.visits},
       {"richShare", rounded(f.share(f.richSeconds))},
       {"leanShare", rounded(f.share(f.leanSeconds))},

@@ -15,6 +15,8 @@ struct Stretch {
   double seconds;
   std::function<int(int frame)> lambda, position;
   int frameMs = 10;
+  int throttle = 0;  // the TPS reading, as it grows with the throttle
+  int emulationCode = -1;
 };
 
 CoachLimits limits(bool richAbove = true) {
@@ -35,7 +37,7 @@ CoachReport judge(const CoachLimits& l, const std::vector<Stretch>& drive) {
   std::int64_t ms = 0;
   for (const Stretch& s : drive)
     for (int frame = 0; frame < s.seconds * 1000 / s.frameMs; ++frame, ms += s.frameMs)
-      figures.add(ms, s.lambda(frame), s.position(frame), s.region, -1);
+      figures.add({ms, s.throttle, s.lambda(frame), s.position(frame), s.region, s.emulationCode});
   return coachReport(figures, RegisterNames{});
 }
 
@@ -45,6 +47,12 @@ std::function<int(int)> fixed(int value) {
   return [value](int) { return value; };
 }
 int hunting(int frame) { return 80 + (frame / 20) % 20; }  // inside 60..120
+
+std::vector<Stretch> repeated(int times, const std::vector<Stretch>& cycle) {
+  std::vector<Stretch> drive;
+  for (int i = 0; i < times; ++i) drive.insert(drive.end(), cycle.begin(), cycle.end());
+  return drive;
+}
 
 struct RuleCase {
   const char* what;
@@ -120,6 +128,29 @@ std::vector<RuleCase> ruleCases() {
        {{LoadRegion::Idle, 30, fixed(10), fixed(255)}},
        {},
        Verdict::HeldAtMax},
+      // The frames left out: each drive would propose a change if they counted.
+      {"engine braking: every lift-off's idle is the fuel cut, with the stepper run to MAX",
+       limits(),
+       repeated(6, {{LoadRegion::SmallLoad, 20, switching, hunting, 10, 100},
+                    {LoadRegion::Idle, 6, fixed(10), fixed(120)}}),
+       {},
+       Verdict::TooLittleData},
+      {"the enrichment after each fast opening: rich at the small load's MIN",
+       limits(),
+       repeated(8, {{LoadRegion::Idle, 10, switching, hunting}, {LoadRegion::SmallLoad, 1.8, fixed(40), fixed(90), 10, 100}}),
+       {},
+       Verdict::Healthy},
+      {"a cold probe near the threshold for a minute, the stepper at MAX; then warm",
+       limits(),
+       {{LoadRegion::Idle, 60, [](int f) { return 22 + f % 2; }, [](int f) { return std::min(120, 80 + f / 10); }},
+        {LoadRegion::Idle, 20, switching, hunting}},
+       {},
+       Verdict::Healthy},
+      {"the emulation test's frames: the unit's own signal, lean at MAX",
+       limits(),
+       {{LoadRegion::Idle, 10, switching, hunting}, {LoadRegion::Idle, 30, fixed(10), fixed(120), 10, 0, 5}},
+       {},
+       Verdict::Healthy},
       {"eleven frames ten seconds apart: too few frames, however many seconds",
        limits(),
        {{LoadRegion::Idle, 110, fixed(10), fixed(120), 10000}},
@@ -142,8 +173,8 @@ TEST(Coach, FiguresOfARegion) {
   DriveFigures figures(limits());
   std::int64_t ms = 0;
   for (int frame = 0; frame < 1000; ++frame, ms += 10)
-    figures.add(ms, switching(frame), frame < 500 ? 70 : 110, LoadRegion::Idle, frame == 600 ? 7 : -1);
-  figures.add(ms + 10000, 40, 110, LoadRegion::Idle, -1);  // after a pause: half a second counted
+    figures.add({ms, 0, switching(frame), frame < 500 ? 70 : 110, LoadRegion::Idle, frame == 600 ? 7 : -1});
+  figures.add({ms + 10000, 0, 40, 110, LoadRegion::Idle});  // after a pause: half a second counted
   const RegionFigures idle = figures.region(LoadRegion::Idle);
   EXPECT_NEAR(idle.seconds, 10.5, 0.02);
   EXPECT_EQ(idle.visits, 1);
@@ -161,7 +192,7 @@ TEST(Coach, ASilentProbeIsSaid) {
   DriveFigures figures(limits());
   std::int64_t ms = 0;
   for (int frame = 0; frame < 3000; ++frame, ms += 10)
-    figures.add(ms, 10, 80 + frame / 100, frame < 1500 ? LoadRegion::Idle : LoadRegion::SmallLoad, -1);
+    figures.add({ms, 0, 10, 80 + frame / 100, frame < 1500 ? LoadRegion::Idle : LoadRegion::SmallLoad});
   const CoachReport r = coachReport(figures, RegisterNames{});
   EXPECT_TRUE(r.suggestions.empty());
   ASSERT_FALSE(r.findings.empty());
@@ -242,8 +273,8 @@ TEST(DriveCoach, ARecordingsRowsAreJudgedByTheImageTheyWereRecordedWith) {
 
 TEST(DriveCoach, EmulationCodesAreNamedAsAFinding) {
   DriveFigures figures(limits());
-  figures.add(0, 10, 80, LoadRegion::Idle, 10);
-  figures.add(10, 10, 80, LoadRegion::Idle, 5);
+  figures.add({0, 0, 10, 80, LoadRegion::Idle, 10});
+  figures.add({10, 0, 10, 80, LoadRegion::Idle, 5});
   CoachReport report = coachReport(figures, RegisterNames{});
   std::array<std::string, EmulationCodeCount> names;
   names[5] = "Emulace v pořádku", names[10] = "Sonda nereaguje";

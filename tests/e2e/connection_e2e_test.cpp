@@ -18,7 +18,7 @@ TEST_F(Simulate, APulledDeviceIsReconnectedAndTheEditsStay) {
   ASSERT_TRUE(framesFlow());
   unit.unplug();
   ASSERT_TRUE(statusSays("port ztracen"));
-  EXPECT_TRUE(prompter.errors.empty());  // no box to dismiss
+  EXPECT_TRUE(prompter.errors.empty()) << prompter.errors.front().toStdString();  // no box to dismiss
   EXPECT_EQ(prompter.beeps, 1);
   ASSERT_TRUE(unit.replug());
   ASSERT_TRUE(framesFlow());  // polling runs again

@@ -22,7 +22,8 @@ int stepFor(const RegionFigures& f, int window, double held) {
 
 Verdict verdictOf(const RegionFigures& f, int min, int max) {
   if (min > max) return Verdict::LimitsUpsideDown;
-  if (f.seconds < coach::MinRegionSeconds || f.frames < coach::MinRegionFrames) return Verdict::TooLittleData;
+  if (f.cleanSeconds < coach::MinRegionSeconds || f.cleanFrames < coach::MinRegionFrames)
+    return Verdict::TooLittleData;
   if (f.share(f.leanSeconds) >= coach::OneSidedShare && f.share(f.atMaxLeanSeconds) >= coach::HeldShare)
     return Verdict::HeldAtMax;
   if (f.share(f.richSeconds) >= coach::OneSidedShare && f.share(f.atMinRichSeconds) >= coach::HeldShare)
@@ -70,7 +71,7 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
     if (v == Verdict::TooLittleData)
       report.findings.push_back(message(
           Msg::CoachTooLittle,
-          {loadRegionCaption(region), wholeSeconds(f.seconds), wholeSeconds(coach::MinRegionSeconds)}));
+          {loadRegionCaption(region), wholeSeconds(f.cleanSeconds), wholeSeconds(coach::MinRegionSeconds)}));
     if (v == Verdict::LimitsUpsideDown)
       report.findings.push_back(message(
           Msg::CoachUpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));
@@ -80,7 +81,8 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
     }
   }
   const SilentStretch silent = drive.longestSilence();
-  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps) {
+  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
+      drive.crossings() < coach::LiveProbeCrossings) {
     report.suggestions.clear();  // the mixture cannot be judged by a probe that does not switch
     report.findings.push_back(message(
         Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),

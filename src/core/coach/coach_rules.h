@@ -18,13 +18,14 @@
 namespace dravo {
 
 namespace coach {
-inline constexpr double MinRegionSeconds = 5;     // less: too little data for a conclusion
-inline constexpr int MinRegionFrames = 50;        // and as few frames: seconds from frames far apart
+inline constexpr double MinRegionSeconds = 5;     // less clean time: too little data for a conclusion
+inline constexpr int MinRegionFrames = 50;        // and as few clean frames: seconds from frames far apart
 inline constexpr double OneSidedShare = 0.7;      // the mixture on one side this share of the time
 inline constexpr double HeldShare = 0.5;          // the stepper at the limit this share of the time
 inline constexpr double SilentProbeSeconds = 20;  // no crossing this long ...
 inline constexpr int MovingSteps = 8;             // ... while the stepper moved this far, in one
-                                                  // region's visit and away from its limits
+                                                  // region's visit and away from its limits,
+inline constexpr int LiveProbeCrossings = 10;     // in a drive whose probe crossed fewer times
 inline constexpr int MinStep = 2, MaxStep = 25;   // 25: a tenth of 0..255
 }  // namespace coach
 

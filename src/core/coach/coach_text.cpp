@@ -41,6 +41,7 @@ std::vector<std::string> coachRegionCells(const CoachReport& r, LoadRegion regio
   const RegionFigures& f = r.regions[i];
   return {loadRegionCaption(region),
           fixed(f.seconds, 1),
+          fixed(f.cleanSeconds, 1),
           std::to_string(f.visits),
           percentOf(f, f.richSeconds),
           percentOf(f, f.leanSeconds),
@@ -77,7 +78,7 @@ void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
   for (int i = 0; i < LoadRegionCount; ++i) {
     const std::vector<std::string> cells = coachRegionCells(drive, static_cast<LoadRegion>(i));
     std::string line = cells[0] + ": " + cells.back();
-    for (std::size_t c : {1u, 5u, 7u}) line += ", " + titles[c] + " " + cells[c];
+    for (std::size_t c : {1u, 2u, 6u, 8u}) line += ", " + titles[c] + " " + cells[c];
     section.plain.push_back(line);
   }
   for (const std::string& f : drive.findings) section.plain.push_back(f);

@@ -33,7 +33,7 @@ namespace {
 bool judgeable(const std::optional<DriveFigures>& drive) {
   if (!drive) return false;
   for (int r = 0; r < LoadRegionCount; ++r)
-    if (drive->region(static_cast<LoadRegion>(r)).seconds >= coach::MinRegionSeconds) return true;
+    if (drive->region(static_cast<LoadRegion>(r)).cleanSeconds >= coach::MinRegionSeconds) return true;
   return false;
 }
 }  // namespace
@@ -50,7 +50,8 @@ void DriveCoach::add(const CoachBasis& basis, const DatalogRow& row) {
     figures_.emplace(basis.limits);
     basis_ = basis;
   }
-  figures_->add(row.ms, row.lambda, row.position, row.region, row.emulationCode);
+  figures_->add({row.ms, basis.tpsRising ? row.tps : 255 - row.tps, row.lambda, row.position, row.region,
+                 row.emulationCode});
 }
 
 std::optional<CoachReport> DriveCoach::lastJudged(const RegisterNames& names) const {

@@ -19,38 +19,44 @@ CoachLimits coachLimitsOf(std::span<const std::uint8_t, BlockLength> image) {
 }
 
 // The time since the frame before goes to this frame's region, mixture and position.
-void DriveFigures::add(std::int64_t ms, int lambda, int position, LoadRegion region, int emulationCode) {
-  if (emulationCode >= 0) codes_.insert(emulationCode);
-  position = std::clamp(position, 0, 255);
-  const int r = static_cast<int>(region) & 3;
+void DriveFigures::add(const CoachFrame& frame) {
+  if (frame.emulationCode >= 0) codes_.insert(frame.emulationCode);
+  const int position = std::clamp(frame.position, 0, 255);
+  const int r = static_cast<int>(frame.region) & 3;
+  const int lambda = frame.lambda;
   const int side = lambda > limits_.threshold ? 1 : lambda < limits_.threshold ? -1 : lastSide_;
   const bool crossing = lastSide_ != 0 && side != 0 && side != lastSide_;
-  const double dt =
-      lastMs_ < 0 ? 0 : static_cast<double>(std::clamp<std::int64_t>(ms - lastMs_, 0, LongestStepMs)) / 1000;
+  const std::int64_t step = lastMs_ < 0 ? 0 : std::max<std::int64_t>(frame.ms - lastMs_, 0);
+  const double dt = static_cast<double>(std::min(step, LongestStepMs)) / 1000;
   Tally& t = tallies_[static_cast<std::size_t>(r)];
   if (r != lastRegion_) {
     ++t.f.visits;
     t.run = 0;
   }
   const int rich = side == 0 ? 0 : ((side > 0) == limits_.richAbove ? 1 : -1);  // 1 rich, -1 lean
-  count(t, dt, position, rich);
+  const bool clean = cleanFrames_.clean(frame, limits_.threshold, rich, crossing, step > LongestStepMs);
+  count(t, dt, position, rich, clean);
   if (crossing) crossed(t);
   followSilence(dt, position, r, crossing);
   seconds_ += dt;
-  lastMs_ = ms, lastRegion_ = r, lastSide_ = side;
+  lastMs_ = frame.ms, lastRegion_ = r, lastSide_ = side;
 }
 
-void DriveFigures::count(Tally& t, double dt, int position, int rich) {
+void DriveFigures::count(Tally& t, double dt, int position, int rich, bool clean) {
   RegionFigures& f = t.f;
   const auto r = static_cast<std::size_t>(&t - tallies_.data());
   f.minPosition = t.seen ? std::min(f.minPosition, position) : position;
   f.maxPosition = t.seen ? std::max(f.maxPosition, position) : position;
   t.seen = true;
   f.seconds += dt;
-  ++f.frames;
+  t.positionSeconds[static_cast<std::size_t>(position)] += dt;
+  t.run += dt;
+  f.longestWithoutCrossing = std::max(f.longestWithoutCrossing, t.run);
+  if (!clean) return;
+  f.cleanSeconds += dt;
+  ++f.cleanFrames;
   if (rich > 0) f.richSeconds += dt;
   if (rich < 0) f.leanSeconds += dt;
-  t.positionSeconds[static_cast<std::size_t>(position)] += dt;
   if (position >= limits_.max[r] - 1) {
     f.atMaxSeconds += dt;
     if (rich < 0) f.atMaxLeanSeconds += dt;
@@ -59,11 +65,10 @@ void DriveFigures::count(Tally& t, double dt, int position, int rich) {
     f.atMinSeconds += dt;
     if (rich > 0) f.atMinRichSeconds += dt;
   }
-  t.run += dt;
-  f.longestWithoutCrossing = std::max(f.longestWithoutCrossing, t.run);
 }
 
 void DriveFigures::crossed(Tally& t) {
+  ++crossings_;
   ++t.f.crossings;
   t.run = 0;
 }

@@ -215,7 +215,9 @@ const MessageEntry kMessages[] = {
                        "%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; "
                        "ŘJ ji nemohla ochudit.")},
     {Msg::CoachTooLittle,
-     QT_TRANSLATE_NOOP("Msg", "%1: jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s.")},
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, "
+                       "brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).")},
     {Msg::CoachProbeSilent,
      QT_TRANSLATE_NOOP("Msg",
                        "Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 "
@@ -228,7 +230,7 @@ const MessageEntry kMessages[] = {
     {Msg::LogLineTooLong, QT_TRANSLATE_NOOP("Msg", "řádek je delší než %1 znaků")},
     {Msg::CoachColumns,
      QT_TRANSLATE_NOOP("Msg",
-                       "oblast|s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|"
+                       "oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|"
                        "poloha min/med/max|na MAX %|na MIN %|závěr")},
     {Msg::CoachVerdictTooLittle, QT_TRANSLATE_NOOP("Msg", "málo dat")},
     {Msg::CoachVerdictHealthy, QT_TRANSLATE_NOOP("Msg", "v pořádku")},

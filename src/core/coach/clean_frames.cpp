@@ -1,0 +1,27 @@
+#include "core/coach/clean_frames.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace dravo {
+
+bool CleanFrames::fastOpening(const CoachFrame& frame) {
+  while (!recent_.empty() && recent_.front().first < frame.ms - coach::FastOpeningMs) recent_.pop_front();
+  recent_.emplace_back(frame.ms, frame.throttle);
+  const auto lowest = std::min_element(recent_.begin(), recent_.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return frame.throttle - lowest->second >= coach::FastOpening;
+}
+
+bool CleanFrames::clean(const CoachFrame& frame, int threshold, int rich, bool crossed, bool gap) {
+  const int region = static_cast<int>(frame.region);
+  switched_ = switched_ || crossed;
+  if (region == 0 && lastRegion_ > 0) brakingSince_ = frame.ms;  // the throttle closed from load
+  if (region != 0 || rich > 0 || frame.ms - brakingSince_ >= coach::BrakingMs) brakingSince_ = -1;
+  if (fastOpening(frame)) enrichedUntil_ = frame.ms + coach::EnrichmentMs;
+  lastRegion_ = region;
+  const bool cold = !switched_ && std::abs(frame.lambda - threshold) <= coach::ColdBand;
+  return !cold && brakingSince_ < 0 && frame.ms >= enrichedUntil_ && frame.emulationCode < 0 && !gap;
+}
+
+}  // namespace dravo
