@@ -26,16 +26,30 @@ class EngineModel {
   struct Readings {
     int tps = 0, lambda = 0, position = 0;
   };
-  explicit EngineModel(int position) : position_(position) {}
+  // What differs from car to car: where the mixture turns, the probe, and how long it is cold.
+  enum class Probe { Heated, AgedSlow, DeadLean, StuckMiddle, WiredInverse };
+  struct Car {
+    std::array<int, 4> balance = Balance;
+    Probe probe = Probe::Heated;
+    double coldMs = 0;  // the probe reads the middle of its range this long
+  };
+  static constexpr double EnrichmentMs = 1000;  // rich after a fast throttle opening
 
-  // The engine THROTTLE (0..1) for MS milliseconds, with the unit's registers.
-  Readings advance(double ms, double throttle, const Registers& ram);
+  explicit EngineModel(int position) : position_(position) {}
+  EngineModel(int position, Car car) : car_(car), position_(position) {}
+
+  // The engine THROTTLE (0..1) for MS milliseconds, with the unit's registers. COASTING: the
+  // car drives the engine with the throttle closed, and the fuel is cut.
+  Readings advance(double ms, double throttle, const Registers& ram, bool coasting = false);
 
  private:
-  void step(double ms, int region, const Registers& ram);
+  void step(double ms, int region, const Registers& ram, bool fuel);
   int reading(const Registers& ram) const;
+  double probeLevel() const;  // 0 lean .. 1 rich, as the unit gets it
 
-  double timeMs_ = 0;
+  Car car_;
+  double timeMs_ = 0, enrichedUntilMs_ = -1;
+  std::deque<std::pair<double, double>> throttles_;  // (time, throttle) of the last 300 ms
   double position_;
   double probe_ = 0;                             // 0 lean .. 1 rich, as the probe answers
   std::deque<std::pair<double, bool>> mixture_;  // (time, rich): what the probe sees later

@@ -1467,6 +1467,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</translation>
     </message>
+    <message>
+        <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

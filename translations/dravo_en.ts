@@ -1470,6 +1470,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>region|s|of which clean s|visits|rich %|lean %|crossings/s|longest without crossing s|position min/med/max|at MAX %|at MIN %|verdict</translation>
     </message>
+    <message>
+        <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>The probe crosses the threshold nowhere and the stepper stands at a limit in %1 regions: check the probe&apos;s wiring and the probe type setting. No register is proposed.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1470,6 +1470,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>zakres|s|w tym czystych s|wizyt|bogata %|uboga %|przejść/s|najdłużej bez przejścia s|pozycja min/med/max|na MAX %|na MIN %|wniosek</translation>
     </message>
+    <message>
+        <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
+        <translation>Sonda nigdzie nie przekracza progu, a silnik krokowy stoi na granicy w %1 zakresach: sprawdź podłączenie sondy i ustawienie typu sondy. Żaden rejestr nie jest proponowany.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -17,7 +17,9 @@ bool CleanFrames::clean(const CoachFrame& frame, int threshold, int rich, bool c
   const int region = static_cast<int>(frame.region);
   switched_ = switched_ || crossed;
   if (region == 0 && lastRegion_ > 0) brakingSince_ = frame.ms;  // the throttle closed from load
-  if (region != 0 || rich > 0 || frame.ms - brakingSince_ >= coach::BrakingMs) brakingSince_ = -1;
+  const std::int64_t braked = frame.ms - brakingSince_;
+  if (region != 0 || (rich > 0 && braked >= coach::BrakingEchoMs) || braked >= coach::BrakingMs)
+    brakingSince_ = -1;
   if (fastOpening(frame)) enrichedUntil_ = frame.ms + coach::EnrichmentMs;
   lastRegion_ = region;
   const bool cold = !switched_ && std::abs(frame.lambda - threshold) <= coach::ColdBand;

@@ -3,7 +3,8 @@
 // - the warm-up: before the probe has first switched, while it reads near the threshold as a
 //   cold probe does;
 // - engine braking: after the throttle closes from a load region the fuel is cut and the probe
-//   reads air, so idle is not idle until the probe reads rich again, or BrakingMs passed;
+//   reads air, so idle is not idle until the probe reads rich again, a second on at least (the
+//   first frames still show the mixture before the cut), or BrakingMs passed;
 // - the enrichment after a fast throttle opening, for EnrichmentMs;
 // - the emulation test's frames, whose lambda is the unit's own signal;
 // - a frame after a gap in the frames.
@@ -20,8 +21,9 @@ namespace dravo {
 namespace coach {
 inline constexpr int ColdBand = 5;  // a cold probe's reading: this close to the threshold (0.1 V)
 inline constexpr std::int64_t BrakingMs = 10000;
-inline constexpr int FastOpening = 25;  // TPS counts the throttle opens by ...
-inline constexpr std::int64_t FastOpeningMs = 300;  // ... within this
+inline constexpr std::int64_t BrakingEchoMs = 1000;  // what the probe reads before this is the mixture before
+inline constexpr int FastOpening = 25;               // TPS counts the throttle opens by ...
+inline constexpr std::int64_t FastOpeningMs = 300;   // ... within this
 inline constexpr std::int64_t EnrichmentMs = 2000;
 }  // namespace coach
 

@@ -49,6 +49,37 @@ CoachSuggestion widen(LoadRegion region, bool atMax, const RegionFigures& f, con
                    std::to_string(s.from), percent(f.share(atMax ? f.leanSeconds : f.richSeconds))});
   return s;
 }
+
+// A probe that answers the mixture switches often where it is driven. One that does not, while
+// the stepper moves, or while the stepper stands at one limit or the other in several regions (a probe wired
+// the wrong way, or the wrong probe type set, sends the unit the wrong way everywhere): the
+// limits cannot be judged by it, and nothing is proposed.
+void judgeProbe(const DriveFigures& drive, CoachReport& report) {
+  const bool answers = std::any_of(report.regions.begin(), report.regions.end(), [](const RegionFigures& f) {
+    return f.cleanSeconds >= coach::MinRegionSeconds && f.crossings >= coach::LiveProbeCrossings &&
+           f.crossingsPerSecond() >= coach::LiveProbeRate;
+  });
+  if (answers) return;
+  // Held rich at MIN: the probe reads rich, which a dead or stuck probe never does.
+  const bool readsRich =
+      std::find(report.verdicts.begin(), report.verdicts.end(), Verdict::HeldAtMin) != report.verdicts.end();
+  const SilentStretch silent = drive.longestSilence();
+  const auto held = std::count_if(report.regions.begin(), report.regions.end(), [](const RegionFigures& f) {
+    return f.cleanSeconds >= coach::MinRegionSeconds &&
+           f.share(f.atMaxSeconds + f.atMinSeconds) >= coach::AtALimitShare;
+  });
+  if (held >= 2)
+    report.findings.push_back(message(Msg::CoachProbeHeldEverywhere, {std::to_string(held)}));
+  else if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
+           !readsRich)
+    report.findings.push_back(message(
+        Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),
+                                std::to_string(silent.regions)}));
+  else
+    return;
+  report.suggestions.clear();
+  report.probeSilent = true;
+}
 }  // namespace
 
 const char* regionSystemPrefix(LoadRegion region) {
@@ -80,14 +111,7 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
       if (s.to != s.from) report.suggestions.push_back(std::move(s));  // 255 stays 255
     }
   }
-  const SilentStretch silent = drive.longestSilence();
-  if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
-      drive.crossings() < coach::LiveProbeCrossings) {
-    report.suggestions.clear();  // the mixture cannot be judged by a probe that does not switch
-    report.findings.push_back(message(
-        Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),
-                                std::to_string(silent.regions)}));
-  }
+  judgeProbe(drive, report);
   return report;
 }
 

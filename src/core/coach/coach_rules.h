@@ -25,7 +25,13 @@ inline constexpr double HeldShare = 0.5;          // the stepper at the limit th
 inline constexpr double SilentProbeSeconds = 20;  // no crossing this long ...
 inline constexpr int MovingSteps = 8;             // ... while the stepper moved this far, in one
                                                   // region's visit and away from its limits,
-inline constexpr int LiveProbeCrossings = 10;     // in a drive whose probe crossed fewer times
+inline constexpr int LiveProbeCrossings = 10;     // in a drive where no region driven 5 s had as
+                                                  // many crossings, and
+inline constexpr double LiveProbeRate = 0.3;      // as many a second: the probe does not answer
+                                                  // the mixture
+inline constexpr double AtALimitShare = 0.8;      // the stepper at MAX or MIN this share of a region's
+                                                  // time, in two regions, with a probe that does not
+                                                  // answer: the probe's wiring or type
 inline constexpr int MinStep = 2, MaxStep = 25;   // 25: a tenth of 0..255
 }  // namespace coach
 
@@ -46,6 +52,7 @@ struct CoachReport {
   std::vector<CoachSuggestion> suggestions;
   std::set<int> emulationCodes;
   double seconds = 0;
+  bool probeSilent = false;  // the probe did not answer the drive: said, and nothing proposed
 };
 
 CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names);

@@ -338,6 +338,7 @@ enum class Msg {
   CoachTooLittle,    // %1 region, %2 seconds driven, %3 seconds needed
   CoachProbeSilent,  // %1 seconds, %2 steps moved, %3 regions
   CoachUpsideDown,   // %1 region, %2 MIN, %3 MAX
+  CoachProbeHeldEverywhere,  // %1 regions
   LogLineTooLong,    // %1 characters
   CoachColumns,
   CoachVerdictTooLittle,

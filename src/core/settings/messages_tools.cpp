@@ -223,6 +223,10 @@ const MessageEntry kMessages[] = {
                        "Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 "
                        "v %3 oblastech: zkontrolujte sondu, její zapojení a nastavení typu sondy. "
                        "Žádný registr se nenavrhuje.")},
+    {Msg::CoachProbeHeldEverywhere,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: "
+                       "zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.")},
     {Msg::CoachUpsideDown,
      QT_TRANSLATE_NOOP("Msg",
                        "%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic "
