@@ -24,7 +24,8 @@ CoachReport driveAndJudge(SimulatedUnit& unit) {
     const std::vector<std::uint8_t> frame = unit.receive({0x02, 0x0F, 0x03});
     const LiveReadings r = decodeLiveFrame(frame);
     const bool rising = (ram[3] & 1) != 0;
-    figures.add({ms, rising ? r.tps : 255 - r.tps, r.lambda, r.position, selectLoadRegion(image, r.tps, rising)});
+    figures.add(
+        {ms, rising ? r.tps : 255 - r.tps, r.lambda, r.position, selectLoadRegion(image, r.tps, rising)});
   }
   return coachReport(figures, {});
 }

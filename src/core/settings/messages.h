@@ -332,14 +332,14 @@ enum class Msg {
   WorkshopLanguage,
   LanguageSource,
   OptionUserFolder,
-  PortInUse,         // %1 device
-  CoachHeldAtMax,    // %1 region, %2 share at MAX, %3 MAX, %4 share lean
-  CoachHeldAtMin,    // %1 region, %2 share at MIN, %3 MIN, %4 share rich
-  CoachTooLittle,    // %1 region, %2 seconds driven, %3 seconds needed
-  CoachProbeSilent,  // %1 seconds, %2 steps moved, %3 regions
-  CoachUpsideDown,   // %1 region, %2 MIN, %3 MAX
+  PortInUse,                 // %1 device
+  CoachHeldAtMax,            // %1 region, %2 share at MAX, %3 MAX, %4 share lean
+  CoachHeldAtMin,            // %1 region, %2 share at MIN, %3 MIN, %4 share rich
+  CoachTooLittle,            // %1 region, %2 seconds driven, %3 seconds needed
+  CoachProbeSilent,          // %1 seconds, %2 steps moved, %3 regions
+  CoachUpsideDown,           // %1 region, %2 MIN, %3 MAX
   CoachProbeHeldEverywhere,  // %1 regions
-  LogLineTooLong,    // %1 characters
+  LogLineTooLong,            // %1 characters
   CoachColumns,
   CoachVerdictTooLittle,
   CoachVerdictHealthy,
