@@ -1471,6 +1471,38 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</translation>
     </message>
+    <message>
+        <source>držte volnoběh ještě %1 s</source>
+        <translation>držte volnoběh ještě %1 s</translation>
+    </message>
+    <message>
+        <source>jeďte s malým zatížením ještě %1 s</source>
+        <translation>jeďte s malým zatížením ještě %1 s</translation>
+    </message>
+    <message>
+        <source>zrychlete do velkého zatížení a držte ho ještě %1 s</source>
+        <translation>zrychlete do velkého zatížení a držte ho ještě %1 s</translation>
+    </message>
+    <message>
+        <source>plný plyn ještě %1 s, kde je to bezpečné</source>
+        <translation>plný plyn ještě %1 s, kde je to bezpečné</translation>
+    </message>
+    <message>
+        <source>vyhodnoceno</source>
+        <translation>vyhodnoceno</translation>
+    </message>
+    <message>
+        <source>Vyhodnocené oblasti: %1.</source>
+        <translation>Vyhodnocené oblasti: %1.</translation>
+    </message>
+    <message>
+        <source>Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.</source>
+        <translation>Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.</translation>
+    </message>
+    <message>
+        <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
+        <translation>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

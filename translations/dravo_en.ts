@@ -1474,6 +1474,38 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>The probe crosses the threshold nowhere and the stepper stands at a limit in %1 regions: check the probe&apos;s wiring and the probe type setting. No register is proposed.</translation>
     </message>
+    <message>
+        <source>držte volnoběh ještě %1 s</source>
+        <translation>hold the idle %1 s more</translation>
+    </message>
+    <message>
+        <source>jeďte s malým zatížením ještě %1 s</source>
+        <translation>drive at small load %1 s more</translation>
+    </message>
+    <message>
+        <source>zrychlete do velkého zatížení a držte ho ještě %1 s</source>
+        <translation>accelerate into large load and hold it %1 s more</translation>
+    </message>
+    <message>
+        <source>plný plyn ještě %1 s, kde je to bezpečné</source>
+        <translation>full throttle %1 s more, where it is safe</translation>
+    </message>
+    <message>
+        <source>vyhodnoceno</source>
+        <translation>judged</translation>
+    </message>
+    <message>
+        <source>Vyhodnocené oblasti: %1.</source>
+        <translation>Regions judged: %1.</translation>
+    </message>
+    <message>
+        <source>Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.</source>
+        <translation>No region was driven long enough to be judged.</translation>
+    </message>
+    <message>
+        <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
+        <translation>%1: only %2 clean frames; a conclusion needs at least %3 (the frames come too far apart).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1474,6 +1474,38 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.</source>
         <translation>Sonda nigdzie nie przekracza progu, a silnik krokowy stoi na granicy w %1 zakresach: sprawdź podłączenie sondy i ustawienie typu sondy. Żaden rejestr nie jest proponowany.</translation>
     </message>
+    <message>
+        <source>držte volnoběh ještě %1 s</source>
+        <translation>utrzymuj bieg jałowy jeszcze %1 s</translation>
+    </message>
+    <message>
+        <source>jeďte s malým zatížením ještě %1 s</source>
+        <translation>jedź z małym obciążeniem jeszcze %1 s</translation>
+    </message>
+    <message>
+        <source>zrychlete do velkého zatížení a držte ho ještě %1 s</source>
+        <translation>przyspiesz do dużego obciążenia i utrzymaj je jeszcze %1 s</translation>
+    </message>
+    <message>
+        <source>plný plyn ještě %1 s, kde je to bezpečné</source>
+        <translation>pełny gaz jeszcze %1 s, gdzie to bezpieczne</translation>
+    </message>
+    <message>
+        <source>vyhodnoceno</source>
+        <translation>oceniono</translation>
+    </message>
+    <message>
+        <source>Vyhodnocené oblasti: %1.</source>
+        <translation>Ocenione zakresy: %1.</translation>
+    </message>
+    <message>
+        <source>Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.</source>
+        <translation>Żaden zakres nie był jechany wystarczająco długo, aby go ocenić.</translation>
+    </message>
+    <message>
+        <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
+        <translation>%1: tylko %2 czystych ramek, do wniosku potrzeba co najmniej %3 (ramki przychodzą zbyt rzadko).</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/coach/coach_guide.h"
 #include "core/coach/coach_text.h"
 #include "qt/qt_text.h"
 
@@ -41,6 +42,9 @@ CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
   regions_->verticalHeader()->hide();
   regions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   regions_->setSelectionMode(QAbstractItemView::NoSelection);
+  guide_ = new QLabel(this);
+  guide_->setObjectName(QStringLiteral("CoachGuide"));
+  guide_->setWordWrap(true);
   findings_ = new QLabel(this);
   findings_->setObjectName(QStringLiteral("CoachFindings"));
   findings_->setWordWrap(true);
@@ -48,7 +52,8 @@ CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
   proposalRows_ = new QVBoxLayout(proposals_);
   proposalRows_->setContentsMargins(0, 0, 0, 0);
   auto* layout = new QVBoxLayout(this);
-  for (QWidget* w : {static_cast<QWidget*>(regions_), static_cast<QWidget*>(findings_), proposals_})
+  for (QWidget* w : {static_cast<QWidget*>(regions_), static_cast<QWidget*>(guide_),
+                     static_cast<QWidget*>(findings_), proposals_})
     layout->addWidget(w);
   connect(&timer_, &QTimer::timeout, this, [this] {
     if (isVisible()) refresh();
@@ -60,6 +65,7 @@ CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
 void CoachPanel::refresh() {
   const CoachReport report = host_.driveCoach();
   showRegions(report);
+  showGuide(report);
   QStringList said;
   for (const std::string& f : report.findings) said << q(f);
   findings_->setText(said.join(QLatin1Char('\n')));
@@ -78,6 +84,22 @@ void CoachPanel::showRegions(const CoachReport& report) {
   }
   regions_->resizeColumnsToContents();
   fitRegionsHeight();
+}
+
+// Each region's caption and what it still needs; a judged one in bold, in the table too.
+void CoachPanel::showGuide(const CoachReport& report) {
+  const auto guide = guidedDrive(report);
+  QStringList lines;
+  for (int r = 0; r < LoadRegionCount; ++r) {
+    const RegionGuide& g = guide[static_cast<std::size_t>(r)];
+    lines << QStringLiteral("%1: %2").arg(q(loadRegionCaption(static_cast<LoadRegion>(r))), q(g.advice));
+    if (QTableWidgetItem* caption = regions_->item(r, 0)) {
+      QFont font = caption->font();
+      font.setBold(g.judged);
+      caption->setFont(font);
+    }
+  }
+  guide_->setText(lines.join(QLatin1Char('\n')));
 }
 
 // Every row whole: room for the scroll bar too when the window is narrower than the columns.

@@ -1,5 +1,6 @@
 // "Vyhodnocení jízdy" beside the chart: a row per load region with the drive's figures and a
-// colour for the verdict, what the drive says beyond them, and each proposal with "Použít",
+// colour for the verdict, the guided drive (what each region still needs, CoachGuide; a judged
+// region's caption in bold), what the drive says beyond them, and each proposal with "Použít",
 // which puts it into the screen's image as an unsent change. Worked out once a second from
 // the drive the window follows, live or played back.
 #pragma once
@@ -27,9 +28,11 @@ class CoachPanel : public QGroupBox {
   void showRegions(const CoachReport& report);
   void fitRegionsHeight();
   void showProposals(const CoachReport& report);
+  void showGuide(const CoachReport& report);
 
   ChartHost& host_;
   QTableWidget* regions_ = nullptr;
+  QLabel* guide_ = nullptr;
   QLabel* findings_ = nullptr;
   QWidget* proposals_ = nullptr;
   QVBoxLayout* proposalRows_ = nullptr;

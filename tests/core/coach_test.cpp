@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/coach/coach_guide.h"
 #include "core/coach/coach_text.h"
 #include "core/coach/drive_coach.h"
 
@@ -169,6 +170,24 @@ TEST(Coach, EachRuleFromTheDrive) {
     EXPECT_EQ(got, c.suggestions) << c.what;
     EXPECT_EQ(r.verdicts[0], c.idle) << c.what;
   }
+}
+
+// The guided drive: a region is judged with 30 clean seconds; the others say what they need.
+TEST(Coach, TheGuidedDriveSaysWhatEachRegionStillNeeds) {
+  CoachReport report;
+  const double clean[LoadRegionCount] = {40, 12, 0, 29.5};
+  for (std::size_t r = 0; r < 4; ++r) report.regions[r].cleanSeconds = clean[r];
+  const auto guide = guidedDrive(report);
+  const std::string advice[LoadRegionCount] = {"vyhodnoceno", "jeďte s malým zatížením ještě 18 s",
+                                               "zrychlete do velkého zatížení a držte ho ještě 30 s",
+                                               "plný plyn ještě 1 s, kde je to bezpečné"};
+  for (std::size_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(guide[r].judged, r == 0) << r;
+    EXPECT_EQ(guide[r].advice, advice[r]) << r;
+  }
+  EXPECT_EQ(judgedRegions(report), loadRegionCaption(LoadRegion::Idle));
+  report.regions[0].cleanSeconds = 0;
+  EXPECT_EQ(judgedRegions(report), "");
 }
 
 TEST(Coach, FiguresOfARegion) {

@@ -1,5 +1,6 @@
 // The coach in the chart window: what the drive the chart keeps says, and a proposal taken
 // into the screen's image as an unsent change, nothing sent.
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -41,6 +42,11 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   ASSERT_EQ(regions->rowCount(), 4);
   EXPECT_EQ(regions->item(0, regions->columnCount() - 1)->text(), QStringLiteral("drží na MAX"));
   EXPECT_EQ(regions->item(1, regions->columnCount() - 1)->text(), QStringLiteral("málo dat"));
+  // The guided drive: what the regions not yet judged still need.
+  EXPECT_TRUE(panel->findChild<QLabel*>("CoachGuide")
+                  ->text()
+                  .contains(QStringLiteral(": jeďte s malým zatížením ještě 30 s")))
+      << panel->findChild<QLabel*>("CoachGuide")->text().toStdString();
 
   auto* apply = panel->findChild<QPushButton*>("CoachApply1");
   ASSERT_NE(apply, nullptr);

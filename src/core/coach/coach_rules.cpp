@@ -20,6 +20,15 @@ int stepFor(const RegionFigures& f, int window, double held) {
   return std::clamp(step, coach::MinStep, coach::MaxStep);
 }
 
+// What a region too briefly driven lacks: clean seconds, or clean frames (frames far apart).
+std::string tooLittle(LoadRegion region, const RegionFigures& f) {
+  if (f.cleanSeconds >= coach::MinRegionSeconds)
+    return message(Msg::CoachTooFewFrames, {loadRegionCaption(region), std::to_string(f.cleanFrames),
+                                            std::to_string(coach::MinRegionFrames)});
+  return message(Msg::CoachTooLittle, {loadRegionCaption(region), wholeSeconds(f.cleanSeconds),
+                                       wholeSeconds(coach::MinRegionSeconds)});
+}
+
 Verdict verdictOf(const RegionFigures& f, int min, int max) {
   if (min > max) return Verdict::LimitsUpsideDown;
   if (f.cleanSeconds < coach::MinRegionSeconds || f.cleanFrames < coach::MinRegionFrames)
@@ -99,10 +108,7 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
     const Verdict v = verdictOf(f, min, max);
     report.regions[static_cast<std::size_t>(i)] = f;
     report.verdicts[static_cast<std::size_t>(i)] = v;
-    if (v == Verdict::TooLittleData)
-      report.findings.push_back(message(
-          Msg::CoachTooLittle,
-          {loadRegionCaption(region), wholeSeconds(f.cleanSeconds), wholeSeconds(coach::MinRegionSeconds)}));
+    if (v == Verdict::TooLittleData) report.findings.push_back(tooLittle(region, f));
     if (v == Verdict::LimitsUpsideDown)
       report.findings.push_back(message(
           Msg::CoachUpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));

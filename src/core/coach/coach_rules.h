@@ -19,7 +19,7 @@ namespace dravo {
 
 namespace coach {
 inline constexpr double MinRegionSeconds = 5;     // less clean time: too little data for a conclusion
-inline constexpr int MinRegionFrames = 50;        // and as few clean frames: seconds from frames far apart
+inline constexpr int MinRegionFrames = 20;        // and as few clean frames: seconds from frames far apart
 inline constexpr double OneSidedShare = 0.7;      // the mixture on one side this share of the time
 inline constexpr double HeldShare = 0.5;          // the stepper at the limit this share of the time
 inline constexpr double SilentProbeSeconds = 20;  // no crossing this long ...

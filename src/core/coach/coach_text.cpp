@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/coach/coach_guide.h"
 #include "core/settings/messages.h"
 
 namespace dravo {
@@ -81,6 +82,9 @@ void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
     for (std::size_t c : {1u, 2u, 6u, 8u}) line += ", " + titles[c] + " " + cells[c];
     section.plain.push_back(line);
   }
+  const std::string judged = judgedRegions(drive);
+  section.plain.push_back(judged.empty() ? message(Msg::CoachNoRegionJudged)
+                                         : message(Msg::CoachJudgedRegions, {judged}));
   for (const std::string& f : drive.findings) section.plain.push_back(f);
   for (const CoachSuggestion& s : drive.suggestions) section.plain.push_back(coachSuggestionText(s));
   report.changes.push_back(section);

@@ -231,6 +231,18 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic "
                        "nenavrhuje; opravte nejprve meze.")},
+    {Msg::CoachTooFewFrames,
+     QT_TRANSLATE_NOOP(
+         "Msg", "%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).")},
+    {Msg::CoachGuideIdle, QT_TRANSLATE_NOOP("Msg", "držte volnoběh ještě %1 s")},
+    {Msg::CoachGuideSmallLoad, QT_TRANSLATE_NOOP("Msg", "jeďte s malým zatížením ještě %1 s")},
+    {Msg::CoachGuideLargeLoad,
+     QT_TRANSLATE_NOOP("Msg", "zrychlete do velkého zatížení a držte ho ještě %1 s")},
+    {Msg::CoachGuideMaximum, QT_TRANSLATE_NOOP("Msg", "plný plyn ještě %1 s, kde je to bezpečné")},
+    {Msg::CoachGuideJudged, QT_TRANSLATE_NOOP("Msg", "vyhodnoceno")},
+    {Msg::CoachJudgedRegions, QT_TRANSLATE_NOOP("Msg", "Vyhodnocené oblasti: %1.")},
+    {Msg::CoachNoRegionJudged,
+     QT_TRANSLATE_NOOP("Msg", "Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.")},
     {Msg::LogLineTooLong, QT_TRANSLATE_NOOP("Msg", "řádek je delší než %1 znaků")},
     {Msg::CoachColumns,
      QT_TRANSLATE_NOOP("Msg",
