@@ -444,10 +444,6 @@ Program pracuje dál.</translation>
         <translation>pozastaveno</translation>
     </message>
     <message>
-        <source>řádek nemá 9 sloupců</source>
-        <translation>řádek nemá 9 sloupců</translation>
-    </message>
-    <message>
         <source>čas v ms chybí nebo jde zpět</source>
         <translation>čas v ms chybí nebo jde zpět</translation>
     </message>
@@ -1460,10 +1456,6 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <translation>řádek je delší než %1 znaků</translation>
     </message>
     <message>
-        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
-        <translation>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</translation>
-    </message>
-    <message>
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</translation>
     </message>
@@ -1502,6 +1494,26 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
     <message>
         <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
         <translation>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu, testu emulace a mezer mezi snímky).</source>
+        <translation>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu, testu emulace a mezer mezi snímky).</translation>
+    </message>
+    <message>
+        <source>%1: %2 je už na %3 a dál nejde; příčina není v mezi (zkontrolujte tlak plynu, vstřikovače a sondu).</source>
+        <translation>%1: %2 je už na %3 a dál nejde; příčina není v mezi (zkontrolujte tlak plynu, vstřikovače a sondu).</translation>
+    </message>
+    <message>
+        <source>nejprve opravte obrácené meze</source>
+        <translation>nejprve opravte obrácené meze</translation>
+    </message>
+    <message>
+        <source>nejprve zkontrolujte sondu</source>
+        <translation>nejprve zkontrolujte sondu</translation>
+    </message>
+    <message>
+        <source>řádek nemá %1 sloupců</source>
+        <translation>řádek nemá %1 sloupců</translation>
     </message>
 </context>
 <context>

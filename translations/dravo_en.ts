@@ -445,10 +445,6 @@ The program carries on.</translation>
         <translation>paused</translation>
     </message>
     <message>
-        <source>řádek nemá 9 sloupců</source>
-        <translation>the line does not have 9 columns</translation>
-    </message>
-    <message>
         <source>čas v ms chybí nebo jde zpět</source>
         <translation>the time in ms is missing or goes back</translation>
     </message>
@@ -1463,10 +1459,6 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <translation>a line is longer than %1 characters</translation>
     </message>
     <message>
-        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
-        <translation>%1: clean driving here lasted only %2 s; a conclusion needs at least %3 s (without the warm-up, engine braking, the enrichment after opening the throttle and the emulation test).</translation>
-    </message>
-    <message>
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>region|s|of which clean s|visits|rich %|lean %|crossings/s|longest without crossing s|position min/med/max|at MAX %|at MIN %|verdict</translation>
     </message>
@@ -1505,6 +1497,26 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
     <message>
         <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
         <translation>%1: only %2 clean frames; a conclusion needs at least %3 (the frames come too far apart).</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu, testu emulace a mezer mezi snímky).</source>
+        <translation>%1: clean driving here lasted only %2 s; a conclusion needs at least %3 s (without the warm-up, engine braking, the enrichment after opening the throttle, the emulation test and gaps between frames).</translation>
+    </message>
+    <message>
+        <source>%1: %2 je už na %3 a dál nejde; příčina není v mezi (zkontrolujte tlak plynu, vstřikovače a sondu).</source>
+        <translation>%1: %2 is at %3 already and can go no further; the cause is not the limit (check the gas pressure, the injectors and the probe).</translation>
+    </message>
+    <message>
+        <source>nejprve opravte obrácené meze</source>
+        <translation>first put the upside-down limits right</translation>
+    </message>
+    <message>
+        <source>nejprve zkontrolujte sondu</source>
+        <translation>first check the probe</translation>
+    </message>
+    <message>
+        <source>řádek nemá %1 sloupců</source>
+        <translation>the line does not have %1 columns</translation>
     </message>
 </context>
 <context>

@@ -445,10 +445,6 @@ Program działa dalej.</translation>
         <translation>wstrzymane</translation>
     </message>
     <message>
-        <source>řádek nemá 9 sloupců</source>
-        <translation>wiersz nie ma 9 kolumn</translation>
-    </message>
-    <message>
         <source>čas v ms chybí nebo jde zpět</source>
         <translation>brak czasu w ms lub czas się cofa</translation>
     </message>
@@ -1463,10 +1459,6 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <translation>wiersz jest dłuższy niż %1 znaków</translation>
     </message>
     <message>
-        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).</source>
-        <translation>%1: czysta jazda trwała tu tylko %2 s, do wniosku potrzeba co najmniej %3 s (bez rozgrzewania, hamowania silnikiem, wzbogacenia po wciśnięciu gazu i testu emulacji).</translation>
-    </message>
-    <message>
         <source>oblast|s|z toho čistých s|návštěv|bohatá %|chudá %|přechodů/s|nejdéle bez přechodu s|poloha min/med/max|na MAX %|na MIN %|závěr</source>
         <translation>zakres|s|w tym czystych s|wizyt|bogata %|uboga %|przejść/s|najdłużej bez przejścia s|pozycja min/med/max|na MAX %|na MIN %|wniosek</translation>
     </message>
@@ -1505,6 +1497,26 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
     <message>
         <source>%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).</source>
         <translation>%1: tylko %2 czystych ramek, do wniosku potrzeba co najmniej %3 (ramki przychodzą zbyt rzadko).</translation>
+    </message>
+    <message>
+        <source>%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, brzdění motorem, obohacení po sešlápnutí plynu, testu emulace a mezer mezi snímky).</source>
+        <translation>%1: czysta jazda trwała tu tylko %2 s, do wniosku potrzeba co najmniej %3 s (bez rozgrzewania, hamowania silnikiem, wzbogacenia po wciśnięciu gazu, testu emulacji i przerw między ramkami).</translation>
+    </message>
+    <message>
+        <source>%1: %2 je už na %3 a dál nejde; příčina není v mezi (zkontrolujte tlak plynu, vstřikovače a sondu).</source>
+        <translation>%1: %2 jest już na %3 i dalej nie da się; przyczyna nie leży w granicy (sprawdź ciśnienie gazu, wtryskiwacze i sondę).</translation>
+    </message>
+    <message>
+        <source>nejprve opravte obrácené meze</source>
+        <translation>najpierw popraw odwrócone granice</translation>
+    </message>
+    <message>
+        <source>nejprve zkontrolujte sondu</source>
+        <translation>najpierw sprawdź sondę</translation>
+    </message>
+    <message>
+        <source>řádek nemá %1 sloupců</source>
+        <translation>wiersz nie ma %1 kolumn</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,26 @@ TEST(Coach, EachRuleFromTheDrive) {
   }
 }
 
+// What cannot be proposed is said for what it is: limits upside down are not a probe fault,
+// and a limit already at its end is not the cause.
+TEST(Coach, WhatCannotBeProposedIsSaidForWhatItIs) {
+  CoachLimits upsideDown = withIdle(130, 100);
+  upsideDown.min[1] = 140, upsideDown.max[1] = 110;
+  const CoachReport both = judge(upsideDown, {{LoadRegion::Idle, 60, fixed(10), fixed(110)},
+                                              {LoadRegion::SmallLoad, 60, fixed(10), fixed(120)}});
+  EXPECT_FALSE(both.probeSilent);
+  EXPECT_TRUE(both.suggestions.empty());
+  EXPECT_EQ(std::count_if(both.findings.begin(), both.findings.end(),
+                          [](const std::string& f) { return f.find("obráceně") != std::string::npos; }),
+            2);
+  EXPECT_EQ(guidedDrive(both)[0].advice, "nejprve opravte obrácené meze");
+  const CoachReport atEnd = judge(withIdle(60, 255), {{LoadRegion::Idle, 5, switching, hunting},
+                                                      {LoadRegion::Idle, 30, fixed(10), fixed(255)}});
+  ASSERT_TRUE(atEnd.suggestions.empty());
+  EXPECT_TRUE(std::any_of(atEnd.findings.begin(), atEnd.findings.end(),
+                          [](const std::string& f) { return f.find("je už na 255") != std::string::npos; }));
+}
+
 // The guided drive: a region is judged with 30 clean seconds; the others say what they need.
 TEST(Coach, TheGuidedDriveSaysWhatEachRegionStillNeeds) {
   CoachReport report;

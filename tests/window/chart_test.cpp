@@ -137,7 +137,7 @@ TEST_F(Chart, ADamagedRecordingPlaysUpToItsFirstBadLine) {
   const fs::path log = writeLog("123,oops\n");
   ASSERT_TRUE(w->parts().playback.startPlayback(log.string()));
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("na řádku 305 (řádek nemá 9 sloupců)")))
+  EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("na řádku 305 (řádek nemá 10 sloupců)")))
       << prompter.messages[0].text.toStdString();
   EXPECT_EQ(w->parts().playback.state().lengthMs, 30'000);
 

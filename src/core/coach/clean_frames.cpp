@@ -5,12 +5,13 @@
 
 namespace dravo {
 
+// The lowest throttle of the last FastOpeningMs, kept as a rising queue: a frame's work is the
+// same however many frames share one time.
 bool CleanFrames::fastOpening(const CoachFrame& frame) {
-  while (!recent_.empty() && recent_.front().first < frame.ms - coach::FastOpeningMs) recent_.pop_front();
+  while (!recent_.empty() && recent_.back().second >= frame.throttle) recent_.pop_back();
   recent_.emplace_back(frame.ms, frame.throttle);
-  const auto lowest = std::min_element(recent_.begin(), recent_.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-  return frame.throttle - lowest->second >= coach::FastOpening;
+  while (recent_.front().first < frame.ms - coach::FastOpeningMs) recent_.pop_front();
+  return frame.throttle - recent_.front().second >= coach::FastOpening;
 }
 
 bool CleanFrames::clean(const CoachFrame& frame, int threshold, int rich, bool crossed, bool gap) {

@@ -48,7 +48,7 @@ class CleanFrames {
   bool switched_ = false;  // the probe has crossed the threshold once
   std::int64_t brakingSince_ = -1, enrichedUntil_ = -1;
   int lastRegion_ = -1;
-  std::deque<std::pair<std::int64_t, int>> recent_;  // (ms, throttle) within FastOpeningMs
+  std::deque<std::pair<std::int64_t, int>> recent_;  // (ms, throttle) within FastOpeningMs, throttle rising
 };
 
 }  // namespace dravo

@@ -1,5 +1,6 @@
 #include "core/coach/coach_guide.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/messages.h"
@@ -13,10 +14,16 @@ std::array<RegionGuide, LoadRegionCount> guidedDrive(const CoachReport& report) 
   for (std::size_t r = 0; r < guide.size(); ++r) {
     const double clean = report.regions[r].cleanSeconds;
     RegionGuide& g = guide[r];
-    g.judged = clean >= coach::GuidedSeconds;
-    g.secondsToGo = g.judged ? 0 : static_cast<int>(std::ceil(coach::GuidedSeconds - clean));
-    g.advice =
-        g.judged ? message(Msg::CoachGuideJudged) : message(advice[r], {std::to_string(g.secondsToGo)});
+    g.secondsToGo = static_cast<int>(std::ceil(std::max(0.0, coach::GuidedSeconds - clean)));
+    // Neither a faulty probe nor limits upside down let more driving judge anything.
+    if (report.probeSilent)
+      g.advice = message(Msg::CoachGuideCheckProbe);
+    else if (report.verdicts[r] == Verdict::LimitsUpsideDown)
+      g.advice = message(Msg::CoachGuideFixLimits);
+    else if ((g.judged = g.secondsToGo == 0))
+      g.advice = message(Msg::CoachGuideJudged);
+    else
+      g.advice = message(advice[r], {std::to_string(g.secondsToGo)});
   }
   return guide;
 }

@@ -60,7 +60,7 @@ CoachSuggestion widen(LoadRegion region, bool atMax, const RegionFigures& f, con
 }
 
 // A probe that answers the mixture switches often where it is driven. One that does not, while
-// the stepper moves, or while the stepper stands at one limit or the other in several regions (a probe wired
+// the stepper moves, or while it stands at a limit in two regions or more (a probe wired
 // the wrong way, or the wrong probe type set, sends the unit the wrong way everywhere): the
 // limits cannot be judged by it, and nothing is proposed.
 void judgeProbe(const DriveFigures& drive, CoachReport& report) {
@@ -73,12 +73,17 @@ void judgeProbe(const DriveFigures& drive, CoachReport& report) {
   const bool readsRich =
       std::find(report.verdicts.begin(), report.verdicts.end(), Verdict::HeldAtMin) != report.verdicts.end();
   const SilentStretch silent = drive.longestSilence();
-  const auto held = std::count_if(report.regions.begin(), report.regions.end(), [](const RegionFigures& f) {
-    return f.cleanSeconds >= coach::MinRegionSeconds &&
-           f.share(f.atMaxSeconds + f.atMinSeconds) >= coach::AtALimitShare;
-  });
-  if (held >= 2)
-    report.findings.push_back(message(Msg::CoachProbeHeldEverywhere, {std::to_string(held)}));
+  // Wired the wrong way (or the wrong type set), the unit runs the stepper to a limit in every
+  // region it drives. Limits upside down are not limits to stand at.
+  int atALimit = 0;
+  for (std::size_t r = 0; r < report.regions.size(); ++r) {
+    const RegionFigures& f = report.regions[r];
+    atALimit += report.verdicts[r] != Verdict::LimitsUpsideDown &&
+                f.cleanSeconds >= coach::MinRegionSeconds &&
+                f.share(f.atMaxSeconds + f.atMinSeconds) >= coach::AtALimitShare;
+  }
+  if (atALimit >= 2)
+    report.findings.push_back(message(Msg::CoachProbeHeldEverywhere, {std::to_string(atALimit)}));
   else if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
            !readsRich)
     report.findings.push_back(message(
@@ -114,7 +119,11 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
           Msg::CoachUpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));
     if (v == Verdict::HeldAtMax || v == Verdict::HeldAtMin) {
       CoachSuggestion s = widen(region, v == Verdict::HeldAtMax, f, drive.limits(), names);
-      if (s.to != s.from) report.suggestions.push_back(std::move(s));  // 255 stays 255
+      if (s.to != s.from)
+        report.suggestions.push_back(std::move(s));
+      else  // 255 stays 255: the cause is not the limit
+        report.findings.push_back(
+            message(Msg::CoachLimitAtEnd, {loadRegionCaption(region), s.name, std::to_string(s.from)}));
     }
   }
   judgeProbe(drive, report);

@@ -57,6 +57,7 @@ void DriveFigures::count(Tally& t, double dt, int position, int rich, bool clean
   ++f.cleanFrames;
   if (rich > 0) f.richSeconds += dt;
   if (rich < 0) f.leanSeconds += dt;
+  if (limits_.min[r] > limits_.max[r]) return;  // no limit to stand at: said as such
   if (position >= limits_.max[r] - 1) {
     f.atMaxSeconds += dt;
     if (rich < 0) f.atMaxLeanSeconds += dt;

@@ -109,7 +109,7 @@ bool isWallClock(std::string_view t) {
 // is 9 in a recording from before the shown column.
 std::string parseRow(std::string_view line, std::int64_t previous, std::size_t columns, DatalogRow& row) {
   const auto f = split(line, ',');
-  if (f.size() != columns) return message(Msg::LogColumnCount);
+  if (f.size() != columns) return message(Msg::LogColumnCount, {std::to_string(columns)});
   if (columns == 10 && f[9] != "0" && f[9] != "1") return message(Msg::LogShown);
   const auto ms = number(f[0], previous, 1LL << 53);
   const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);

@@ -339,12 +339,15 @@ enum class Msg {
   CoachProbeSilent,          // %1 seconds, %2 steps moved, %3 regions
   CoachUpsideDown,           // %1 region, %2 MIN, %3 MAX
   CoachProbeHeldEverywhere,  // %1 regions
+  CoachLimitAtEnd,           // %1 region, %2 register, %3 value
   CoachTooFewFrames,         // %1 region, %2 frames, %3 frames needed
   CoachGuideIdle,            // %1 seconds
   CoachGuideSmallLoad,       // %1 seconds
   CoachGuideLargeLoad,       // %1 seconds
   CoachGuideMaximum,         // %1 seconds
   CoachGuideJudged,
+  CoachGuideFixLimits,
+  CoachGuideCheckProbe,
   CoachJudgedRegions,  // %1 the regions
   CoachNoRegionJudged,
   LogLineTooLong,  // %1 characters

@@ -215,9 +215,10 @@ const MessageEntry kMessages[] = {
                        "%1: krokový motor stál %2 % času na MIN (%3) a směs byla %4 % času bohatá; "
                        "ŘJ ji nemohla ochudit.")},
     {Msg::CoachTooLittle,
-     QT_TRANSLATE_NOOP("Msg",
-                       "%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, "
-                       "brzdění motorem, obohacení po sešlápnutí plynu a testu emulace).")},
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "%1: čistá jízda tu trvala jen %2 s, k závěru je potřeba aspoň %3 s (bez zahřívání, "
+         "brzdění motorem, obohacení po sešlápnutí plynu, testu emulace a mezer mezi snímky).")},
     {Msg::CoachProbeSilent,
      QT_TRANSLATE_NOOP("Msg",
                        "Sonda %1 s nepřekročila práh, ač se krokový motor pohnul o %2 "
@@ -227,6 +228,10 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "Sonda nikde nepřekračuje práh a krokový motor stojí na mezi v %1 oblastech: "
                        "zkontrolujte zapojení sondy a nastavení typu sondy. Žádný registr se nenavrhuje.")},
+    {Msg::CoachLimitAtEnd,
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: %2 je už na %3 a dál nejde; příčina není v mezi (zkontrolujte tlak plynu, "
+                       "vstřikovače a sondu).")},
     {Msg::CoachUpsideDown,
      QT_TRANSLATE_NOOP("Msg",
                        "%1: MIN (%2) je nad MAX (%3), meze jsou obráceně. Pro tuto oblast se nic "
@@ -240,6 +245,8 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg", "zrychlete do velkého zatížení a držte ho ještě %1 s")},
     {Msg::CoachGuideMaximum, QT_TRANSLATE_NOOP("Msg", "plný plyn ještě %1 s, kde je to bezpečné")},
     {Msg::CoachGuideJudged, QT_TRANSLATE_NOOP("Msg", "vyhodnoceno")},
+    {Msg::CoachGuideFixLimits, QT_TRANSLATE_NOOP("Msg", "nejprve opravte obrácené meze")},
+    {Msg::CoachGuideCheckProbe, QT_TRANSLATE_NOOP("Msg", "nejprve zkontrolujte sondu")},
     {Msg::CoachJudgedRegions, QT_TRANSLATE_NOOP("Msg", "Vyhodnocené oblasti: %1.")},
     {Msg::CoachNoRegionJudged,
      QT_TRANSLATE_NOOP("Msg", "Žádná oblast nebyla projeta dost dlouho, aby byla vyhodnocena.")},

@@ -137,7 +137,7 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg", "Přehrává se záznam %1 (%2×, %3 / %4, %5); dotazování ŘJ stojí")},
     {Msg::PlaybackPlaying, QT_TRANSLATE_NOOP("Msg", "běží")},
     {Msg::PlaybackPaused, QT_TRANSLATE_NOOP("Msg", "pozastaveno")},
-    {Msg::LogColumnCount, QT_TRANSLATE_NOOP("Msg", "řádek nemá 9 sloupců")},
+    {Msg::LogColumnCount, QT_TRANSLATE_NOOP("Msg", "řádek nemá %1 sloupců")},
     {Msg::LogTimeBack, QT_TRANSLATE_NOOP("Msg", "čas v ms chybí nebo jde zpět")},
     {Msg::LogWallClock, QT_TRANSLATE_NOOP("Msg", "čas není podle ISO 8601")},
     {Msg::LogReading, QT_TRANSLATE_NOOP("Msg", "hodnota mimo 0..255")},
