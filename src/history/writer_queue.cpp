@@ -1,5 +1,7 @@
 #include "history/writer_queue.h"
 
+#include <thread>
+
 #include "history/history_store.h"
 
 namespace dravo {
@@ -79,8 +81,11 @@ void WriterQueue::run() {
     outbox.reset();              // held no longer than that: stop() closes it
     const bool hadConnection = store_ != nullptr;
     bool written = ensureOpen() && perform(job);
-    if (!written && hadConnection) {  // a connection that worked may be stale: a new one at once
+    // A connection that worked may be stale: a new one at once. A first opening may meet
+    // another connection making the same new file: a moment later, once more.
+    if (!written && !(store_ && store_->refusedByDatabase())) {
       store_.reset();
+      if (!hadConnection) std::this_thread::sleep_for(std::chrono::milliseconds(200));
       written = ensureOpen() && perform(job);
     }
     // A record the database itself refuses (a constraint) would hold everything behind it for
