@@ -51,6 +51,8 @@ if [ "$action" = resume ]; then
   exit 0
 fi
 
+# A server this state still names (a start repeated without its stop) is stopped first.
+if [ -f "$state/dir" ]; then "$0" stop "$state"; fi
 mkdir -p "$state"
 dir="$(mktemp -d /tmp/dravo-pg.XXXXXX)"
 echo "$dir" >"$state/dir"
