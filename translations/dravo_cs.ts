@@ -1515,6 +1515,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>řádek nemá %1 sloupců</source>
         <translation>řádek nemá %1 sloupců</translation>
     </message>
+    <message>
+        <source>Před poslední změnou mezí a po ní:</source>
+        <translation>Před poslední změnou mezí a po ní:</translation>
+    </message>
+    <message>
+        <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
+        <translation>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1518,6 +1518,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>řádek nemá %1 sloupců</source>
         <translation>the line does not have %1 columns</translation>
     </message>
+    <message>
+        <source>Před poslední změnou mezí a po ní:</source>
+        <translation>Before the last change of the limits and since:</translation>
+    </message>
+    <message>
+        <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
+        <translation>%1: rich %2 → %3 %, lean %4 → %5 %, crossings/s %6 → %7, at a limit %8 → %9 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

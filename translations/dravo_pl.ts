@@ -1518,6 +1518,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>řádek nemá %1 sloupců</source>
         <translation>wiersz nie ma %1 kolumn</translation>
     </message>
+    <message>
+        <source>Před poslední změnou mezí a po ní:</source>
+        <translation>Przed ostatnią zmianą granic i po niej:</translation>
+    </message>
+    <message>
+        <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
+        <translation>%1: bogata %2 → %3 %, uboga %4 → %5 %, przejść/s %6 → %7, na granicy %8 → %9 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

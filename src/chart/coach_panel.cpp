@@ -68,6 +68,7 @@ void CoachPanel::refresh() {
   showGuide(report);
   QStringList said;
   for (const std::string& f : report.findings) said << q(f);
+  for (const std::string& line : beforeAfterLines(report)) said << q(line);  // what the last change did
   findings_->setText(said.join(QLatin1Char('\n')));
   showProposals(report);
 }

@@ -279,6 +279,13 @@ TEST(DriveCoach, BeginsAgainWhenTheLimitsItJudgesByChange) {
   EXPECT_NEAR(drive.lastJudged({})->seconds, 18, 0.05);  // not the one-second drives between
   driveFor(600, 20);
   EXPECT_NEAR(drive.lastJudged({})->seconds, 6.98, 0.05);
+  // What the change did: the drive before it beside the one since, region by region.
+  const std::optional<CoachReport> since = drive.lastJudged({});
+  ASSERT_TRUE(since && since->before);
+  const std::vector<std::string> lines = beforeAfterLines(*since);
+  ASSERT_EQ(lines.size(), 2u) << lines.size();  // the title and the idle: small load not driven since
+  EXPECT_EQ(lines[1].find(loadRegionCaption(LoadRegion::Idle)), 0u) << lines[1];
+  EXPECT_NE(lines[1].find(" → "), std::string::npos) << lines[1];
   drive.clear();
   EXPECT_FALSE(drive.lastJudged({}));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ struct CoachReport {
   std::set<int> emulationCodes;
   double seconds = 0;
   bool probeSilent = false;  // the probe did not answer the drive: said, and nothing proposed
+  // The drive before the unit's limits last changed, when this one and that one are both
+  // judged: what the change did.
+  std::optional<std::array<RegionFigures, LoadRegionCount>> before;
 };
 
 CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names);

@@ -70,6 +70,26 @@ void addEmulationFinding(CoachReport& report, std::span<const std::string, Emula
   if (!codes.empty()) report.findings.push_back(message(Msg::CoachEmulationCodes, {codes}));
 }
 
+std::vector<std::string> beforeAfterLines(const CoachReport& report) {
+  if (!report.before) return {};
+  std::vector<std::string> lines;
+  for (int r = 0; r < LoadRegionCount; ++r) {
+    const RegionFigures& was = (*report.before)[static_cast<std::size_t>(r)];
+    const RegionFigures& is = report.regions[static_cast<std::size_t>(r)];
+    if (was.cleanSeconds < coach::MinRegionSeconds || is.cleanSeconds < coach::MinRegionSeconds) continue;
+    const auto atALimit = [](const RegionFigures& f) {
+      return percentOf(f, f.atMaxSeconds + f.atMinSeconds);
+    };
+    lines.push_back(message(Msg::CoachBeforeAfterLine,
+                            {loadRegionCaption(static_cast<LoadRegion>(r)), percentOf(was, was.richSeconds),
+                             percentOf(is, is.richSeconds), percentOf(was, was.leanSeconds),
+                             percentOf(is, is.leanSeconds), fixed(was.crossingsPerSecond(), 2),
+                             fixed(is.crossingsPerSecond(), 2), atALimit(was), atALimit(is)}));
+  }
+  if (!lines.empty()) lines.insert(lines.begin(), message(Msg::CoachBeforeAfterTitle));
+  return lines;
+}
+
 void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
   if (std::all_of(drive.verdicts.begin(), drive.verdicts.end(),
                   [](Verdict v) { return v == Verdict::TooLittleData; }))
@@ -87,6 +107,7 @@ void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
                                          : message(Msg::CoachJudgedRegions, {judged}));
   for (const std::string& f : drive.findings) section.plain.push_back(f);
   for (const CoachSuggestion& s : drive.suggestions) section.plain.push_back(coachSuggestionText(s));
+  for (std::string& line : beforeAfterLines(drive)) section.plain.push_back(std::move(line));
   report.changes.push_back(section);
 }
 

@@ -18,6 +18,10 @@ std::string coachSuggestionText(const CoachSuggestion& suggestion);
 // settings file, as one more finding.
 void addEmulationFinding(CoachReport& report, std::span<const std::string, EmulationCodeCount> names);
 
+// Each region judged before the last change of the limits and since, side by side: what the
+// change did ("Volnoběh: chudá 96 → 41 %, …"). Empty without a drive before.
+std::vector<std::string> beforeAfterLines(const CoachReport& report);
+
 // The drive's summary as a section of the service report: a line per region, what the drive
 // says, the proposals. Nothing when no region was driven long enough to be judged.
 void addDriveSummary(ServiceReport& report, const CoachReport& drive);

@@ -54,13 +54,21 @@ void DriveCoach::add(const CoachBasis& basis, const DatalogRow& row) {
                  row.emulationCode});
 }
 
+// The drive since the limits changed, with the one before beside it once both are judged.
+CoachReport DriveCoach::judgedSinceChange(const RegisterNames& names) const {
+  CoachReport report = coachReport(*figures_, names);
+  if (judgedBefore_) report.before = coachReport(*judgedBefore_, names).regions;
+  return report;
+}
+
 std::optional<CoachReport> DriveCoach::lastJudged(const RegisterNames& names) const {
-  if (judgeable(figures_)) return coachReport(*figures_, names);
+  if (judgeable(figures_)) return judgedSinceChange(names);
   if (judgedBefore_) return coachReport(*judgedBefore_, names);
   return std::nullopt;
 }
 
 CoachReport DriveCoach::report(const RegisterNames& names) const {
+  if (judgeable(figures_)) return judgedSinceChange(names);
   return coachReport(figures_ ? *figures_ : DriveFigures(CoachLimits{}), names);
 }
 

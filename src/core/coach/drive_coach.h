@@ -44,8 +44,12 @@ class DriveCoach {
   // The last drive long enough to be judged: this one, or the one before the limits changed
   // (what led to the change, for the service report). None when no region was driven enough.
   std::optional<CoachReport> lastJudged(const RegisterNames& names) const;
+  // Both carry the drive before the last change of the limits (CoachReport::before) once the
+  // drive since is judged too.
 
  private:
+  CoachReport judgedSinceChange(const RegisterNames& names) const;
+
   std::optional<DriveFigures> figures_, judgedBefore_;
   CoachBasis basis_;
   std::optional<std::pair<std::size_t, CoachBasis>> recordedBasis_;  // the last image's, worked out once

@@ -341,10 +341,12 @@ enum class Msg {
   CoachProbeHeldEverywhere,  // %1 regions
   CoachLimitAtEnd,           // %1 region, %2 register, %3 value
   CoachTooFewFrames,         // %1 region, %2 frames, %3 frames needed
-  CoachGuideIdle,            // %1 seconds
-  CoachGuideSmallLoad,       // %1 seconds
-  CoachGuideLargeLoad,       // %1 seconds
-  CoachGuideMaximum,         // %1 seconds
+  CoachBeforeAfterTitle,
+  CoachBeforeAfterLine,  // %1 region, rich %2 → %3, lean %4 → %5, crossings/s %6 → %7, at a limit %8 → %9
+  CoachGuideIdle,        // %1 seconds
+  CoachGuideSmallLoad,  // %1 seconds
+  CoachGuideLargeLoad,  // %1 seconds
+  CoachGuideMaximum,    // %1 seconds
   CoachGuideJudged,
   CoachGuideFixLimits,
   CoachGuideCheckProbe,

@@ -239,6 +239,10 @@ const MessageEntry kMessages[] = {
     {Msg::CoachTooFewFrames,
      QT_TRANSLATE_NOOP(
          "Msg", "%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).")},
+    {Msg::CoachBeforeAfterTitle, QT_TRANSLATE_NOOP("Msg", "Před poslední změnou mezí a po ní:")},
+    {Msg::CoachBeforeAfterLine,
+     QT_TRANSLATE_NOOP("Msg",
+                       "%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %")},
     {Msg::CoachGuideIdle, QT_TRANSLATE_NOOP("Msg", "držte volnoběh ještě %1 s")},
     {Msg::CoachGuideSmallLoad, QT_TRANSLATE_NOOP("Msg", "jeďte s malým zatížením ještě %1 s")},
     {Msg::CoachGuideLargeLoad,
