@@ -1523,6 +1523,14 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
         <translation>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</translation>
     </message>
+    <message>
+        <source>vyhodnocení jízdy</source>
+        <translation>vyhodnocení jízdy</translation>
+    </message>
+    <message>
+        <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
+        <translation>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

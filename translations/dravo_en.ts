@@ -1526,6 +1526,14 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
         <translation>%1: rich %2 → %3 %, lean %4 → %5 %, crossings/s %6 → %7, at a limit %8 → %9 %</translation>
     </message>
+    <message>
+        <source>vyhodnocení jízdy</source>
+        <translation>drive judged</translation>
+    </message>
+    <message>
+        <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
+        <translation>%1 %2 s: %3, rich %4 %, lean %5 %, crossings/s %6, at a limit %7 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1526,6 +1526,14 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>%1: bohatá %2 → %3 %, chudá %4 → %5 %, přechodů/s %6 → %7, na mezi %8 → %9 %</source>
         <translation>%1: bogata %2 → %3 %, uboga %4 → %5 %, przejść/s %6 → %7, na granicy %8 → %9 %</translation>
     </message>
+    <message>
+        <source>vyhodnocení jízdy</source>
+        <translation>ocena jazdy</translation>
+    </message>
+    <message>
+        <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
+        <translation>%1 %2 s: %3, bogata %4 %, uboga %5 %, przejść/s %6, na granicy %7 %</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <utility>
 
+#include "core/coach/coach_text.h"
 #include "core/registers/register_names.h"
 #include "qt/qt_text.h"
 #include "window/window_parts.h"
@@ -33,9 +34,14 @@ std::optional<RegisterImage> UnitEvents::unitImage() const {
 void UnitEvents::liveFrameTaken(const TakenFrame& taken) {
   const std::optional<RegisterImage> image = unitImage();
   p_.recording.frameTaken(taken, image);
-  if (image && taken.shown)
-    p_.liveDrive.liveFrame(p_.clock.nowMs() - taken.ageMs, taken.frame, p_.image.unitImage(),
-                           p_.image.tpsRising(), taken.emulationRunning);
+  if (!image || !taken.shown) return;
+  const int finished = p_.liveDrive.finishedDrives();
+  p_.liveDrive.liveFrame(p_.clock.nowMs() - taken.ageMs, taken.frame, p_.image.unitImage(),
+                         p_.image.tpsRising(), taken.emulationRunning);
+  // A drive the unit's new limits ended goes into the vehicle's history with its figures.
+  if (p_.liveDrive.finishedDrives() != finished)
+    if (const auto drive = p_.liveDrive.finishedDrive(p_.settings.RegisterNames))
+      p_.history.record(EventKind::Drive, driveEventDetail(*drive));
 }
 
 void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {

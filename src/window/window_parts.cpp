@@ -1,5 +1,6 @@
 #include "window/window_parts.h"
 
+#include "core/coach/coach_text.h"
 #include "qt/qt_text.h"
 #include "window/history_pick.h"
 #include "window/workshop_dialog.h"
@@ -100,6 +101,8 @@ void WindowParts::close() {
   playback.PlaybackTick.disable();
   recording.stopRecording();
   chart.close();
+  if (liveDrive.judged())  // the session's last drive, as the drives a change ended are kept
+    history.record(EventKind::Drive, driveEventDetail(liveDrive.report(settings.RegisterNames)));
   history.close();
 }
 

@@ -2,6 +2,8 @@
 // mixture turns rich is found while driving, the proposal taken and sent, and the drive that
 // follows is judged against the raised limit.
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include "chart/coach_panel.h"
@@ -52,6 +54,21 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   const std::optional<CoachReport> forReport = w->parts().chart.liveDriveCoach();  // the drive that found it
   ASSERT_TRUE(forReport && forReport->suggestions.size() == 1u);
   EXPECT_EQ(forReport->suggestions[0].from, 90);
+  // The drive that found it is in the history with its figures, beside the send it led to.
+  ASSERT_TRUE(w->parts().history.flush(60000));
+  QString kept;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drives"));
+    db.setDatabaseName(QString::fromStdString(dir + "/data/historie.sqlite"));
+    QSqlQuery drives(db);
+    if (db.open() && drives.exec(QStringLiteral("SELECT detail FROM events WHERE kind = 'drive'")) &&
+        drives.next())
+      kept = drives.value(0).toString();
+    drives.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("drives"));
+  EXPECT_TRUE(kept.contains(QStringLiteral("VolDorMax 90 → %1").arg(raise.to))) << kept.toStdString();
 
   // Judged again once idle has been driven long enough: healthy, or raised further from the new value.
   ASSERT_TRUE(waitUntil([&] { return w->parts().chart.driveCoach().verdicts[0] != Verdict::TooLittleData; },

@@ -2,6 +2,8 @@
 // into the screen's image as an unsent change, nothing sent.
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 
 #include "chart/coach_panel.h"
@@ -71,6 +73,27 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   const DatalogRead recorded = readDatalog(std::string(std::istreambuf_iterator<char>(file), {}));
   ASSERT_TRUE(recorded.header.image);
   EXPECT_EQ((*recorded.header.image)[reg::VolDorMax], 90);
+}
+
+// The session's last drive goes into the history with its figures when the window closes.
+TEST_F(Coaching, TheSessionsLastDriveIsKeptInTheHistoryAtClosing) {
+  driveHeldAtMax();
+  w->close();
+  w.reset();
+  QString kept;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drives"));
+    db.setDatabaseName(QString::fromStdString((dir / "data" / "historie.sqlite").string()));
+    QSqlQuery drives(db);
+    if (db.open() && drives.exec(QStringLiteral("SELECT detail FROM events WHERE kind = 'drive'")) &&
+        drives.next())
+      kept = drives.value(0).toString();
+    drives.finish();
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("drives"));
+  EXPECT_TRUE(kept.contains(QStringLiteral("drží na MAX"))) << kept.toStdString();
+  EXPECT_TRUE(kept.contains(QStringLiteral("VolDorMax 90 → 105"))) << kept.toStdString();
 }
 
 // A recording played is judged against its own image, not the screen's (the screen's idle

@@ -90,6 +90,23 @@ std::vector<std::string> beforeAfterLines(const CoachReport& report) {
   return lines;
 }
 
+std::string driveEventDetail(const CoachReport& report) {
+  std::string detail;
+  const auto add = [&](const std::string& part) { detail += (detail.empty() ? "" : "; ") + part; };
+  for (int r = 0; r < LoadRegionCount; ++r) {
+    const RegionFigures& f = report.regions[static_cast<std::size_t>(r)];
+    if (f.cleanSeconds < coach::MinRegionSeconds) continue;
+    add(message(Msg::CoachDriveEventRegion,
+                {loadRegionCaption(static_cast<LoadRegion>(r)), fixed(f.cleanSeconds, 0),
+                 message(verdictWord(report.verdicts[static_cast<std::size_t>(r)])),
+                 percentOf(f, f.richSeconds), percentOf(f, f.leanSeconds), fixed(f.crossingsPerSecond(), 2),
+                 percentOf(f, f.atMaxSeconds + f.atMinSeconds)}));
+  }
+  for (const CoachSuggestion& s : report.suggestions)
+    add(s.name + " " + std::to_string(s.from) + " → " + std::to_string(s.to));
+  return detail;
+}
+
 void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
   if (std::all_of(drive.verdicts.begin(), drive.verdicts.end(),
                   [](Verdict v) { return v == Verdict::TooLittleData; }))

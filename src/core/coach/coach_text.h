@@ -22,6 +22,10 @@ void addEmulationFinding(CoachReport& report, std::span<const std::string, Emula
 // change did ("Volnoběh: chudá 96 → 41 %, …"). Empty without a drive before.
 std::vector<std::string> beforeAfterLines(const CoachReport& report);
 
+// A judged drive as the vehicle's history keeps it: each region driven long enough with its
+// figures and verdict, then the proposals ("…; návrh VolDorMax 90 → 105").
+std::string driveEventDetail(const CoachReport& report);
+
 // The drive's summary as a section of the service report: a line per region, what the drive
 // says, the proposals. Nothing when no region was driven long enough to be judged.
 void addDriveSummary(ServiceReport& report, const CoachReport& drive);

@@ -38,6 +38,8 @@ bool judgeable(const std::optional<DriveFigures>& drive) {
 }
 }  // namespace
 
+bool DriveCoach::judged() const { return judgeable(figures_); }
+
 void DriveCoach::clear() {
   figures_.reset();
   judgedBefore_.reset();
@@ -46,7 +48,7 @@ void DriveCoach::clear() {
 
 void DriveCoach::add(const CoachBasis& basis, const DatalogRow& row) {
   if (!figures_ || basis != basis_) {
-    if (judgeable(figures_)) judgedBefore_ = std::move(figures_);
+    if (judgeable(figures_)) judgedBefore_ = std::move(figures_), ++finished_;
     figures_.emplace(basis.limits);
     basis_ = basis;
   }
@@ -65,6 +67,11 @@ std::optional<CoachReport> DriveCoach::lastJudged(const RegisterNames& names) co
   if (judgeable(figures_)) return judgedSinceChange(names);
   if (judgedBefore_) return coachReport(*judgedBefore_, names);
   return std::nullopt;
+}
+
+std::optional<CoachReport> DriveCoach::finishedDrive(const RegisterNames& names) const {
+  if (!judgedBefore_) return std::nullopt;
+  return coachReport(*judgedBefore_, names);
 }
 
 CoachReport DriveCoach::report(const RegisterNames& names) const {

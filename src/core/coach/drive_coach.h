@@ -38,6 +38,7 @@ class DriveCoach {
   void clear();
 
   bool empty() const { return !figures_; }
+  bool judged() const;  // the drive since the limits last changed is long enough to be judged
   double seconds() const { return figures_ ? figures_->seconds() : 0; }
   // An empty drive says that every region has too little data.
   CoachReport report(const RegisterNames& names) const;
@@ -47,10 +48,16 @@ class DriveCoach {
   // Both carry the drive before the last change of the limits (CoachReport::before) once the
   // drive since is judged too.
 
+  // The drives finished by a change of the limits while judged: counts up with each one, for
+  // the vehicle's history (finishedDrive: the last of them).
+  int finishedDrives() const { return finished_; }
+  std::optional<CoachReport> finishedDrive(const RegisterNames& names) const;
+
  private:
   CoachReport judgedSinceChange(const RegisterNames& names) const;
 
   std::optional<DriveFigures> figures_, judgedBefore_;
+  int finished_ = 0;
   CoachBasis basis_;
   std::optional<std::pair<std::size_t, CoachBasis>> recordedBasis_;  // the last image's, worked out once
 };

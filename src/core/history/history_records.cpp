@@ -5,7 +5,7 @@ namespace dravo {
 namespace {
 constexpr std::string_view kKindNames[EventKindCount] = {
     "read",         "send",    "eeprom", "eeprom-to-ram", "factory-reset", "diagnostics",
-    "clear-errors", "service", "report", "log",           "note"};
+    "clear-errors", "service", "report", "log",           "note",          "drive"};
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;

@@ -30,9 +30,10 @@ enum class EventKind {
   Service,
   Report,
   Log,
-  Note
+  Note,
+  Drive  // a test drive judged: its figures per region (the drive before a change, or the last)
 };
-inline constexpr int EventKindCount = 11;
+inline constexpr int EventKindCount = 12;
 
 std::string_view eventKindName(EventKind kind);  // "read", "send", "eeprom", "eeprom-to-ram", ...
 std::optional<EventKind> eventKindNamed(std::string_view name);

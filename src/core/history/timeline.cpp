@@ -9,7 +9,7 @@ Msg captionOf(EventKind kind) {
   static constexpr Msg kCaptions[EventKindCount] = {
       Msg::EventRead,         Msg::EventSend,        Msg::EventEeprom,      Msg::EventEepromToRam,
       Msg::EventFactoryReset, Msg::EventDiagnostics, Msg::EventClearErrors, Msg::EventService,
-      Msg::EventReport,       Msg::EventLog,         Msg::EventNote};
+      Msg::EventReport,       Msg::EventLog,         Msg::EventNote,        Msg::EventDrive};
   return kCaptions[static_cast<int>(kind)];
 }
 
@@ -41,7 +41,8 @@ TimelineEntry timelineEntry(const HistoryEvent& event, const RegisterNames& name
                         : message(Msg::HistoryChangeCount, {std::to_string(entry.changeLines.size())});
   } else if (event.kind == EventKind::Report || event.kind == EventKind::Log) {
     entry.summary = fileNameOf(event.detail);
-  } else if (event.kind == EventKind::Note || event.kind == EventKind::Service) {
+  } else if (event.kind == EventKind::Note || event.kind == EventKind::Service ||
+             event.kind == EventKind::Drive) {
     entry.summary = event.detail;
   }
   return entry;

@@ -305,6 +305,7 @@ enum class Msg {
   EventReport,
   EventLog,
   EventNote,
+  EventDrive,
   WorkshopTitle,
   WorkshopFields,
   WorkshopDatabaseHint,
@@ -341,6 +342,8 @@ enum class Msg {
   CoachProbeHeldEverywhere,  // %1 regions
   CoachLimitAtEnd,           // %1 region, %2 register, %3 value
   CoachTooFewFrames,         // %1 region, %2 frames, %3 frames needed
+  CoachDriveEventRegion,     // %1 region, %2 clean s, %3 verdict, %4 rich, %5 lean, %6 crossings/s, %7 at a
+                             // limit
   CoachBeforeAfterTitle,
   CoachBeforeAfterLine,  // %1 region, rich %2 → %3, lean %4 → %5, crossings/s %6 → %7, at a limit %8 → %9
   CoachGuideIdle,        // %1 seconds

@@ -168,6 +168,7 @@ const MessageEntry kMessages[] = {
     {Msg::EventReport, QT_TRANSLATE_NOOP("Msg", "servisní zpráva")},
     {Msg::EventLog, QT_TRANSLATE_NOOP("Msg", "záznam jízdy")},
     {Msg::EventNote, QT_TRANSLATE_NOOP("Msg", "poznámka")},
+    {Msg::EventDrive, QT_TRANSLATE_NOOP("Msg", "vyhodnocení jízdy")},
     {Msg::WorkshopTitle, QT_TRANSLATE_NOOP("Msg", "Dílna a technik")},
     {Msg::WorkshopFields, QT_TRANSLATE_NOOP("Msg", "Název dílny|Adresa|Telefon|Technik|Databáze historie")},
     {Msg::WorkshopDatabaseHint,
@@ -239,6 +240,8 @@ const MessageEntry kMessages[] = {
     {Msg::CoachTooFewFrames,
      QT_TRANSLATE_NOOP(
          "Msg", "%1: jen %2 čistých snímků, k závěru je potřeba aspoň %3 (snímky jdou příliš řídce).")},
+    {Msg::CoachDriveEventRegion,
+     QT_TRANSLATE_NOOP("Msg", "%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %")},
     {Msg::CoachBeforeAfterTitle, QT_TRANSLATE_NOOP("Msg", "Před poslední změnou mezí a po ní:")},
     {Msg::CoachBeforeAfterLine,
      QT_TRANSLATE_NOOP("Msg",
