@@ -13,6 +13,20 @@
 namespace dravo {
 
 namespace {
+// SQLite's COMMIT as a statement of its own: the driver's commit() drops SQLite's code, which
+// tells a full disk from a locked file. ERROR is set when it is not set already.
+bool commit(QSqlDatabase& database, SqlDialect dialect, std::string& error) {
+  if (dialect == SqlDialect::Postgres) {
+    if (database.commit()) return true;
+    if (error.empty()) error = historyErrorText(database.lastError());
+    return false;
+  }
+  QSqlQuery commit(database);
+  if (commit.exec(QStringLiteral("COMMIT"))) return true;
+  if (error.empty()) error = historyErrorText(commit.lastError());
+  return false;
+}
+
 QString newConnectionName() {
   static std::atomic<int> next{0};
   return QStringLiteral("dravo-history-%1").arg(next++);
@@ -71,22 +85,8 @@ bool HistoryStore::write(const std::function<bool(QSqlQuery&)>& work) {
   QSqlQuery query(database);
   const bool done = work(query);
   query.finish();  // SQLite commits no transaction while a statement still holds rows
-  if (done && commit(database)) return true;
+  if (done && commit(database, dialect_, lastError_)) return true;
   database.rollback();
-  return false;
-}
-
-// SQLite's COMMIT as a statement of its own: the driver's commit() drops SQLite's code, which
-// tells a full disk from a locked file.
-bool HistoryStore::commit(QSqlDatabase& database) {
-  if (dialect_ == SqlDialect::Postgres) {
-    if (database.commit()) return true;
-    if (lastError_.empty()) lastError_ = historyErrorText(database.lastError());
-    return false;
-  }
-  QSqlQuery commit(database);
-  if (commit.exec(QStringLiteral("COMMIT"))) return true;
-  if (lastError_.empty()) lastError_ = historyErrorText(commit.lastError());
   return false;
 }
 

@@ -67,7 +67,6 @@ class HistoryStore {
   HistoryStore(QString connection, SqlDialect dialect);
   QSqlDatabase db() const;
   bool write(const std::function<bool(QSqlQuery&)>& work);  // one transaction
-  bool commit(QSqlDatabase& database);
   bool failed(const QSqlQuery& query);
   std::optional<std::int64_t> vehicleId(const std::string& plate);
 

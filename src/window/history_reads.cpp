@@ -52,9 +52,11 @@ void HistoryReads::eventsOf(std::int64_t vehicleId, std::function<void(Events)> 
       std::move(found));
 }
 
-void HistoryReads::vehiclesHolding(const RegisterImage& image,
+void HistoryReads::vehiclesHolding(std::span<const std::uint8_t, BlockLength> block,
                                    std::function<void(const std::vector<Vehicle>&)> found) {
   if (!reader_) return;
+  RegisterImage image;
+  std::copy(block.begin(), block.end(), image.begin());
   reader_->ask<std::vector<Vehicle>>(
       [image](const HistoryReach& reach) {
         return reach.store ? reach.store->vehiclesLastHolding(image) : std::vector<Vehicle>{};

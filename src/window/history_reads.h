@@ -31,7 +31,8 @@ class HistoryReads : public QObject {
   using Events = std::optional<std::vector<HistoryEvent>>;  // none: the history could not be read
   void eventsOf(std::int64_t vehicleId, std::function<void(Events)> found);
   // The vehicles whose unit last held IMAGE; none found when the history cannot be read.
-  void vehiclesHolding(const RegisterImage& image, std::function<void(const std::vector<Vehicle>&)> found);
+  void vehiclesHolding(std::span<const std::uint8_t, BlockLength> block,
+                       std::function<void(const std::vector<Vehicle>&)> found);
 
  private:
   void opened(const std::string& problem, const std::string& notice);

@@ -46,17 +46,7 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
   state_->setWordWrap(true);
   state_->hide();
   layout->addWidget(state_);
-  list_ = new QTableWidget(0, 6, this);
-  list_->setObjectName(QStringLiteral("VehicleList"));
-  list_->setHorizontalHeaderLabels(text(Msg::VehicleColumns).split(QLatin1Char('|')));
-  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list_->verticalHeader()->hide();
-  list_->horizontalHeader()->setStretchLastSection(true);
-  connect(list_, &QTableWidget::itemSelectionChanged, this, &VehicleDialog::rowChosen);
-  connect(list_, &QTableWidget::cellDoubleClicked, this, &VehicleDialog::VehicleChooseClick);
-  layout->addWidget(list_, 1);
+  layout->addWidget(makeList(), 1);
   auto* form = new QFormLayout;
   const QStringList labels = text(Msg::VehicleFields).split(QLatin1Char('|'));
   for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -70,6 +60,20 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
   fitOnScreen(*this);
   describeForAutomation(*this);
   reload();
+}
+
+QTableWidget* VehicleDialog::makeList() {
+  list_ = new QTableWidget(0, 6, this);
+  list_->setObjectName(QStringLiteral("VehicleList"));
+  list_->setHorizontalHeaderLabels(text(Msg::VehicleColumns).split(QLatin1Char('|')));
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->verticalHeader()->hide();
+  list_->horizontalHeader()->setStretchLastSection(true);
+  connect(list_, &QTableWidget::itemSelectionChanged, this, &VehicleDialog::rowChosen);
+  connect(list_, &QTableWidget::cellDoubleClicked, this, &VehicleDialog::VehicleChooseClick);
+  return list_;
 }
 
 void VehicleDialog::addButtons(QLayout& layout) {

@@ -40,6 +40,7 @@ class VehicleDialog : public QDialog {
   std::string plateInForm() const { return fields_[0]->text().trimmed().toStdString(); }
 
  private:
+  QTableWidget* makeList();  // VehicleList
   void addButtons(QLayout& layout);
   void fillList();
   void rowChosen();

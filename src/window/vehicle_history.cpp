@@ -106,8 +106,8 @@ void VehicleHistory::vehicleChanged() {
 
 void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
   if (!vehicle_) return;
-  matchBlock(block, [this](const std::vector<Vehicle>& found) {
-    if (found.size() < 2) return;
+  reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
+    if (turn != vehicleTurn_ || found.size() < 2) return;  // asked for a vehicle since gone
     leaveVehicle();
     p_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
     offer(found);
@@ -116,23 +116,14 @@ void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block
 
 // Exactly one vehicle whose unit last held this block is chosen; several are offered.
 void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block) {
-  matchBlock(block, [this](const std::vector<Vehicle>& found) {
+  reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
+    if (turn != vehicleTurn_) return;  // the vehicle at the bench changed meanwhile
     if (found.size() == 1) {
       choose(found[0]);
       p_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
     } else if (found.size() > 1) {
       offer(found);
     }
-  });
-}
-
-// FOUND has its say only while the vehicle at the bench is still the one it was asked for.
-void VehicleHistory::matchBlock(std::span<const std::uint8_t, BlockLength> block,
-                                std::function<void(const std::vector<Vehicle>&)> found) {
-  RegisterImage image;
-  std::copy(block.begin(), block.end(), image.begin());
-  reads_.vehiclesHolding(image, [this, turn = vehicleTurn_, found = std::move(found)](const auto& vehicles) {
-    if (turn == vehicleTurn_) found(vehicles);
   });
 }
 

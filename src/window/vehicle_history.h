@@ -73,8 +73,6 @@ class VehicleHistory : public QObject {
   void vehicleChanged();
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
-  void matchBlock(std::span<const std::uint8_t, BlockLength> block,
-                  std::function<void(const std::vector<Vehicle>&)> found);
   void openHistoryOf(const Vehicle& vehicle);
 
   Parts p_;
