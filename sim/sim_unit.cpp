@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo::sim {
 

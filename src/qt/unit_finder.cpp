@@ -1,6 +1,6 @@
 #include "qt/unit_finder.h"
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

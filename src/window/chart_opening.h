@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "core/coach/drive_coach.h"
-#include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
+#include "core/unit/screen_image.h"
 #include "window/chart_host.h"
 #include "window/window_basics.h"
 

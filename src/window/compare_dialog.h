@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "core/registers/register_text.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "window/toolkit/prompter.h"
 
 namespace dravo {

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <string>
 
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "window/controls.h"
 #include "window/toolkit/prompter.h"
 

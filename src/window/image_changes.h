@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
+#include "core/unit/screen_image.h"
 #include "window/compare_dialog.h"
 #include "window/window_basics.h"
 

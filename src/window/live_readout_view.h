@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/live/live_readout.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "window/controls.h"
 
 namespace dravo {

@@ -13,7 +13,7 @@
 #include "core/live/datalog.h"
 #include "core/live/playback.h"
 #include "core/registers/register_text.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/chart_host.h"
 #include "window/window_basics.h"

@@ -11,7 +11,7 @@
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
 #include "core/registers/register_text.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/window_basics.h"
 

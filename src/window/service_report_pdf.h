@@ -9,7 +9,7 @@
 #include "core/coach/coach_rules.h"
 #include "core/history/visit_report.h"
 #include "core/registers/register_text.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "window/toolkit/prompter.h"
 #include "window/window_basics.h"
 

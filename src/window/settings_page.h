@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "core/link/link_engine.h"
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/controls.h"
 #include "window/toolkit/prompter.h"

@@ -5,8 +5,8 @@
 #include <QObject>
 
 #include "core/link/link_engine.h"
-#include "core/registers/screen_image.h"
 #include "core/registers/status_bits.h"
+#include "core/unit/screen_image.h"
 #include "window/controls.h"
 #include "window/toolkit/prompter.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/coach/drive_coach.h"
 #include "core/live/chart_history.h"
-#include "core/registers/screen_image.h"
 #include "core/settings/settings.h"
+#include "core/unit/screen_image.h"
 #include "qt/qt_link.h"
 #include "window/chart_opening.h"
 #include "window/connection_view.h"

@@ -1,4 +1,4 @@
-#include "core/link/block_checks.h"
+#include "core/unit/block_checks.h"
 
 #include <gtest/gtest.h>
 

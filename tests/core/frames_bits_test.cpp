@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 #include "core/registers/bits.h"
 #include "core/registers/register_block.h"
 #include "core/settings/port_names.h"

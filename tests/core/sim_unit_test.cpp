@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo::sim {
 namespace {

@@ -1,5 +1,5 @@
 // Which unit is behind the cable: the rule every block goes through, and when a silence is a gap.
-#include "core/link/unit_identity.h"
+#include "core/unit/unit_identity.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/link/link_engine.h"
-#include "core/registers/unit_memory.h"
+#include "core/unit/unit_memory.h"
 
 namespace dravo::testing {
 

@@ -1,6 +1,6 @@
 #include "core/coach/drive_coach.h"
 
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 
 namespace dravo {
 

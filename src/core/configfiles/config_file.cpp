@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 #include "core/settings/messages.h"
 #include "core/settings/system_errors.h"
 #include "core/settings/text_encoding.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

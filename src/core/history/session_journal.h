@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/history/history_records.h"
-#include "core/link/unit_block.h"
+#include "core/unit/unit_block.h"
 
 namespace dravo {
 

@@ -31,14 +31,14 @@
 
 #include "core/diagnostics/service_record.h"
 #include "core/emulation/emulation_codes.h"
-#include "core/link/block_checks.h"
-#include "core/link/frames.h"
 #include "core/link/live_plausibility.h"
 #include "core/link/reply_timing.h"
 #include "core/link/serial_line.h"
-#include "core/link/unit_block.h"
-#include "core/link/unit_identity.h"
+#include "core/protocol/frames.h"
 #include "core/registers/register_block.h"
+#include "core/unit/block_checks.h"
+#include "core/unit/unit_block.h"
+#include "core/unit/unit_identity.h"
 
 namespace dravo {
 

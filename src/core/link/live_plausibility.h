@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

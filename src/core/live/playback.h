@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/link/frames.h"
 #include "core/live/chart_history.h"
 #include "core/live/datalog.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/link/block_checks.h"
 #include "core/registers/register_block.h"
+#include "core/registers/register_mismatch.h"
 #include "core/settings/messages.h"
 
 namespace dravo {

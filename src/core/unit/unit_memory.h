@@ -8,9 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "core/link/frames.h"
-#include "core/link/unit_block.h"
+#include "core/protocol/frames.h"
 #include "core/registers/register_block.h"
+#include "core/unit/unit_block.h"
 
 namespace dravo {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <span>
 
-#include "core/link/block_checks.h"
-#include "core/link/frames.h"
-#include "core/link/unit_identity.h"
+#include "core/protocol/frames.h"
+#include "core/unit/block_checks.h"
+#include "core/unit/unit_identity.h"
 
 namespace dravo {
 

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "core/link/unit_block.h"
 #include "core/registers/register_block.h"
 #include "core/registers/register_text.h"
-#include "core/registers/unit_memory.h"
+#include "core/unit/unit_block.h"
+#include "core/unit/unit_memory.h"
 
 namespace dravo {
 

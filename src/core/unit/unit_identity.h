@@ -23,8 +23,8 @@
 #include <span>
 #include <vector>
 
-#include "core/link/block_checks.h"
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
+#include "core/unit/block_checks.h"
 
 namespace dravo {
 

@@ -9,7 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
+#include "core/registers/register_mismatch.h"
 
 namespace dravo {
 
@@ -30,12 +31,6 @@ class BlockAgreement {
   std::optional<std::array<std::uint8_t, BlockLength>> previous_;
   int answers_ = 0;
   int timeoutsInRow_ = 0;
-};
-
-struct RegisterMismatch {
-  int registerNumber;
-  std::uint8_t sent;
-  std::uint8_t held;  // what the unit reports
 };
 
 // The registers sent since the last read-back, with the last value sent to each. STAVJ is

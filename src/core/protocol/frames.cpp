@@ -1,4 +1,4 @@
-#include "core/link/frames.h"
+#include "core/protocol/frames.h"
 
 namespace dravo {
 

@@ -1,4 +1,4 @@
-#include "core/registers/unit_memory.h"
+#include "core/unit/unit_memory.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/registers/screen_image.h"
+#include "core/unit/screen_image.h"
 
 #include "core/registers/bits.h"
 #include "core/registers/register_names.h"

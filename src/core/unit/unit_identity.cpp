@@ -1,4 +1,4 @@
-#include "core/link/unit_identity.h"
+#include "core/unit/unit_identity.h"
 
 #include <algorithm>
 
