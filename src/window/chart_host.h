@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/coach/coach_rules.h"
 #include "core/live/chart_history.h"
@@ -19,6 +20,7 @@ struct PlaybackState {
   bool active = false, playing = false;
   int speed = 1;
   std::int64_t positionMs = 0, startMs = 0, lengthMs = 0;
+  std::string name;  // the recording's file name
 };
 
 class ChartHost {

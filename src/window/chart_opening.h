@@ -7,43 +7,36 @@
 #include "core/coach/drive_coach.h"
 #include "core/settings/settings.h"
 #include "core/unit/screen_image.h"
+#include "window/bench_model.h"
 #include "window/chart_host.h"
-#include "window/window_basics.h"
 
 namespace dravo {
 
 class DriveRecording;
-class ImageChanges;
 class Playback;
 
-class ChartOpening : public ChartHost {
+class ChartOpening : public QObject, public ChartHost {
  public:
   struct Parts {
-    const WindowOptions& options;
-    const ChartHistory& history;
-    const DriveCoach& liveDrive;
-    const ScreenImage& image;
-    const Settings& settings;
-    ImageChanges& changes;
+    BenchModel& model;
     DriveRecording& recording;
     Playback& playback;
-    Prompter& prompter;
     QWidget& window;
   };
-  explicit ChartOpening(Parts parts) : p_(parts) {}
+  explicit ChartOpening(Parts parts);
   ~ChartOpening();
 
   void ChartClick();
   QWidget* chartWindow() const { return chartWindow_; }
   void close();  // the chart window remembers its place
 
-  const ChartHistory& chartHistory() const override { return p_.history; }
+  const ChartHistory& chartHistory() const override { return p_.model.chartHistory; }
   ChartThresholds chartThresholds() const override;
-  std::unique_ptr<QSettings> userSettings() const override { return p_.options.userSettings(); }
+  std::unique_ptr<QSettings> userSettings() const override { return p_.model.options.userSettings(); }
   bool recording() const override;
   void RecordClick() override;
   void MarkClick() override;
-  void PortChoiceClick() override { portChoice(); }
+  void PortChoiceClick() override { emit p_.model.portChoiceAsked(); }
   PlaybackState playbackState() const override;
   void PlaybackOpenClick() override;
   void PlaybackPlayClick() override;
@@ -54,8 +47,6 @@ class ChartOpening : public ChartHost {
   // The session's last drive long enough to be judged, for the service report.
   std::optional<CoachReport> liveDriveCoach() const;
   void CoachApplyClick(int registerNumber, int value) override;
-
-  std::function<void()> portChoice;  // the main window's port chooser
 
  private:
   CoachReport withEmulationNames(CoachReport report) const;  // as the settings file names the codes

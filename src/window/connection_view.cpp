@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/live/playback.h"
 #include "core/settings/plurals.h"
 #include "core/settings/port_names.h"
 #include "qt/port_list.h"
 #include "qt/qt_text.h"
-#include "window/edit_tracking.h"
-#include "window/live_readout_view.h"
 #include "window/port_dialog.h"
 
 namespace dravo {
@@ -19,8 +18,17 @@ namespace {
 constexpr const char* kPortKey = "port";
 }
 
-ConnectionView::ConnectionView(const StatusLineControls& controls, Parts parts) : c_(controls), p_(parts) {
+ConnectionView::ConnectionView(const StatusLineControls& controls, BenchModel& model, QtLink& link)
+    : c_(controls), m_(model), link_(link) {
   Reconnect.onTick([this] { ReconnectTimer(); });
+  const UnitNews* unit = &m_.unit;
+  connect(unit, &UnitNews::liveFrameArrived, this, [this] { monitor_.liveFrameAccepted(m_.clock.nowMs()); });
+  connect(unit, &UnitNews::registersRead, this, [this] { monitor_.unitAnswered(m_.clock.nowMs()); });
+  connect(unit, &UnitNews::diagnosticsRead, this, [this] { monitor_.unitAnswered(m_.clock.nowMs()); });
+  connect(unit, &UnitNews::lineFailed, this, &ConnectionView::lineFailed);
+  connect(&m_, &BenchModel::recordingChanged, this, &ConnectionView::refreshConnectionStatus);
+  connect(&m_, &BenchModel::playbackChanged, this, &ConnectionView::refreshConnectionStatus);
+  connect(&m_, &BenchModel::portChoiceAsked, this, &ConnectionView::PortChoiceClick);
   StatusRefresh.onTick([this] { refreshConnectionStatus(); });
   c_.connection->setCursor(Qt::PointingHandCursor);  // a click opens the port chooser
   c_.connection->installEventFilter(this);
@@ -28,34 +36,34 @@ ConnectionView::ConnectionView(const StatusLineControls& controls, Parts parts) 
 
 // The command line's port, else the one chosen last time if it is there, else MORVIN.INI's.
 std::string ConnectionView::startPort(const std::string& portName) const {
-  const std::string remembered = p_.options.userSettings()->value(kPortKey).toString().toStdString();
+  const std::string remembered = m_.options.userSettings()->value(kPortKey).toString().toStdString();
   std::error_code ec;
   const bool there = !remembered.empty() && std::filesystem::exists(devicePathForPort(remembered), ec);
-  return portToOpen(p_.options.portOverride, remembered, there, portName);
+  return portToOpen(m_.options.portOverride, remembered, there, portName);
 }
 
 // A recording played back from the start (dravo --play) needs no port, and none is opened.
 void ConnectionView::open(const std::string& portName) {
-  if (p_.options.playFile.empty()) openPort(startPort(portName), true);
+  if (m_.options.playFile.empty()) openPort(startPort(portName), true);
   StatusRefresh.enable();
 }
 
 bool ConnectionView::openPort(const std::string& device, bool reportFailure) {
-  deviceInUse_ = device;
-  const SerialPort::OpenResult opened = p_.link.line().open(device);
+  m_.setDeviceInUse(device);
+  const SerialPort::OpenResult opened = link_.line().open(device);
   if (!opened.ok) {
-    p_.link.engine().lineClosed();  // requests are refused until a port is open
+    link_.engine().lineClosed();  // requests are refused until a port is open
     monitor_.openFailed(opened.shortCause);
-    if (reportFailure) p_.prompter.error(QString::fromStdString(opened.message));
+    if (reportFailure) m_.prompter.error(QString::fromStdString(opened.message));
     Reconnect.enable();  // tried again every second, quietly
     refreshConnectionStatus();
     return false;
   }
   identifyAdapter(device);
-  p_.notices.withdraw(std::exchange(lostNotice_, {}));  // a port is open again
-  monitor_.portOpened(p_.clock.nowMs());
+  m_.notices.withdraw(std::exchange(lostNotice_, {}));  // a port is open again
+  monitor_.portOpened(m_.clock.nowMs());
   Reconnect.disable();
-  p_.link.engine().lineRestored();
+  link_.engine().lineRestored();
   refreshConnectionStatus();
   return true;
 }
@@ -66,34 +74,35 @@ bool ConnectionView::openPort(const std::string& device, bool reportFailure) {
 void ConnectionView::identifyAdapter(const std::string& device) {
   adapter_ = {};
   QTimer::singleShot(0, this, [this, device] {
-    if (device == deviceInUse_ && p_.link.line().isOpen()) adapter_ = identityOf(device, p_.options.ports());
+    if (device == m_.deviceInUse() && link_.line().isOpen())
+      adapter_ = identityOf(device, m_.options.ports());
   });
 }
 
 void ConnectionView::ReconnectTimer() {
-  if (p_.link.line().isOpen()) return Reconnect.disable();
+  if (link_.line().isOpen()) return Reconnect.disable();
   std::error_code ec;
-  std::string device = deviceInUse_;
+  std::string device = m_.deviceInUse();
   if (!std::filesystem::exists(device, ec)) {
-    const auto back = sameAdapter(adapter_, p_.options.ports());
+    const auto back = sameAdapter(adapter_, m_.options.ports());
     if (!back) return;
     device = *back;  // the adapter, back under another name
   }
-  const bool wasLost = monitor_.state(p_.clock.nowMs(), 0, false) == ConnectionState::Reconnecting;
+  const bool wasLost = monitor_.state(m_.clock.nowMs(), 0, false) == ConnectionState::Reconnecting;
   const PortIdentity lost = adapter_;
   if (!openPort(device, false)) return;
   if (lost.hasIds && !adapter_.hasIds) adapter_ = lost;  // keep what identifies it
-  if (wasLost) p_.notices.show(text(Msg::PortBack, {deviceInUse_}), 5000);
+  if (wasLost) m_.notices.show(text(Msg::PortBack, {m_.deviceInUse()}), 5000);
 }
 
 // Reported once, without a box to dismiss: the technician may be under the car.
 void ConnectionView::lineFailed(const std::string& reason) {
-  p_.link.line().close();
+  link_.line().close();
   monitor_.portLost();
-  p_.emulationStopped();
-  lostNotice_ = text(Msg::PortLost, {deviceInUse_, reason});
-  p_.notices.show(lostNotice_);
-  p_.prompter.beep();
+  emit m_.unit.lineClosed();
+  lostNotice_ = text(Msg::PortLost, {m_.deviceInUse(), reason});
+  m_.notices.show(lostNotice_);
+  m_.prompter.beep();
   Reconnect.enable();
   refreshConnectionStatus();
 }
@@ -103,23 +112,16 @@ void ConnectionView::close() {
   StatusRefresh.disable();
 }
 
-// Nothing the tool believes of the unit changes.
-bool ConnectionView::refuseWithoutLink() {
-  if (p_.link.line().isOpen() && !p_.link.engine().failed()) return false;
-  p_.prompter.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
-  return true;
-}
-
 bool ConnectionView::pollingRuns() const {
-  return playbackStatus().isEmpty() && !p_.link.engine().emulationRunning() && p_.link.pollInterval() > 0;
+  return !m_.playback().active && !m_.engine.emulationRunning() && link_.pollInterval() > 0;
 }
 
 // The simulated unit is named as such, not by its pseudo-terminal.
 QString ConnectionView::linkStatus(std::int64_t now) const {
-  const int interval = p_.link.pollInterval();
-  const std::string device = !deviceInUse_.empty() && deviceInUse_ == p_.options.simulatedUnit
+  const int interval = link_.pollInterval();
+  const std::string device = !m_.deviceInUse().empty() && m_.deviceInUse() == m_.options.simulatedUnit
                                  ? message(Msg::SimulatedUnitName)
-                                 : deviceInUse_;
+                                 : m_.deviceInUse();
   switch (monitor_.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected: {
       if (interval <= 0) return text(Msg::StatusIdle, {device});
@@ -138,21 +140,33 @@ QString ConnectionView::linkStatus(std::int64_t now) const {
 }
 
 void ConnectionView::refreshConnectionStatus() {
-  const std::int64_t now = p_.clock.nowMs();
-  monitor_.lineCounts(now, p_.link.engine().pollsSent(), p_.link.engine().answersLost());
+  const std::int64_t now = m_.clock.nowMs();
+  monitor_.lineCounts(now, link_.engine().pollsSent(), link_.engine().answersLost());
   const QString playback = playbackStatus();
   c_.connection->setText(playback.isEmpty() ? linkStatus(now) : playback);
-  showLamp(playback.isEmpty() ? monitor_.state(now, p_.link.pollInterval(), pollingRuns())
+  showLamp(playback.isEmpty() ? monitor_.state(now, link_.pollInterval(), pollingRuns())
                               : ConnectionState::Connected);
   c_.recording->setText(recordingStatus());
-  p_.readout.setStale(monitor_.liveValuesStale(now, p_.link.pollInterval(), pollingRuns()));
-  p_.edits.refreshEditMarks();
+  emit m_.linkStateRefreshed(monitor_.liveValuesStale(now, link_.pollInterval(), pollingRuns()));
+}
+
+QString ConnectionView::playbackStatus() const {
+  const PlaybackState p = m_.playback();
+  if (!p.active) return {};
+  return text(Msg::PlaybackStatus,
+              {p.name, std::to_string(p.speed), clockText(p.positionMs), clockText(p.lengthMs),
+               message(p.playing ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
+}
+
+QString ConnectionView::recordingStatus() const {
+  const RecordingState r = m_.recording();
+  return r.running ? text(Msg::RecordStatus, {clockText(m_.clock.nowMs() - r.startMs)}) : QString();
 }
 
 void ConnectionView::PortChoiceClick() {
   if (portDialog_) return portDialog_->raise();
   portDialog_ = new PortDialog(
-      p_.options.ports(), deviceInUse_, [this] { return monitor_.framesPerSecond(p_.clock.nowMs()) > 0; },
+      m_.options.ports(), m_.deviceInUse(), [this] { return monitor_.framesPerSecond(m_.clock.nowMs()) > 0; },
       c_.bar->window());
   connect(portDialog_, &QDialog::accepted, this, [this] { choosePort(portDialog_->chosenDevice()); });
   connect(portDialog_, &QDialog::finished, this, [this] {
@@ -166,17 +180,17 @@ void ConnectionView::PortChoiceClick() {
 // cannot be opened leaves the working one as it was.
 void ConnectionView::choosePort(const std::string& device) {
   if (device.empty()) return;
-  if (device != deviceInUse_ && p_.link.line().isOpen()) {
-    const SerialPort::OpenResult checked = p_.link.line().check(device);
-    if (!checked.ok) return p_.prompter.error(QString::fromStdString(checked.message));
+  if (device != m_.deviceInUse() && link_.line().isOpen()) {
+    const SerialPort::OpenResult checked = link_.line().check(device);
+    if (!checked.ok) return m_.prompter.error(QString::fromStdString(checked.message));
   }
-  const std::string before = deviceInUse_;
-  const bool wasOpen = p_.link.line().isOpen();
-  p_.link.engine().lineClosed();
-  p_.link.line().close();
-  p_.emulationStopped();
+  const std::string before = m_.deviceInUse();
+  const bool wasOpen = link_.line().isOpen();
+  link_.engine().lineClosed();
+  link_.line().close();
+  emit m_.unit.lineClosed();
   if (openPort(device, true))
-    return p_.options.userSettings()->setValue(kPortKey, QString::fromStdString(device));
+    return m_.options.userSettings()->setValue(kPortKey, QString::fromStdString(device));
   if (wasOpen && before != device) openPort(before, false);  // back to the port that worked
 }
 

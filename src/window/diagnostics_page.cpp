@@ -5,14 +5,13 @@
 
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
-#include "window/connection_view.h"
 
 namespace dravo {
 
-DiagnosticsPage::DiagnosticsPage(const DiagnosticsControls& controls, LinkEngine& engine,
-                                 ConnectionView& connection, Prompter& prompter,
-                                 std::function<ServiceDate()> today)
-    : c_(controls), engine_(engine), connection_(connection), prompter_(prompter), today_(std::move(today)) {
+DiagnosticsPage::DiagnosticsPage(const DiagnosticsControls& controls, BenchModel& model)
+    : c_(controls), m_(model), engine_(model.engine), prompter_(model.prompter) {
+  connect(&m_.unit, &UnitNews::diagnosticsRead, this, &DiagnosticsPage::ShowDiagnosticBlock);
+  connect(&m_.unit, &UnitNews::anotherUnit, this, &DiagnosticsPage::forgetUnit);
   TNacDiag.onTick([this] { TNacDiagTimer(); });
   connect(c_.Button28, &QPushButton::clicked, this, &DiagnosticsPage::Button28Click);
   connect(c_.Button33, &QPushButton::clicked, this, &DiagnosticsPage::Button33Click);
@@ -35,7 +34,7 @@ void DiagnosticsPage::forgetUnit() {
   for (QLineEdit* counter : c_.counters) counter->setText(QStringLiteral("0"));
   const QSignalBlocker detached(c_.STacho);
   c_.STacho->setText(QStringLiteral("0"));
-  mileage_ = 0;
+  m_.setMileage(0);
   mileageKnown_ = mileageEdited_ = false;
 }
 
@@ -49,9 +48,9 @@ void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
   {
     // Shown, not typed: neither judged nor marked as edited.
     const QSignalBlocker detached(c_.STacho);
-    mileage_ = static_cast<std::int32_t>(d.mileage);
+    m_.setMileage(static_cast<std::int32_t>(d.mileage));
     mileageKnown_ = true;
-    set(c_.STacho, std::to_string(mileage_));
+    set(c_.STacho, std::to_string(m_.mileage()));
   }
   set(c_.Servis, d.Servis);
   set(c_.CServisu, d.CServisu);
@@ -59,18 +58,18 @@ void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
 }
 
 void DiagnosticsPage::Button28Click() {
-  if (connection_.refuseWithoutLink()) return;
+  if (m_.refuseWithoutLink()) return;
   mileageEdited_ = false;
   engine_.readDiagnostics();
 }
 
 void DiagnosticsPage::Button33Click() {
-  if (!connection_.refuseWithoutLink()) engine_.clearErrors();
+  if (!m_.refuseWithoutLink()) engine_.clearErrors();
 }
 
 // A record with no mileage read or typed would write 0 km over the unit's mileage.
 void DiagnosticsPage::Button34Click() {
-  if (connection_.refuseWithoutLink()) return;
+  if (m_.refuseWithoutLink()) return;
   if (!mileageKnown_) {
     prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
@@ -78,7 +77,7 @@ void DiagnosticsPage::Button34Click() {
   if (!mileageEdited_ && !prompter_.question(QCoreApplication::translate("Window", "Attention !!!"),
                                              QCoreApplication::translate("Window", "Czy zmienić przebieg ?")))
     return c_.STacho->setFocus();
-  engine_.startServiceRecord(today_());
+  engine_.startServiceRecord(m_.options.todaysDate());
 }
 
 void DiagnosticsPage::STachoChange() {
@@ -88,9 +87,9 @@ void DiagnosticsPage::STachoChange() {
     c_.STacho->setText(QString::fromStdString(*verdict.replaceText));  // runs again and stores it
     return;
   }
-  mileage_ = *verdict.store;
+  m_.setMileage(*verdict.store);
   mileageKnown_ = true;  // typed by the technician
-  if (mileage_ > 0) mileageEdited_ = true;
+  if (m_.mileage() > 0) mileageEdited_ = true;
 }
 
 void DiagnosticsPage::TNacDiagTimer() {

@@ -9,17 +9,14 @@
 #include "core/diagnostics/service_record.h"
 #include "core/link/link_engine.h"
 #include "qt/qt_timer.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 
 namespace dravo {
 
-class ConnectionView;
-
 class DiagnosticsPage : public QObject {
  public:
-  DiagnosticsPage(const DiagnosticsControls& controls, LinkEngine& engine, ConnectionView& connection,
-                  Prompter& prompter, std::function<ServiceDate()> today);
+  DiagnosticsPage(const DiagnosticsControls& controls, BenchModel& model);
 
   void ShowDiagnosticBlock(const DiagnosticBlock& block);  // and "naczytane" for two seconds
   // Another unit behind the cable: the fields as at start, no mileage known, no block read.
@@ -31,7 +28,7 @@ class DiagnosticsPage : public QObject {
   void TNacDiagTimer();
   QtTimer TNacDiag{2000};
 
-  std::int32_t Mileage() const { return mileage_; }
+  std::int32_t Mileage() const { return m_.mileage(); }
   bool MileageEdited() const { return mileageEdited_; }
   const std::optional<DiagnosticTexts>& diagnostics() const { return diagnostics_; }  // the last read
 
@@ -39,11 +36,9 @@ class DiagnosticsPage : public QObject {
   void showTexts(const DiagnosticTexts& d);
 
   const DiagnosticsControls& c_;
+  BenchModel& m_;
   LinkEngine& engine_;
-  ConnectionView& connection_;
   Prompter& prompter_;
-  std::function<ServiceDate()> today_;
-  std::int32_t mileage_ = 0;
   bool mileageEdited_ = false;
   bool mileageKnown_ = false;  // read from the unit or typed: a service record may be written
   std::optional<DiagnosticTexts> diagnostics_;

@@ -1,38 +1,23 @@
-// Changes the unit does not hold yet: framed on screen and counted in the status line, and
-// asked about before they would be lost. A whole-block send needs an image worth sending.
+// The unsent marks: a frame around each control whose register differs from what the unit
+// holds, and the status line's word on edits not sent, not burned into the EEPROM, or a unit
+// whose settings are not known. They follow the model's image and the unit's news.
 #pragma once
 
-#include <QLabel>
+#include <QObject>
 
-#include "core/link/link_engine.h"
-#include "core/settings/messages.h"
-#include "core/unit/screen_image.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 
 namespace dravo {
 
-class EditTracking {
+class EditTracking : public QObject {
  public:
-  EditTracking(const FormControls& controls, ScreenImage& image, LinkEngine& engine, Prompter& prompter)
-      : controls_(controls), image_(image), engine_(engine), prompter_(prompter) {}
-
+  EditTracking(const FormControls& controls, BenchModel& model);
   void refreshEditMarks();
-  bool refuseWholeSend();
-  bool confirmClose();  // asked only when something would be lost
-
-  // Before a command that uses what the unit holds: unsent changes are sent first (the whole
-  // block, queued), or left out, or the command is not done. The question and its three
-  // buttons (send, without, cancel) are the command's own.
-  enum class UnsentChoice { None, Sent, Without, Stop };
-  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
-  bool readyForEepromCopy();
 
  private:
   const FormControls& controls_;
-  ScreenImage& image_;
-  LinkEngine& engine_;
-  Prompter& prompter_;
+  BenchModel& m_;
 };
 
 }  // namespace dravo

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "window/connection_view.h"
 #include "window/toolkit/text_fit.h"
 
 namespace dravo {
@@ -15,9 +14,11 @@ QString startLoadAfterIdleCaption() { return QCoreApplication::translate("Window
 QString startLoadCaption() { return QCoreApplication::translate("Window", "Spusť emulace zvýšené"); }
 }  // namespace
 
-EmulationTest::EmulationTest(const StatusControls& controls, LinkEngine& engine, ConnectionView& connection,
-                             const Settings& settings)
-    : c_(controls), engine_(engine), connection_(connection), settings_(settings) {
+EmulationTest::EmulationTest(const StatusControls& controls, BenchModel& model)
+    : c_(controls), m_(model), engine_(model.engine), settings_(model.settings) {
+  connect(&m_.unit, &UnitNews::emulationResult, this, &EmulationTest::ShowEmulationResult);
+  connect(&m_.unit, &UnitNews::anotherUnit, this, &EmulationTest::showStopped);
+  connect(&m_.unit, &UnitNews::lineClosed, this, &EmulationTest::showStopped);
   connect(c_.Button27, &QPushButton::clicked, this, &EmulationTest::Button27Click);
   connect(c_.Button32, &QPushButton::clicked, this, &EmulationTest::Button32Click);
 }
@@ -27,7 +28,7 @@ void EmulationTest::Button32Click() { start(c_.Button32, EmulateLoad); }
 
 void EmulationTest::start(QPushButton* pressed, std::uint8_t mode) {
   if (engine_.emulationRunning()) return stop(pressed);
-  if (connection_.refuseWithoutLink()) return;
+  if (m_.refuseWithoutLink()) return;
   engine_.startEmulation(mode);
   pressed->setText(stopCaption());
   fitText(*pressed);

@@ -7,16 +7,14 @@
 #include "core/emulation/emulation_codes.h"
 #include "core/link/link_engine.h"
 #include "core/settings/settings.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
 
 namespace dravo {
 
-class ConnectionView;
-
 class EmulationTest : public QObject {
  public:
-  EmulationTest(const StatusControls& controls, LinkEngine& engine, ConnectionView& connection,
-                const Settings& settings);
+  EmulationTest(const StatusControls& controls, BenchModel& model);
   void Button27Click();  // idle
   void Button32Click();  // load
   void ShowEmulationResult(const EmulationOutcome& outcome);
@@ -28,8 +26,8 @@ class EmulationTest : public QObject {
   void stop(QPushButton* pressed);  // by hand: nothing goes to the unit
 
   const StatusControls& c_;
+  BenchModel& m_;
   LinkEngine& engine_;
-  ConnectionView& connection_;
   const Settings& settings_;
 };
 

@@ -6,7 +6,6 @@
 #include "core/settings/settings.h"
 #include "core/settings/text_encoding.h"
 #include "qt/qt_text.h"
-#include "window/image_changes.h"
 
 namespace dravo {
 
@@ -14,14 +13,14 @@ namespace {
 const QString kFilter = QStringLiteral("*.cfg");
 }
 
-FilesPage::FilesPage(const FilesControls& controls, QString dataFolder, Prompter& prompter,
-                     const ScreenImage& image, ImageChanges& changes, QWidget& window)
+FilesPage::FilesPage(const FilesControls& controls, BenchModel& model, QWidget& window)
     : c_(controls),
-      dataFolder_(std::move(dataFolder)),
-      prompter_(prompter),
-      image_(image),
-      changes_(changes),
+      m_(model),
+      dataFolder_(model.options.dataFolder()),
+      prompter_(model.prompter),
+      image_(model.image),
       window_(window) {
+  connect(&m_, &BenchModel::unitsImageTaken, this, [this] { setConfigFileName(NewFileName); });
   connect(c_.Button23, &QPushButton::clicked, this, &FilesPage::Button23Click);
   connect(c_.Button24, &QPushButton::clicked, this, &FilesPage::Button24Click);
   connect(c_.FLB, &QListWidget::itemDoubleClicked, this, &FilesPage::FLBDblClick);
@@ -91,7 +90,7 @@ void FilesPage::FLBDblClick() {
 void FilesPage::openConfigFile(const std::string& path) {
   const ConfigLoadResult loaded = loadConfigFile(path);
   switch (loaded.status) {
-    case ConfigLoadStatus::Loaded: changes_.apply({ImageSource::File, loaded.block}); break;
+    case ConfigLoadStatus::Loaded: m_.changeImage({ImageSource::File, loaded.block}); break;
     case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::Damaged:
       prompter_.message(QCoreApplication::translate("Window", "Chyba"),

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "core/unit/screen_image.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 
 namespace dravo {
-
-class ImageChanges;
 
 // The name the title gives an image that is no file: at start, and once the unit's settings
 // have replaced a file's on the screen.
@@ -19,8 +17,7 @@ inline constexpr const char* NewFileName = "Novy.cfg";
 
 class FilesPage : public QObject {
  public:
-  FilesPage(const FilesControls& controls, QString dataFolder, Prompter& prompter, const ScreenImage& image,
-            ImageChanges& changes, QWidget& window);
+  FilesPage(const FilesControls& controls, BenchModel& model, QWidget& window);
   void Button24Click();  // save
   void Button23Click();  // open
   void FLBDblClick();    // open from the list
@@ -32,10 +29,10 @@ class FilesPage : public QObject {
   void openConfigFile(const std::string& path);
 
   const FilesControls& c_;
+  BenchModel& m_;
   QString dataFolder_;
   Prompter& prompter_;
   const ScreenImage& image_;
-  ImageChanges& changes_;
   QWidget& window_;
   std::string configFileName_;
   QString lastOpenName_;

@@ -8,6 +8,13 @@ namespace {
 void moveLeft(QWidget* w, int left) { w->move(left, w->y()); }
 }  // namespace
 
+LiveReadoutView::LiveReadoutView(const ReadoutControls& controls, BenchModel& model)
+    : c_(controls), image_(model.image) {
+  connect(&model, &BenchModel::liveFrameShown, this, &LiveReadoutView::ShowLiveValues);
+  connect(&model, &BenchModel::screenImageChanged, this, &LiveReadoutView::imageChanged);
+  connect(&model, &BenchModel::linkStateRefreshed, this, &LiveReadoutView::setStale);
+}
+
 LoadRegion LiveReadoutView::region() const {
   return selectLoadRegion(image_.readoutImage(), live_.tps, image_.readoutTpsRising());
 }

@@ -2,17 +2,19 @@
 // against the image the readout follows (the screen's, or a recording's while it plays).
 #pragma once
 
+#include <QObject>
 #include <optional>
 
 #include "core/live/live_readout.h"
 #include "core/unit/screen_image.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
 
 namespace dravo {
 
-class LiveReadoutView {
+class LiveReadoutView : public QObject {
  public:
-  LiveReadoutView(const ReadoutControls& controls, const ScreenImage& image) : c_(controls), image_(image) {}
+  LiveReadoutView(const ReadoutControls& controls, BenchModel& model);
 
   void ShowLiveValues(const LiveFrame& frame);
   void PlaceThresholdMarkers();

@@ -16,7 +16,7 @@ void MessageLog::add(const QString& text) {
   if (text.trimmed().isEmpty()) return;
   if (entries_.size() >= Kept) entries_.pop_front();
   entries_.push_back({QDateTime::currentDateTime(), text});
-  if (added) added(entries_.back());
+  emit added(entries_.back());
 }
 
 void LoggingPrompter::logBox(const QString& caption, const QString& text) {

@@ -15,17 +15,22 @@
 
 namespace dravo {
 
-class MessageLog {
+struct MessageLogEntry {
+  QDateTime time;
+  QString text;
+};
+
+class MessageLog : public QObject {
+  Q_OBJECT
  public:
-  struct Entry {
-    QDateTime time;
-    QString text;
-  };
+  using Entry = MessageLogEntry;
   static constexpr std::size_t Kept = 2000;  // the oldest go first
 
   void add(const QString& text);
   const std::deque<Entry>& entries() const { return entries_; }
-  std::function<void(const Entry&)> added;  // for the open log window
+
+ signals:
+  void added(const MessageLogEntry& entry);  // for the open log window
 
  private:
   std::deque<Entry> entries_;

@@ -8,8 +8,6 @@
 #include "core/settings/ini_file.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
-#include "window/image_changes.h"
-#include "window/live_readout_view.h"
 
 namespace dravo {
 
@@ -17,14 +15,16 @@ namespace {
 constexpr std::size_t MaxLogBytes = 512u << 20;  // some ten days of frames at the line's limit
 }
 
-Playback::Playback(Parts parts) : p_(std::move(parts)) {
+Playback::Playback(BenchModel& model) : m_(model) {
   PlaybackTick.onTick([this] { PlaybackTimer(); });
+  connect(&m_, &BenchModel::recordingPlayAsked, this,
+          [this](const QString& file) { startPlayback(file.toStdString()); });
 }
 
 void Playback::PlaybackOpenClick() {
-  const QString path = p_.prompter.openFileName({text(Msg::PlaybackOpenTitle),
+  const QString path = m_.prompter.openFileName({text(Msg::PlaybackOpenTitle),
                                                  text(Msg::PlaybackFilter),
-                                                 p_.options.dataFolder() + QStringLiteral("/logs"),
+                                                 m_.options.dataFolder() + QStringLiteral("/logs"),
                                                  {},
                                                  {}});
   if (!path.isEmpty()) startPlayback(path.toStdString());
@@ -32,17 +32,17 @@ void Playback::PlaybackOpenClick() {
 
 std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
   if (!QFileInfo(QString::fromStdString(path)).isFile())
-    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
+    return m_.prompter.error(text(Msg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
            std::nullopt;
   const auto content = readFilePrefix(path, MaxLogBytes);
   if (!content)
-    return p_.prompter.error(text(Msg::PlaybackCannotRead, {path, systemErrorText(errno)})), std::nullopt;
+    return m_.prompter.error(text(Msg::PlaybackCannotRead, {path, systemErrorText(errno)})), std::nullopt;
   DatalogRead log = readDatalog(*content);
   if (log.badLine > 0)
-    p_.prompter.message(text(Msg::Caution),
+    m_.prompter.message(text(Msg::Caution),
                         text(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
   if (log.rows.empty())
-    return p_.prompter.message(text(Msg::Caution), text(Msg::PlaybackEmpty, {path})), std::nullopt;
+    return m_.prompter.message(text(Msg::Caution), text(Msg::PlaybackEmpty, {path})), std::nullopt;
   return log;
 }
 
@@ -57,16 +57,17 @@ bool Playback::startPlayback(const std::string& path) {
   shownImage_ = -1;
   name_ = QFileInfo(QString::fromStdString(path)).fileName();
   PlaybackSeek(clock_->rows().front().ms);
-  clock_->play(p_.clock.nowMs());
+  clock_->play(m_.clock.nowMs());
   PlaybackTick.enable();
-  p_.changed();
+  m_.setPlayback(state());
   return true;
 }
 
 void Playback::PlaybackTimer() {
   if (!clock_) return;
-  const PlaybackClock::Due due = clock_->advance(p_.clock.nowMs());
+  const PlaybackClock::Due due = clock_->advance(m_.clock.nowMs());
   showRows(due.first, due.last);
+  m_.setPlayback(state());
 }
 
 // The rows go to the chart with the marks among them; the last one to the readout page, shown
@@ -77,23 +78,23 @@ void Playback::showRows(std::size_t first, std::size_t last) {
   const DatalogRow* shown = nullptr;
   for (std::size_t i = first; i < last; ++i) {
     for (; nextMark_ < marks_.size() && marks_[nextMark_].ms <= rows[i].ms; ++nextMark_)
-      p_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
+      m_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
     if (!rows[i].shown) continue;  // held back as noise when it was recorded
-    p_.chartHistory.add(chartSampleOf(rows[i]));
+    m_.chartHistory.add(chartSampleOf(rows[i]));
     drive_.addRecorded(images_, rows[i]);
     shown = &rows[i];
   }
   if (!shown) return;
   if (shown->image >= 0 && shown->image != shownImage_)
-    p_.changes.apply({ImageSource::Playback, images_[static_cast<std::size_t>(shownImage_ = shown->image)]});
-  p_.readout.ShowLiveValues(liveFrameOf(*shown));
+    m_.changeImage({ImageSource::Playback, images_[static_cast<std::size_t>(shownImage_ = shown->image)]});
+  emit m_.liveFrameShown(liveFrameOf(*shown));
 }
 
 // The chart is drawn again from the span before the new place.
 void Playback::PlaybackSeek(std::int64_t recordingMs) {
   if (!clock_) return;
-  clock_->seek(recordingMs, p_.clock.nowMs());
-  p_.chartHistory.clear();
+  clock_->seek(recordingMs, m_.clock.nowMs());
+  m_.chartHistory.clear();
   const auto& rows = clock_->rows();
   const std::int64_t from = clock_->positionMs() - ChartHistory::KeepMs;
   const auto first = std::lower_bound(rows.begin(), rows.end(), from,
@@ -106,32 +107,32 @@ void Playback::PlaybackSeek(std::int64_t recordingMs) {
       marks_.begin());
   showRows(static_cast<std::size_t>(first - rows.begin()), clock_->nextRow());
   PlaybackTimer();
-  p_.changed();
+  m_.setPlayback(state());
 }
 
 void Playback::PlaybackPlayClick() {
   if (!clock_) return;
   if (clock_->playing())
-    clock_->pause(p_.clock.nowMs());
+    clock_->pause(m_.clock.nowMs());
   else
-    clock_->play(p_.clock.nowMs());
+    clock_->play(m_.clock.nowMs());
   if (clock_->nextRow() == 0) PlaybackSeek(clock_->positionMs());  // played again from the start
-  p_.changed();
+  m_.setPlayback(state());
 }
 
 void Playback::PlaybackSpeedChange(int speed) {
-  if (clock_) clock_->setSpeed(speed, p_.clock.nowMs());
-  p_.changed();
+  if (clock_) clock_->setSpeed(speed, m_.clock.nowMs());
+  m_.setPlayback(state());
 }
 
 void Playback::PlaybackLeaveClick() {
   if (!clock_) return;
   clock_.reset();
   PlaybackTick.disable();
-  p_.chartHistory.clear();
+  m_.chartHistory.clear();
   drive_.clear();
-  p_.changes.leavePlayback();
-  p_.changed();
+  m_.leavePlayback();
+  m_.setPlayback(state());
 }
 
 PlaybackState Playback::state() const {
@@ -141,14 +142,8 @@ PlaybackState Playback::state() const {
           clock_->speed(),
           clock_->positionMs(),
           clock_->rows().front().ms,
-          clock_->lengthMs()};
-}
-
-QString Playback::status() const {
-  if (!clock_) return {};
-  return text(Msg::PlaybackStatus, {name_.toStdString(), std::to_string(clock_->speed()),
-                                    clockText(clock_->positionMs()), clockText(clock_->lengthMs()),
-                                    message(clock_->playing() ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
+          clock_->lengthMs(),
+          name_.toStdString()};
 }
 
 }  // namespace dravo

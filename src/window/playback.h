@@ -3,6 +3,7 @@
 // meanwhile; leaving playback resumes polling.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -15,27 +16,14 @@
 #include "core/registers/register_text.h"
 #include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
+#include "window/bench_model.h"
 #include "window/chart_host.h"
-#include "window/window_basics.h"
 
 namespace dravo {
 
-class ImageChanges;
-class LiveReadoutView;
-
-class Playback {
+class Playback : public QObject {
  public:
-  struct Parts {
-    const WindowOptions& options;
-    const WindowClock& clock;
-    ChartHistory& chartHistory;
-    const ScreenImage& image;
-    LiveReadoutView& readout;
-    ImageChanges& changes;
-    Prompter& prompter;
-    std::function<void()> changed;  // the status line names the recording
-  };
-  explicit Playback(Parts parts);
+  explicit Playback(BenchModel& model);
 
   void PlaybackOpenClick();  // asks for a recording and plays it
   bool startPlayback(const std::string& path);
@@ -46,16 +34,14 @@ class Playback {
   void PlaybackTimer();
   QtTimer PlaybackTick{20};
 
-  bool active() const { return clock_ != nullptr; }
   const DriveCoach& drive() const { return drive_; }  // the recording as far as it has played
   PlaybackState state() const;
-  QString status() const;  // for the status line; empty when none plays
 
  private:
   std::optional<DatalogRead> readRecording(const std::string& path);
   void showRows(std::size_t first, std::size_t last);
 
-  Parts p_;
+  BenchModel& m_;
   std::unique_ptr<PlaybackClock> clock_;
   std::vector<DatalogMark> marks_;
   std::size_t nextMark_ = 0;

@@ -13,8 +13,9 @@
 
 namespace dravo {
 
-DriveRecording::DriveRecording(Parts parts) : p_(std::move(parts)) {
+DriveRecording::DriveRecording(BenchModel& model) : m_(model) {
   RecordFlush.onTick([this] { RecordFlushTimer(); });
+  connect(&m_.unit, &UnitNews::frameTaken, this, &DriveRecording::frameTaken);
 }
 
 DriveRecording::~DriveRecording() {
@@ -23,7 +24,7 @@ DriveRecording::~DriveRecording() {
 
 // data/logs/YYYY-MM-DD_HH-MM-SS.csv
 std::string DriveRecording::defaultLogPath() const {
-  const std::string folder = p_.options.dataFolder().toStdString() + "/logs";
+  const std::string folder = m_.options.dataFolder().toStdString() + "/logs";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return folder + "/" +
@@ -39,10 +40,10 @@ void DriveRecording::RecordClick() {
 
 bool DriveRecording::startRecording(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return p_.prompter.error(text(Msg::RecordFailed, {path, systemErrorText(errno)})), false;
+  if (!file) return m_.prompter.error(text(Msg::RecordFailed, {path, systemErrorText(errno)})), false;
   file_.reset(file);
   path_ = path;
-  startMs_ = p_.clock.nowMs();
+  startMs_ = m_.clock.nowMs();
   lastRowMs_ = 0;
   marks_ = 0;
   writer_ = std::make_unique<DatalogWriter>(
@@ -52,13 +53,14 @@ bool DriveRecording::startRecording(const std::string& path) {
       },
       startMs_);
   // What the unit drives with, once its block has been read: until then an image line follows.
-  imageWritten_ = p_.image.memory().ramKnown() ? std::optional(imageOf(p_.image.unitImage())) : std::nullopt;
-  const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), p_.deviceInUse(),
+  imageWritten_ = m_.image.memory().ramKnown() ? std::optional(imageOf(m_.image.unitImage())) : std::nullopt;
+  const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), m_.deviceInUse(),
                              imageWritten_};
   writer_->add(datalogHeaderText(header), startMs_);
   RecordFlush.enable();
   if (!writer_->flush()) return recordingFailed(), false;
-  p_.notices.show(text(Msg::RecordStarted, {path}), 5000);
+  m_.setRecording({true, startMs_});
+  m_.notices.show(text(Msg::RecordStarted, {path}), 5000);
   return true;
 }
 
@@ -66,22 +68,22 @@ void DriveRecording::stopRecording() {
   if (!file_) return;
   const bool written = writer_->flush();
   closeRecording();
-  if (written) p_.notices.show(text(Msg::RecordStopped, {path_}), 5000);
+  if (written) m_.notices.show(text(Msg::RecordStopped, {path_}), 5000);
 }
 
 void DriveRecording::closeRecording() {
   RecordFlush.disable();
   writer_.reset();
   file_.reset();
-  if (finished) finished(path_);
-  p_.changed();
+  emit m_.historyEvent(EventKind::Log, path_);  // the datalog's file, with its marks
+  m_.setRecording({});
 }
 
 // The disk is full or the folder gone: one message, and what was written stays.
 void DriveRecording::recordingFailed() {
   const int err = errno;
   closeRecording();
-  p_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
+  m_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
 }
 
 // Each row at the time its frame came (one held back comes a poll late), never before the row
@@ -89,7 +91,7 @@ void DriveRecording::recordingFailed() {
 void DriveRecording::frameTaken(const LinkListener::TakenFrame& taken,
                                 const std::optional<RegisterImage>& unitImage) {
   if (!writer_) return;
-  const std::int64_t now = p_.clock.nowMs();
+  const std::int64_t now = m_.clock.nowMs();
   const std::int64_t ms = lastRowMs_ = std::max(lastRowMs_, now - taken.ageMs - startMs_);
   if (unitImage != imageWritten_) {
     imageWritten_ = unitImage;
@@ -98,27 +100,22 @@ void DriveRecording::frameTaken(const LinkListener::TakenFrame& taken,
   DatalogRow row = datalogRowOf(
       taken.frame, ms,
       QDateTime::currentDateTime().addMSecs(-taken.ageMs).toString(Qt::ISODateWithMs).toStdString(),
-      p_.image.unitImage(), p_.image.tpsRising(), taken.emulationRunning);
+      m_.image.unitImage(), m_.image.tpsRising(), taken.emulationRunning);
   row.shown = taken.shown;
   if (!writer_->add(datalogRowLine(row), now)) recordingFailed();
 }
 
 void DriveRecording::MarkClick() {
   if (!writer_) return;
-  const std::int64_t now = p_.clock.nowMs();
+  const std::int64_t now = m_.clock.nowMs();
   const DatalogMark mark{++marks_, now - startMs_};
-  p_.chartHistory.addMark({mark.number, now});
+  m_.chartHistory.addMark({mark.number, now});
   if (!writer_->add(datalogMarkLine(mark), now) || !writer_->flush()) return recordingFailed();
-  p_.notices.show(text(Msg::RecordMark, {std::to_string(mark.number)}), 3000);
+  m_.notices.show(text(Msg::RecordMark, {std::to_string(mark.number)}), 3000);
 }
 
 void DriveRecording::RecordFlushTimer() {
   if (writer_ && !writer_->flush()) recordingFailed();
-}
-
-QString DriveRecording::status() const {
-  if (!file_) return {};
-  return text(Msg::RecordStatus, {clockText(p_.clock.nowMs() - startMs_)});
 }
 
 }  // namespace dravo

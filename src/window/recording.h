@@ -2,6 +2,7 @@
 // technician sets (Ctrl+M), started and stopped by Ctrl+R or dravo --log FILE.
 #pragma once
 
+#include <QObject>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -13,23 +14,13 @@
 #include "core/registers/register_text.h"
 #include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
-#include "window/window_basics.h"
+#include "window/bench_model.h"
 
 namespace dravo {
 
-class DriveRecording {
+class DriveRecording : public QObject {
  public:
-  struct Parts {
-    const WindowOptions& options;
-    const WindowClock& clock;
-    const ScreenImage& image;
-    ChartHistory& chartHistory;  // the marks show on the chart
-    Prompter& prompter;
-    Notices& notices;
-    std::function<std::string()> deviceInUse;
-    std::function<void()> changed;  // the status line says whether a recording runs
-  };
-  explicit DriveRecording(Parts parts);
+  explicit DriveRecording(BenchModel& model);
   ~DriveRecording();  // a recording keeps every frame taken
 
   void RecordClick();
@@ -41,16 +32,14 @@ class DriveRecording {
   // A live frame as it came, SHOWN or held back as noise, with the unit's image while the tool
   // knows it: a change of it goes into the recording as an image line before the frame.
   void frameTaken(const LinkListener::TakenFrame& taken, const std::optional<RegisterImage>& unitImage);
-  QString status() const;  // for the status line; empty when none runs
   QtTimer RecordFlush{1000};
-  std::function<void(const std::string&)> finished;  // the datalog's file, with its marks
 
  private:
   std::string defaultLogPath() const;
   void closeRecording();
   void recordingFailed();
 
-  Parts p_;
+  BenchModel& m_;
   struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };

@@ -12,8 +12,7 @@
 #include "core/coach/coach_text.h"
 #include "core/diagnostics/service_report.h"
 #include "qt/qt_text.h"
-#include "window/diagnostics_page.h"
-#include "window/edit_tracking.h"
+#include "window/workshop_dialog.h"
 
 namespace dravo {
 
@@ -94,29 +93,39 @@ void drawReport(PageWriter& page, const ServiceReport& r) {
 }
 }  // namespace
 
-ServiceReportWriter::ServiceReportWriter(QPushButton* button, Parts parts) : p_(parts) {
+ServiceReportWriter::ServiceReportWriter(QPushButton* button, BenchModel& model) : m_(model) {
   connect(button, &QPushButton::clicked, this, &ServiceReportWriter::ReportButtonClick);
+  connect(&m_.unit, &UnitNews::sendsVerified, this, &ServiceReportWriter::sendsVerified);
+  connect(&m_.unit, &UnitNews::diagnosticsRead, this,
+          [this](const DiagnosticBlock& block) { diagnostics_ = decodeDiagnosticBlock(block); });
+  connect(&m_.unit, &UnitNews::anotherUnit, this, [this] { diagnostics_.reset(); });
+}
+
+Visit ServiceReportWriter::visit() const {
+  const WorkshopSettings w = workshopSettings(m_.options);
+  return {{w.name, w.address, w.phone}, m_.vehicle, m_.sessionChange, w.technician};
 }
 
 // The settings the unit holds, as last read or verified, not the screen's edits.
 bool ServiceReportWriter::writeServiceReport(const std::string& path) {
-  const auto& unit = p_.image.memory().ram();
-  const RegisterBlock& screen = p_.image.block();
-  ServiceReport report =
-      serviceReport(*p_.diagnostics.diagnostics(), static_cast<std::uint32_t>(p_.diagnostics.Mileage()),
-                    p_.options.todaysDate(),
-                    unit ? std::span<const std::uint8_t, BlockLength>(*unit) : screen.bytes(), p_.names);
-  const std::size_t unsent = p_.image.unsentCount();
+  const auto& unit = m_.image.memory().ram();
+  const RegisterBlock& screen = m_.image.block();
+  ServiceReport report = serviceReport(
+      *diagnostics_, static_cast<std::uint32_t>(m_.mileage()), m_.options.todaysDate(),
+      unit ? std::span<const std::uint8_t, BlockLength>(*unit) : screen.bytes(), m_.settings.RegisterNames);
+  const std::size_t unsent = m_.image.unsentCount();
   if (!unit)
     report.registersNotes.push_back(message(Msg::ReportNotRead));
   else
     report.registersNotes.push_back(message(
-        Msg::ReportReadAt, {p_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
+        Msg::ReportReadAt, {m_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
   if (unit && unsent > 0)
     report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
-  if (visit) addVisit(report, visit(), p_.names);
-  if (const std::optional<CoachReport> drive = lastDrive ? lastDrive() : std::nullopt)
+  addVisit(report, visit(), m_.settings.RegisterNames);
+  if (std::optional<CoachReport> drive = m_.liveDrive.lastJudged(m_.settings.RegisterNames)) {
+    addEmulationFinding(*drive, m_.settings.EmulationNames);  // as the settings file names the codes
     addDriveSummary(report, *drive);
+  }
   // The customer's name and phone are on it: for the workshop's own user only.
   constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   QFile file(q(path));
@@ -136,10 +145,9 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
 // With unsent changes on screen: send them first (the report follows their read-back), or
 // report the unit's settings without them, or nothing.
 bool ServiceReportWriter::reportWithoutUnsent() {
-  if (!p_.image.memory().ram()) return true;  // nothing read: the screen's image, said so on the page
-  using Choice = EditTracking::UnsentChoice;
-  switch (p_.edits.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout,
-                                  Msg::ReportCancel)) {
+  if (!m_.image.memory().ram()) return true;  // nothing read: the screen's image, said so on the page
+  using Choice = UnsentChoice;
+  switch (m_.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
     case Choice::None:
     case Choice::Without: return true;
     case Choice::Sent: reportOwed_ = true; return false;
@@ -155,19 +163,18 @@ void ServiceReportWriter::sendsVerified() {
 }
 
 void ServiceReportWriter::ReportButtonClick() {
-  if (!p_.diagnostics.diagnostics())
-    return p_.prompter.message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
+  if (!diagnostics_) return m_.prompter.message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
   if (!reportWithoutUnsent()) return;
-  const std::string folder = p_.options.dataFolder().toStdString();
-  const std::string name = serviceReportFileName(p_.options.todaysDate());
+  const std::string folder = m_.options.dataFolder().toStdString();
+  const std::string name = serviceReportFileName(m_.options.todaysDate());
   std::string path = folder + "/" + name;
   for (int n = 2; QFileInfo::exists(q(path)); ++n)  // a second report of the day keeps the first
     path = folder + "/" + name.substr(0, name.size() - 4) + "_" + std::to_string(n) + ".pdf";
   if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile())
-    return p_.prompter.error(text(Msg::ReportCannotSave, {path}));
-  p_.notices.show(text(Msg::ReportSaved, {path}), 10000);
-  if (written) written(path);
-  p_.options.showDocument(q(path));
+    return m_.prompter.error(text(Msg::ReportCannotSave, {path}));
+  m_.notices.show(text(Msg::ReportSaved, {path}), 10000);
+  emit m_.historyEvent(EventKind::Report, path);
+  m_.options.showDocument(q(path));
 }
 
 }  // namespace dravo

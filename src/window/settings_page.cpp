@@ -7,15 +7,17 @@
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
-#include "window/connection_view.h"
-#include "window/edit_tracking.h"
-#include "window/image_changes.h"
-#include "window/live_readout_view.h"
 
 namespace dravo {
 
-SettingsPage::SettingsPage(const SettingsControls& controls, Parts parts) : c_(controls), p_(parts) {
+SettingsPage::SettingsPage(const SettingsControls& controls, BenchModel& model, QWidget& window)
+    : c_(controls), m_(model), window_(window) {
   NacteniKon.onTick([this] { NacteniKonTimer(); });
+  connect(&m_, &BenchModel::screenImageReplaced, this, [this](const ImageChangeSteps& steps) {
+    if (steps.replacesScreenImage) RegistersToControls();
+    if (steps.showsReadNotice) showReadNotice();
+  });
+  connect(&m_, &BenchModel::statusBitsChanged, this, &SettingsPage::showStatusBits);
   bindEditor();
   bindCommands();
 }
@@ -24,8 +26,7 @@ void SettingsPage::bindEditor() {
   for (std::size_t i = 0; i < EditBoxRows.size(); ++i) {
     QLineEdit* edit = c_.editBoxes[i];
     const int number = EditBoxRows[i].registerNumber;
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, edit, number] { editBoxChanged(edit, number, number == reg::HraNapLambda); });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit, number] { editBoxChanged(edit, number); });
     edit->setProperty("enterMovesTo", QVariant::fromValue<QObject*>(c_.named(EditBoxRows[i].enterMovesTo)));
   }
   for (std::size_t i = 0; i < SpinEditRows.size(); ++i) {
@@ -50,14 +51,13 @@ void SettingsPage::bindCommands() {
   }
 }
 
-void SettingsPage::editBoxChanged(QLineEdit* edit, int registerNumber, bool placesMarkers) {
+void SettingsPage::editBoxChanged(QLineEdit* edit, int registerNumber) {
   const EditVerdict verdict = judgeByteText(edit->text().toStdString());
-  if (verdict.beep) p_.prompter.beep();
+  if (verdict.beep) m_.prompter.beep();
   if (verdict.replaceText) edit->setText(QString::fromStdString(*verdict.replaceText));  // runs again
   if (!verdict.store) return;
-  p_.image.block()[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
-  if (placesMarkers) p_.readout.PlaceThresholdMarkers();
-  p_.edits.refreshEditMarks();
+  m_.image.block()[registerNumber] = static_cast<std::uint8_t>(*verdict.store);
+  emit m_.screenImageChanged();  // the lambda threshold places its markers
 }
 
 SpinEdit* SettingsPage::spinOfRegister(int registerNumber) const {
@@ -76,18 +76,14 @@ void SettingsPage::spinEditChanged(std::size_t index) {
     const int lower = row.side == PairSide::Upper ? otherValue : value;
     if (upper < lower) return spin->setValue(row.side == PairSide::Upper ? value + 1 : value - 1);
   }
-  p_.image.block()[row.registerNumber] = storedByte(row, value);
-  if (isTpsThreshold(row)) {
-    p_.readout.PlaceThresholdMarkers();
-    p_.readout.HighlightLoadRegion();
-  }
-  p_.edits.refreshEditMarks();
+  m_.image.block()[row.registerNumber] = storedByte(row, value);
+  emit m_.screenImageChanged();  // a TPS threshold moves the markers and the region
 }
 
 // The sixteen position and speed edits are set without their rules, so loading never changes
 // a register; a crossed pair is shown crossed. The TPS thresholds go first.
 void SettingsPage::RegistersToControls() {
-  const RegisterBlock& block = p_.image.block();
+  const RegisterBlock& block = m_.image.block();
   std::vector<std::unique_ptr<QSignalBlocker>> detached;
   for (std::size_t i = 0; i < SpinEditRows.size(); ++i)
     if (!isTpsThreshold(SpinEditRows[i]))
@@ -102,7 +98,7 @@ void SettingsPage::RegistersToControls() {
 }
 
 void SettingsPage::showStatusBits() {
-  const RegisterBlock& block = p_.image.block();
+  const RegisterBlock& block = m_.image.block();
   c_.STAVJ->setText(QString::fromStdString(BitText(block[reg::STAVJ])));
   c_.TPSST->setText(QString::fromStdString(BitText(block[reg::TPSST])));
   c_.LAMST->setText(QString::fromStdString(BitText(block[reg::LAMST])));
@@ -121,55 +117,54 @@ void SettingsPage::NacteniKonTimer() {
 }
 
 void SettingsPage::Button1Click() {
-  if (p_.connection.refuseWithoutLink() || p_.edits.refuseWholeSend())
-    return;  // an image never filled would wipe the unit
-  p_.engine.sendRegisterBlock();
+  if (m_.refuseWithoutLink() || m_.refuseWholeSend()) return;  // an image never filled would wipe the unit
+  m_.engine.sendRegisterBlock();
 }
 
 void SettingsPage::Button2Click() {
-  if (!p_.connection.refuseWithoutLink()) p_.engine.readRegisters();
+  if (!m_.refuseWithoutLink()) m_.engine.readRegisters();
 }
 
-void SettingsPage::Button3Click() { p_.window.close(); }
+void SettingsPage::Button3Click() { window_.close(); }
 
 // STAVJ is built from the unit's own when the copy goes out.
 void SettingsPage::Button4Click() {
-  if (p_.connection.refuseWithoutLink()) return;
-  if (!p_.engine.unitImageKnown() && !p_.prompter.question(text(Msg::Caution), text(Msg::EepromUnknown)))
+  if (m_.refuseWithoutLink()) return;
+  if (!m_.engine.unitImageKnown() && !m_.prompter.question(text(Msg::Caution), text(Msg::EepromUnknown)))
     return;
-  if (!p_.edits.readyForEepromCopy()) return;
-  p_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
+  if (!m_.readyForEepromCopy()) return;
+  m_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
 }
 
 void SettingsPage::Button5Click() {
-  if (p_.connection.refuseWithoutLink()) return;
-  if (p_.prompter.question(QCoreApplication::translate("Window", "Pozor !!!"),
+  if (m_.refuseWithoutLink()) return;
+  if (m_.prompter.question(QCoreApplication::translate("Window", "Pozor !!!"),
                            QCoreApplication::translate("Window", "Opravdu provést tovární RESET ?")))
-    p_.engine.factoryReset();
+    m_.engine.factoryReset();
 }
 
 // The EEPROM's values come back over the screen's: unsent changes are dropped, or kept as
 // unsent changes over them, as the technician says.
 void SettingsPage::Button6Click() {
-  if (p_.connection.refuseWithoutLink()) return;
-  if (const std::size_t unsent = p_.image.unsentCount(); unsent > 0) {
+  if (m_.refuseWithoutLink()) return;
+  if (const std::size_t unsent = m_.image.unsentCount(); unsent > 0) {
     const int pressed =
-        p_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
+        m_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
                            {text(Msg::EepromToRamDrop), text(Msg::EepromToRamKeep), text(Msg::EepromCancel)},
                            1);  // Enter keeps the changes
     if (pressed != 0 && pressed != 1) return;
     if (pressed == 0)
-      p_.changes.apply({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone
+      m_.changeImage({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone
   }
-  p_.engine.copyEepromToRam();
+  m_.engine.copyEepromToRam();
 }
 
 // A single write to a unit whose settings are not known could land in another unit.
 void SettingsPage::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  if (p_.connection.refuseWithoutLink()) return;
-  if (!p_.engine.unitImageKnown())
-    return p_.prompter.message(text(Msg::Caution), text(Msg::WriteRefusedUnknown));
-  p_.engine.queueRegisterWrite(address, value);
+  if (m_.refuseWithoutLink()) return;
+  if (!m_.engine.unitImageKnown())
+    return m_.prompter.message(text(Msg::Caution), text(Msg::WriteRefusedUnknown));
+  m_.engine.queueRegisterWrite(address, value);
 }
 
 }  // namespace dravo

@@ -4,32 +4,15 @@
 
 #include <QObject>
 
-#include "core/link/link_engine.h"
-#include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 
 namespace dravo {
 
-class EditTracking;
-class ConnectionView;
-class LiveReadoutView;
-class ImageChanges;
-
 class SettingsPage : public QObject {
  public:
-  struct Parts {
-    ScreenImage& image;
-    LinkEngine& engine;
-    Prompter& prompter;
-    LiveReadoutView& readout;
-    EditTracking& edits;
-    ConnectionView& connection;
-    ImageChanges& changes;
-    QWidget& window;
-  };
-  SettingsPage(const SettingsControls& controls, Parts parts);
+  SettingsPage(const SettingsControls& controls, BenchModel& model, QWidget& window);
 
   void RegistersToControls();  // the image into this page's controls, without their rules
   void showStatusBits();       // STAVJ, TPSST and LAMST as eight bits each
@@ -48,12 +31,13 @@ class SettingsPage : public QObject {
  private:
   void bindEditor();
   void bindCommands();
-  void editBoxChanged(QLineEdit* edit, int registerNumber, bool placesMarkers);
+  void editBoxChanged(QLineEdit* edit, int registerNumber);
   void spinEditChanged(std::size_t row);
   SpinEdit* spinOfRegister(int registerNumber) const;
 
   const SettingsControls& c_;
-  Parts p_;
+  BenchModel& m_;
+  QWidget& window_;
 };
 
 }  // namespace dravo

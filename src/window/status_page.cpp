@@ -2,13 +2,13 @@
 
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
-#include "window/connection_view.h"
-#include "window/edit_tracking.h"
-#include "window/settings_page.h"
 
 namespace dravo {
 
-StatusPage::StatusPage(const StatusControls& controls, Parts parts) : c_(controls), p_(parts) {
+StatusPage::StatusPage(const StatusControls& controls, BenchModel& model) : c_(controls), m_(model) {
+  connect(&m_, &BenchModel::screenImageReplaced, this, [this](const ImageChangeSteps& steps) {
+    if (steps.replacesScreenImage) showImage();
+  });
   for (std::size_t i = 0; i < StatusRadioRules.size(); ++i) {
     const StatusRadioRule& rule = StatusRadioRules[i];
     // The click rule runs whenever a button becomes checked, by the user or by code.
@@ -27,11 +27,11 @@ StatusPage::StatusPage(const StatusControls& controls, Parts parts) : c_(control
 void StatusPage::promChanged(std::size_t index) {
   QLineEdit* edit = c_.Prom[index];
   const EditVerdict verdict = judgeByteText(edit->text().toStdString());
-  if (verdict.beep) p_.prompter.beep();
+  if (verdict.beep) m_.prompter.beep();
   if (verdict.replaceText) edit->setText(QString::fromStdString(*verdict.replaceText));  // runs again
   if (!verdict.store) return;
-  p_.image.block()[reg::Prom29 + static_cast<int>(index)] = static_cast<std::uint8_t>(*verdict.store);
-  p_.edits.refreshEditMarks();
+  m_.image.block()[reg::Prom29 + static_cast<int>(index)] = static_cast<std::uint8_t>(*verdict.store);
+  emit m_.screenImageChanged();
 }
 
 void StatusPage::enableThresholds(int count) {
@@ -55,7 +55,7 @@ void StatusPage::showStatusButtons(int lamst, int tpsst) {
 
 void StatusPage::showThresholdTexts() {
   for (std::size_t i = 0; i < 4; ++i)
-    c_.Prom[i]->setText(QString::number(p_.image.block()[reg::Prom29 + static_cast<int>(i)]));
+    c_.Prom[i]->setText(QString::number(m_.image.block()[reg::Prom29 + static_cast<int>(i)]));
 }
 
 void StatusPage::showThresholdNames(const RegisterNames& names) {
@@ -63,7 +63,7 @@ void StatusPage::showThresholdNames(const RegisterNames& names) {
 }
 
 void StatusPage::showImage() {
-  const RegisterBlock& block = p_.image.block();
+  const RegisterBlock& block = m_.image.block();
   statusCopies_.loadStored(block[reg::LAMST], block[reg::TPSST]);
   showStatusButtons(statusCopies_.editedLamst(), statusCopies_.editedTpsst());
   showThresholdTexts();
@@ -85,14 +85,14 @@ void StatusPage::Button26Click() {
 }
 
 void StatusPage::Button25Click() {
-  if (p_.connection.refuseWithoutLink() || p_.edits.refuseWholeSend()) return;
+  if (m_.refuseWithoutLink() || m_.refuseWholeSend()) return;
   statusCopies_.confirm();
-  p_.image.block()[reg::LAMST] = static_cast<std::uint8_t>(statusCopies_.storedLamst());
-  p_.image.block()[reg::TPSST] = static_cast<std::uint8_t>(statusCopies_.storedTpsst());
-  p_.image.confirmTpsDirection();
-  p_.settingsPage.showStatusBits();
-  p_.engine.sendRegisterBlock();
-  p_.edits.refreshEditMarks();
+  m_.image.block()[reg::LAMST] = static_cast<std::uint8_t>(statusCopies_.storedLamst());
+  m_.image.block()[reg::TPSST] = static_cast<std::uint8_t>(statusCopies_.storedTpsst());
+  m_.image.confirmTpsDirection();
+  emit m_.statusBitsChanged();
+  m_.engine.sendRegisterBlock();
+  emit m_.screenImageChanged();
 }
 
 }  // namespace dravo

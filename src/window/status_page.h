@@ -4,29 +4,15 @@
 
 #include <QObject>
 
-#include "core/link/link_engine.h"
 #include "core/registers/status_bits.h"
-#include "core/unit/screen_image.h"
+#include "window/bench_model.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 
 namespace dravo {
 
-class ConnectionView;
-class EditTracking;
-class SettingsPage;
-
 class StatusPage : public QObject {
  public:
-  struct Parts {
-    ScreenImage& image;
-    LinkEngine& engine;
-    Prompter& prompter;
-    ConnectionView& connection;
-    EditTracking& edits;
-    SettingsPage& settingsPage;  // shows the status bits too
-  };
-  StatusPage(const StatusControls& controls, Parts parts);
+  StatusPage(const StatusControls& controls, BenchModel& model);
 
   void showImage();  // a new image: the stored copies take its bits, the choices made stay
   void ShowStatusPage();
@@ -44,7 +30,7 @@ class StatusPage : public QObject {
   void enableThresholds(int count);
 
   const StatusControls& c_;
-  Parts p_;
+  BenchModel& m_;
   StatusCopies statusCopies_;  // the stored and edited LAMST and TPSST
 };
 

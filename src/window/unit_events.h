@@ -1,19 +1,19 @@
-// The link's events, each handed to the part of the window it concerns. A request that
-// would overwrite the unit without a restore point is asked about here.
+// The link's events, told to the bench's model: each part of the window listens to the news
+// that concerns it. A request that would overwrite the unit without a restore point is asked
+// about here.
 #pragma once
 
 #include <QString>
 
 #include "core/link/link_engine.h"
 #include "core/registers/register_text.h"
+#include "window/bench_model.h"
 
 namespace dravo {
 
-struct WindowParts;
-
 class UnitEvents : public LinkListener {
  public:
-  explicit UnitEvents(WindowParts& parts) : p_(parts) {}
+  explicit UnitEvents(BenchModel& model) : m_(model) {}
 
  private:
   void liveFrameAccepted(const LiveFrame& frame) override;
@@ -32,7 +32,7 @@ class UnitEvents : public LinkListener {
   void linkFailed(const std::string& reason) override;
   std::uint32_t mileageForServiceRecord() override;
 
-  WindowParts& p_;
+  BenchModel& m_;
   QString unknownNotice_;  // in the status line while the unit's settings are not known
 };
 

@@ -7,17 +7,50 @@
 
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
+#include "window/history_pick.h"
 #include "window/history_window.h"
 #include "window/vehicle_dialog.h"
 #include "window/workshop_dialog.h"
 
 namespace dravo {
 
-VehicleHistory::VehicleHistory(Parts parts)
-    : p_(std::move(parts)),
-      session_({p_.options, p_.prompter, p_.notices, p_.port}),
-      reads_(p_.options, p_.notices, session_) {
-  p_.status.setText(text(Msg::VehicleUnknown));
+VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& window)
+    : m_(model),
+      status_(status),
+      window_(window),
+      session_({m_.options, m_.prompter, m_.notices, [this] { return m_.deviceInUse(); }}),
+      reads_(m_.options, m_.notices, session_) {
+  status_.setText(text(Msg::VehicleUnknown));
+  listen();
+}
+
+// What happened with the unit, and the window's own events: the restore point a block was
+// kept as comes with the block, so that a change's event names its file.
+void VehicleHistory::listen() {
+  connect(&m_.unit, &UnitNews::registersRead, this,
+          [this](const UnitBlockRead& read, const std::string& file) {
+            if (!file.empty()) journal_.restorePointKept(file);
+            blockRead(read);
+          });
+  connect(&m_.unit, &UnitNews::changeStarted, this, &VehicleHistory::changeStarted);
+  connect(&m_.unit, &UnitNews::diagnosticsRead, this, &VehicleHistory::diagnosticsRead);
+  connect(&m_.unit, &UnitNews::mayHaveChanged, this, &VehicleHistory::unitMayHaveChanged);
+  connect(&m_, &BenchModel::historyEvent, this, &VehicleHistory::record);
+  connect(&m_, &BenchModel::historyImageAsked, this, &VehicleHistory::pickImage);
+}
+
+// The compare's "z historie…": an image kept in the history of the vehicle at the bench.
+void VehicleHistory::pickImage(const HistoryImageAsk& ask) {
+  if (!m_.vehicle) {
+    m_.prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+    return ask.picked(std::nullopt);
+  }
+  reads_.eventsOf(m_.vehicle->id, [this, vehicle = *m_.vehicle, ask](HistoryReads::Events events) {
+    if (!ask.wanted()) return ask.picked(std::nullopt);
+    if (!events) m_.prompter.error(text(Msg::HistoryOff));
+    ask.picked(events ? pickHistoryImage(std::move(*events), vehicle, m_.prompter, m_.settings.RegisterNames)
+                      : std::nullopt);
+  });
 }
 
 VehicleHistory::~VehicleHistory() = default;
@@ -45,7 +78,7 @@ VehicleDialog* VehicleHistory::vehicleDialog() const { return vehicleDialog_.dat
 HistoryWindow* VehicleHistory::historyWindow() const { return historyWindow_.data(); }
 
 void VehicleHistory::open() {
-  where_ = location(p_.options, p_.notices);
+  where_ = location(m_.options, m_.notices);
   if (!where_) return;
   session_.start(*where_);
   reads_.open(*where_);
@@ -58,14 +91,14 @@ void VehicleHistory::close() {
     reads_.settle(std::chrono::seconds(3));
     QCoreApplication::sendPostedEvents(&reads_);  // its answer, if it came
     if (vehicleDialog_ && vehicleDialog_->writing())
-      tellAtClosing(p_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
+      tellAtClosing(m_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
   }
   reads_.close();
   session_.close();
 }
 
 void VehicleHistory::write(HistoryEvent event) {
-  sessionChange_.add(event);
+  m_.sessionChange.add(event);
   session_.record(std::move(event));
 }
 
@@ -90,8 +123,8 @@ void VehicleHistory::blockRead(const UnitBlockRead& read) {
 
 void VehicleHistory::leaveVehicle() {
   session_.beginAnew();
-  vehicle_.reset();
-  sessionChange_ = {};
+  m_.vehicle.reset();
+  m_.sessionChange = {};
   vehicleChanged();
   if (vehicleDialog_ && vehicleDialog_->isVisible())
     vehicleDialog_->offerOnly({});  // an offer was the unit's that left
@@ -100,16 +133,17 @@ void VehicleHistory::leaveVehicle() {
 // What was asked or opened for the vehicle before has no say over the one now at the bench.
 void VehicleHistory::vehicleChanged() {
   ++vehicleTurn_;
-  showVehicle(p_.status, vehicle_);
-  if (historyWindow_) historyWindow_->allowNotes(vehicle_ && vehicle_->id == historyWindow_->vehicle().id);
+  showVehicle(status_, m_.vehicle);
+  if (historyWindow_)
+    historyWindow_->allowNotes(m_.vehicle && m_.vehicle->id == historyWindow_->vehicle().id);
 }
 
 void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
-  if (!vehicle_) return;
+  if (!m_.vehicle) return;
   reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
     if (turn != vehicleTurn_ || found.size() < 2) return;  // asked for a vehicle since gone
     leaveVehicle();
-    p_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
+    m_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
     offer(found);
   });
 }
@@ -120,7 +154,7 @@ void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block)
     if (turn != vehicleTurn_) return;  // the vehicle at the bench changed meanwhile
     if (found.size() == 1) {
       choose(found[0]);
-      p_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
+      m_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
     } else if (found.size() > 1) {
       offer(found);
     }
@@ -152,10 +186,10 @@ void VehicleHistory::record(EventKind kind, const std::string& detail) {
 }
 
 void VehicleHistory::choose(const Vehicle& vehicle) {
-  vehicle_ = vehicle;
+  m_.vehicle = vehicle;
   session_.fileUnder(vehicle.id);
   vehicleChanged();
-  p_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
+  m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
 void VehicleHistory::VehicleClick() {
@@ -164,12 +198,12 @@ void VehicleHistory::VehicleClick() {
                                    [this](const Vehicle& v) { choose(v); },
                                    [this](const Vehicle& v) { openHistoryOf(v); },
                                    [this] {
-                                     auto* workshop = new WorkshopDialog(p_.options, p_.prompter, &p_.window);
+                                     auto* workshop = new WorkshopDialog(m_.options, m_.prompter, &window_);
                                      workshop->setAttribute(Qt::WA_DeleteOnClose);
                                      workshop->show();
                                    },
                                    [this] { return vehicleTurn_; }};
-    vehicleDialog_ = new VehicleDialog(std::move(actions), p_.prompter, &p_.window);
+    vehicleDialog_ = new VehicleDialog(std::move(actions), m_.prompter, &window_);
   }
   vehicleDialog_->offerOnly({});
   vehicleDialog_->show();
@@ -179,37 +213,38 @@ void VehicleHistory::VehicleClick() {
 void VehicleHistory::offer(const std::vector<Vehicle>& candidates) {
   VehicleClick();
   vehicleDialog_->offerOnly(candidates);
-  p_.notices.show(text(Msg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
+  m_.notices.show(text(Msg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
 }
 
 void VehicleHistory::HistoryClick() {
-  if (!vehicle_) return p_.prompter.message(text(Msg::VehicleDialogTitle), text(Msg::HistoryNoVehicle));
-  openHistoryOf(*vehicle_);
+  if (!m_.vehicle) return m_.prompter.message(text(Msg::VehicleDialogTitle), text(Msg::HistoryNoVehicle));
+  openHistoryOf(*m_.vehicle);
 }
 
 // The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  if (!reads_.reader()) return p_.prompter.error(text(Msg::HistoryOff));
-  const bool atBench = vehicle_ && vehicle_->id == vehicle.id;
+  if (!reads_.reader()) return m_.prompter.error(text(Msg::HistoryOff));
+  const bool atBench = m_.vehicle && m_.vehicle->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
-        p_.putOnScreen(image);
-        p_.notices.show(text(Msg::HistoryRestored, {when.toStdString()}), 10000);
+        m_.changeImage({ImageSource::HistoryRestore, image, nullptr});  // as unsent changes
+        m_.notices.show(text(Msg::HistoryRestored, {when.toStdString()}), 10000);
       },
-      [this](const QString& path) { p_.options.showDocument(path); }, p_.playRecording,
+      [this](const QString& path) { m_.options.showDocument(path); },
+      [this](const QString& file) { emit m_.recordingPlayAsked(file); },
       [this, id = vehicle.id](const std::string& note) {  // judged when written: the vehicle may have left
-        if (!vehicle_ || vehicle_->id != id) return false;
+        if (!m_.vehicle || m_.vehicle->id != id) return false;
         record(EventKind::Note, note);
         return true;
       }};
   if (historyWindow_) historyWindow_->close();
-  historyWindow_ = new HistoryWindow(vehicle, p_.settings.RegisterNames, std::move(actions), &p_.window);
+  historyWindow_ = new HistoryWindow(vehicle, m_.settings.RegisterNames, std::move(actions), &window_);
   historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
   historyWindow_->allowNotes(atBench);
   historyWindow_->show();
   reads_.eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;
-    if (!events) return window->close(), p_.prompter.error(text(Msg::HistoryOff));
+    if (!events) return window->close(), m_.prompter.error(text(Msg::HistoryOff));
     window->showEvents(std::move(*events));
   });
 }

@@ -20,9 +20,10 @@
 #include "core/history/timeline.h"
 #include "core/settings/settings.h"
 #include "history/history_store.h"
+#include "window/bench_model.h"
 #include "window/bench_session.h"
+#include "window/compare_dialog.h"
 #include "window/history_reads.h"
-#include "window/window_basics.h"
 
 namespace dravo {
 
@@ -31,18 +32,7 @@ class VehicleDialog;
 
 class VehicleHistory : public QObject {
  public:
-  struct Parts {
-    const WindowOptions& options;
-    Prompter& prompter;
-    Notices& notices;
-    const Settings& settings;
-    QLabel& status;  // VehicleStatus
-    QWidget& window;
-    std::function<std::string()> port;                      // the device in use
-    std::function<void(const RegisterImage&)> putOnScreen;  // as unsent changes
-    std::function<void(const QString&)> playRecording;
-  };
-  explicit VehicleHistory(Parts parts);
+  VehicleHistory(BenchModel& model, QLabel& status, QWidget& window);
   ~VehicleHistory() override;
   void open();   // the database from --db, the user's settings, or data/historie.sqlite
   void close();  // the session ends; what could not be written is told
@@ -50,7 +40,6 @@ class VehicleHistory : public QObject {
   // What happened with the unit, and the window's own events.
   void blockRead(const UnitBlockRead& read);
   void changeStarted(UnitChange change, const std::string& detail);
-  void restorePointKept(const std::string& file) { journal_.restorePointKept(file); }
   void diagnosticsRead(const DiagnosticBlock& block);
   void unitMayHaveChanged();
   void record(EventKind kind, const std::string& detail);  // a report, a recording, a note
@@ -60,8 +49,7 @@ class VehicleHistory : public QObject {
   void choose(const Vehicle& vehicle);
   void offer(const std::vector<Vehicle>& candidates);  // several match: the technician chooses
 
-  const std::optional<Vehicle>& vehicle() const { return vehicle_; }
-  const SessionChange& sessionChange() const { return sessionChange_; }
+  const std::optional<Vehicle>& vehicle() const { return m_.vehicle; }
   HistoryReads& reads() { return reads_; }  // the window's questions to the history
   VehicleDialog* vehicleDialog() const;
   HistoryWindow* historyWindow() const;
@@ -74,14 +62,16 @@ class VehicleHistory : public QObject {
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
   void openHistoryOf(const Vehicle& vehicle);
+  void listen();
+  void pickImage(const HistoryImageAsk& ask);
 
-  Parts p_;
+  BenchModel& m_;
+  QLabel& status_;  // VehicleStatus
+  QWidget& window_;
   std::optional<DatabaseLocation> where_;
   BenchSession session_;
   HistoryReads reads_;  // after the session: its questions may wait for the writer
   SessionJournal journal_;
-  SessionChange sessionChange_;
-  std::optional<Vehicle> vehicle_;
   std::uint64_t vehicleTurn_ = 0;  // a match asked before the vehicle changed has no say
   QPointer<VehicleDialog> vehicleDialog_;
   QPointer<HistoryWindow> historyWindow_;

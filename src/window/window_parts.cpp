@@ -2,8 +2,6 @@
 
 #include "core/coach/coach_text.h"
 #include "qt/qt_text.h"
-#include "window/history_pick.h"
-#include "window/workshop_dialog.h"
 
 namespace dravo {
 
@@ -15,69 +13,27 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       prompter(loggedPrompter),
       notices(*c.statusLine.bar, loggedPrompter, messages),
       link(port, image.block(), events, 0, [this] { return clock.nowMs(); }),
-      readout(c.readout, image),
-      edits(c, image, link.engine(), prompter),
-      connection(c.statusLine, {options, clock, link, prompter, notices, edits, readout,
-                                [this] { emulation.showStopped(); }}),
-      settingsPage(c.settings, {image, link.engine(), prompter, readout, edits, connection, changes, window}),
-      statusPage(c.status, {image, link.engine(), prompter, connection, edits, settingsPage}),
-      changes(
-          {options, image, settingsPage, statusPage, readout, edits, prompter, notices, settings, window}),
-      emulation(c.status, link.engine(), connection, settings),
-      files(c.files, options.dataFolder(), prompter, image, changes, window),
-      diagnostics(c.diagnostics, link.engine(), connection, prompter,
-                  [&options] { return options.todaysDate(); }),
-      report(c.diagnostics.ReportButton, {options, image, diagnostics, edits, prompter, notices,
-                                          settings.RegisterNames, [this] { return changes.unitReadAt(); }}),
-      recording({options, clock, image, chartHistory, prompter, notices,
-                 [this] { return connection.deviceInUse(); },
-                 [this] { connection.refreshConnectionStatus(); }}),
-      playback({options, clock, chartHistory, image, readout, changes, prompter,
-                [this] { connection.refreshConnectionStatus(); }}),
-      chart({options, chartHistory, liveDrive, image, settings, changes, recording, playback, prompter,
-             window}),
-      history({options, prompter, notices, settings, *c.statusLine.vehicle, window,
-               [this] { return connection.deviceInUse(); },
-               [this](const RegisterImage& image) {
-                 changes.apply({ImageSource::HistoryRestore, image, nullptr});
-               },
-               [this](const QString& file) {
-                 chart.ChartClick();
-                 playback.startPlayback(file.toStdString());
-               }}) {
-  connectParts(*c.statusLine.bar);
-}
-
-// What one part asks of another, set once all are made.
-void WindowParts::connectParts(QStatusBar& bar) {
-  link.holdPolls([this] { return playback.active(); });  // a recording on the screen: the unit is not asked
-  connection.playbackStatus = [this] { return playback.status(); };
-  connection.recordingStatus = [this] { return recording.status(); };
-  chart.portChoice = [this] { connection.PortChoiceClick(); };
-  statusLineClick.watch(bar, [this] { openMessageLog(); });
-  messages.added = [this](const MessageLog::Entry& e) {
+      model(options, clock, image, link, settings, prompter, notices),
+      readout(c.readout, model),
+      edits(c, model),
+      connection(c.statusLine, model, link),
+      settingsPage(c.settings, model, window),
+      statusPage(c.status, model),
+      changes(model, window),
+      emulation(c.status, model),
+      files(c.files, model, window),
+      diagnostics(c.diagnostics, model),
+      report(c.diagnostics.ReportButton, model),
+      recording(model),
+      playback(model),
+      chart({model, recording, playback, window}),
+      history(model, *c.statusLine.vehicle, window) {
+  link.holdPolls(
+      [this] { return model.playback().active; });  // a recording on the screen: the unit is not asked
+  statusLineClick.watch(*c.statusLine.bar, [this] { openMessageLog(); });
+  QObject::connect(&messages, &MessageLog::added, &window, [this](const MessageLogEntry& e) {
     if (messageLogWindow) messageLogWindow->append(e);
-  };
-  changes.restorePointKept = [this](const std::string& file) { history.restorePointKept(file); };
-  changes.fromHistory = [this](std::function<void(std::optional<PickedImage>)> picked) {
-    const std::optional<Vehicle> vehicle = history.vehicle();
-    if (!vehicle) {
-      prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
-      return picked(std::nullopt);
-    }
-    auto pick = [this, vehicle = *vehicle, picked = std::move(picked)](HistoryReads::Events events) {
-      if (!changes.compareDialog() || !changes.compareDialog()->isVisible()) return picked(std::nullopt);
-      if (!events) prompter.error(text(Msg::HistoryOff));
-      picked(events ? pickHistoryImage(std::move(*events), vehicle, prompter, settings.RegisterNames)
-                    : std::nullopt);
-    };
-    history.reads().eventsOf(vehicle->id, std::move(pick));
-  };
-  changes.unitsImageTaken = [this] { files.setConfigFileName(NewFileName); };
-  report.visit = [this] { return visit(); };
-  report.lastDrive = [this] { return chart.liveDriveCoach(); };
-  report.written = [this](const std::string& file) { history.record(EventKind::Report, file); };
-  recording.finished = [this](const std::string& file) { history.record(EventKind::Log, file); };
+  });
 }
 
 void WindowParts::openMessageLog() {
@@ -89,20 +45,14 @@ void WindowParts::openMessageLog() {
   messageLogWindow->raise();
 }
 
-// What the service report says of this visit.
-Visit WindowParts::visit() const {
-  const WorkshopSettings w = workshopSettings(options);
-  return {{w.name, w.address, w.phone}, history.vehicle(), history.sessionChange(), w.technician};
-}
-
 void WindowParts::close() {
   for (const char* name : {"Obeznik", "Zpozdeni", "ZpozServis", "ReplyTimeout"}) link.timer(name).disable();
   connection.close();
   playback.PlaybackTick.disable();
   recording.stopRecording();
   chart.close();
-  if (liveDrive.judged())  // the session's last drive, as the drives a change ended are kept
-    history.record(EventKind::Drive, driveEventDetail(liveDrive.report(settings.RegisterNames)));
+  if (model.liveDrive.judged())  // the session's last drive, as the drives a change ended are kept
+    history.record(EventKind::Drive, driveEventDetail(model.liveDrive.report(settings.RegisterNames)));
   history.close();
 }
 

@@ -1,5 +1,6 @@
-// The parts of the main window, owned by Form2 and built in this order: each part is given
-// the parts it works with; UnitEvents hands each link event to the part it concerns.
+// The parts of the main window, owned by Form2. Each part is given the bench's model and its
+// own controls, never another part: it listens to the model and asks it for changes.
+// UnitEvents tells the model what the link says.
 #pragma once
 
 #include "core/coach/drive_coach.h"
@@ -7,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "core/unit/screen_image.h"
 #include "qt/qt_link.h"
+#include "window/bench_model.h"
 #include "window/chart_opening.h"
 #include "window/connection_view.h"
 #include "window/controls.h"
@@ -31,9 +33,7 @@ namespace dravo {
 struct WindowParts {
   WindowParts(QWidget& window, const WindowOptions& options, const FormControls& controls, SerialPort& port,
               Prompter& prompter);
-  void close();  // timers stopped, the recording and the chart closed, the session ended
-  Visit visit() const;
-  void connectParts(QStatusBar& bar);
+  void close();           // timers stopped, the recording and the chart closed, the session ended
   void openMessageLog();  // Ctrl+J, or a click on the status line's notice
   QPointer<MessageLogWindow> messageLogWindow;
   ClickOpens statusLineClick;
@@ -46,11 +46,10 @@ struct WindowParts {
   WindowClock clock{options};
   Settings settings;  // MORVIN.INI, read at start-up
   ScreenImage image;
-  ChartHistory chartHistory;  // kept from the start, so the chart opens with the recent past
-  DriveCoach liveDrive;       // the session's drive, for the coach
   Notices notices;
-  UnitEvents events{*this};
+  UnitEvents events{model};  // told by the link; tells the model, made just below
   QtLink link;
+  BenchModel model;
   LiveReadoutView readout;
   EditTracking edits;
   ConnectionView connection;

@@ -42,7 +42,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   EXPECT_EQ(w->parts().image.unsentCount(), 1u);
   unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], 90); });  // nothing sent
 
-  const double drivenBefore = w->parts().liveDrive.seconds();
+  const double drivenBefore = w->parts().model.liveDrive.seconds();
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   ASSERT_TRUE(settled());
   unit.withUnit([&](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], raise.to); });
@@ -50,7 +50,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
     const auto& ram = w->parts().image.memory().ram();
     return ram && (*ram)[reg::VolDorMax] == raise.to;
   }));
-  ASSERT_TRUE(waitUntil([&] { return w->parts().liveDrive.seconds() < drivenBefore; }));  // begun again
+  ASSERT_TRUE(waitUntil([&] { return w->parts().model.liveDrive.seconds() < drivenBefore; }));  // begun again
   const std::optional<CoachReport> forReport = w->parts().chart.liveDriveCoach();  // the drive that found it
   ASSERT_TRUE(forReport && forReport->suggestions.size() == 1u);
   EXPECT_EQ(forReport->suggestions[0].from, 90);

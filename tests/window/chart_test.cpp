@@ -53,9 +53,9 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(chart->isModal());
   EXPECT_EQ(chart->objectName(), QStringLiteral("ChartWindow"));
-  EXPECT_GE(w->parts().chartHistory.size(), 2u);  // and the frame that confirmed a jump
-  ASSERT_NE(w->parts().chartHistory.at(1050), nullptr);
-  EXPECT_EQ(w->parts().chartHistory.at(1050)->lambda, 31);
+  EXPECT_GE(w->parts().model.chartHistory.size(), 2u);  // and the frame that confirmed a jump
+  ASSERT_NE(w->parts().model.chartHistory.at(1050), nullptr);
+  EXPECT_EQ(w->parts().model.chartHistory.at(1050)->lambda, 31);
   chart->resize(900, 500);
   ASSERT_TRUE(QTest::qWaitFor([&] { return chart->plot()->chart()->plotArea().width() > 400; }, 20000));
   auto* plot = child<QAbstractScrollArea>(chart, "ChartPlot");
@@ -78,8 +78,8 @@ TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
   now = 2000;
   live(20, 31, 75);
   QTest::mouseClick(child<QPushButton>(chart, "MarkButton"), Qt::LeftButton);
-  ASSERT_EQ(w->parts().chartHistory.marks().size(), 1u);
-  EXPECT_EQ(w->parts().chartHistory.marks()[0].ms, 2000);
+  ASSERT_EQ(w->parts().model.chartHistory.marks().size(), 1u);
+  EXPECT_EQ(w->parts().model.chartHistory.marks()[0].ms, 2000);
   QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
   EXPECT_FALSE(w->parts().recording.recording());
   EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
@@ -113,12 +113,12 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   now += 1000;                                              // 16 s of the recording
   w->parts().playback.PlaybackTimer();
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("40"));  // row 160: 160 % 60
-  EXPECT_EQ(w->parts().chartHistory.marks().size(), 1u);
+  EXPECT_EQ(w->parts().model.chartHistory.marks().size(), 1u);
 
   child<QSlider>(chart, "SeekSlider")->setValue(5000);  // back to 5 s: the mark is not yet drawn
   EXPECT_EQ(c<QLabel>("L2")->text(), QStringLiteral("50"));
-  EXPECT_TRUE(w->parts().chartHistory.marks().empty());
-  EXPECT_EQ(w->parts().chartHistory.lastMs(), 5000);
+  EXPECT_TRUE(w->parts().model.chartHistory.marks().empty());
+  EXPECT_EQ(w->parts().model.chartHistory.lastMs(), 5000);
 
   QTest::mouseClick(child<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
   EXPECT_FALSE(w->parts().playback.state().playing);
@@ -158,7 +158,7 @@ TEST_F(Chart, TheMainWindowsKeysWorkInTheChartWindow) {
   EXPECT_TRUE(w->parts().recording.recording());
   now += 500;
   QTest::keyClick(chart, Qt::Key_M, Qt::ControlModifier);
-  EXPECT_EQ(w->parts().chartHistory.marks().size(), 1u);
+  EXPECT_EQ(w->parts().model.chartHistory.marks().size(), 1u);
   QTest::keyClick(chart, Qt::Key_R, Qt::ControlModifier);
   EXPECT_FALSE(w->parts().recording.recording());
   QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);

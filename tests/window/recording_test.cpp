@@ -41,7 +41,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   readBlock(b);
   key(Qt::Key_R);
   ASSERT_TRUE(w->parts().recording.recording());
-  EXPECT_TRUE(c<QLabel>("RecordStatus")->text().isEmpty());  // until the status line is refreshed
+  EXPECT_FALSE(c<QLabel>("RecordStatus")->text().isEmpty());  // the status line says so at once
   now = 1000;
   live(20, 31, 75);
   key(Qt::Key_M);
