@@ -37,7 +37,10 @@ double residentMb() {
 }
 
 // The window's side: the history, the thresholds and the settings; nothing else is asked.
-class BenchHost : public dravo::ChartHost {
+class BenchHost : public dravo::ChartFeed,
+                  public dravo::ChartRecording,
+                  public dravo::ChartPlayback,
+                  public dravo::ChartCoach {
  public:
   BenchHost(std::string settingsFile, std::int64_t spanMs)
       : settingsFile_(std::move(settingsFile)), spanMs_(spanMs) {}
@@ -139,7 +142,7 @@ int main(int argc, char** argv) {
 
   BenchHost host(folder + "/settings.ini", spanMs);
   for (std::int64_t ms = 0; ms < dravo::ChartHistory::KeepMs; ms += 10) host.history.add(frameAt(ms));
-  dravo::ChartWindow window(host, nullptr);
+  dravo::ChartWindow window({host, host, host, host}, nullptr);
   window.resize(1000, 560);
   PaintCounter counter(&window);
   app.installEventFilter(&counter);

@@ -20,7 +20,7 @@ const char* const kSpanNames[] = {"10 s", "30 s", "2 min", "10 min"};
 const QString kGeometryKey = QStringLiteral("chart/geometry"), kSpanKey = QStringLiteral("chart/spanMs");
 }  // namespace
 
-ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
+ChartWindow::ChartWindow(const ChartHost& host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(text(Msg::ChartTitle));
   plot_ = new ChartView(this);
@@ -35,7 +35,7 @@ ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt:
   layout->addWidget(new CoachPanel(host_, this));
   layout->addWidget(buildPlaybackBar());
   resize(960, 760);
-  const auto settings = host_.userSettings();
+  const auto settings = host_.feed.userSettings();
   restoreGeometry(settings->value(kGeometryKey).toByteArray());
   fitOnScreen(*this);
   addMainWindowKeys();
@@ -50,10 +50,10 @@ ChartWindow::ChartWindow(ChartHost& host, QWidget* parent) : QWidget(parent, Qt:
 // Ctrl+R, Ctrl+M, Ctrl+G and Ctrl+P do here what they do in the main window.
 void ChartWindow::addMainWindowKeys() {
   const std::pair<Qt::Key, std::function<void()>> keys[] = {
-      {Qt::Key_R, [this] { host_.RecordClick(); }},
-      {Qt::Key_M, [this] { host_.MarkClick(); }},
+      {Qt::Key_R, [this] { host_.recording.RecordClick(); }},
+      {Qt::Key_M, [this] { host_.recording.MarkClick(); }},
       {Qt::Key_G, [this] { raise(), activateWindow(); }},
-      {Qt::Key_P, [this] { host_.PortChoiceClick(); }}};
+      {Qt::Key_P, [this] { host_.feed.PortChoiceClick(); }}};
   for (const auto& [key, run] : keys) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(Qt::CTRL | key));
@@ -115,12 +115,12 @@ QWidget* ChartWindow::buildPlaybackBar() {
   speed_->setObjectName(QStringLiteral("SpeedBox"));
   for (int s : PlaybackClock::Speeds) speed_->addItem(QStringLiteral("%1×").arg(s), s);
   connect(speed_, &QComboBox::currentIndexChanged, this,
-          [this] { host_.PlaybackSpeedChange(speed_->currentData().toInt()); });
+          [this] { host_.playback.PlaybackSpeedChange(speed_->currentData().toInt()); });
   row->addWidget(speed_);
   seek_ = new QSlider(Qt::Horizontal, playbackBar_);
   seek_->setObjectName(QStringLiteral("SeekSlider"));
   seek_->setTracking(false);  // one seek when the handle is let go
-  connect(seek_, &QSlider::valueChanged, this, [this](int ms) { host_.PlaybackSeek(ms); });
+  connect(seek_, &QSlider::valueChanged, this, [this](int ms) { host_.playback.PlaybackSeek(ms); });
   row->addWidget(seek_, 1);
   playbackTime_ = new QLabel(playbackBar_);
   playbackTime_->setObjectName(QStringLiteral("PlaybackTime"));
@@ -134,10 +134,10 @@ QWidget* ChartWindow::buildPlaybackBar() {
 std::int64_t ChartWindow::spanMs() const { return span_->currentData().toLongLong(); }
 
 void ChartWindow::refresh() {
-  record_->setText(text(host_.recording() ? Msg::ChartStopRecord : Msg::ChartRecord));
-  refreshPlaybackBar(host_.playbackState());
-  const ChartHistory& history = host_.chartHistory();
-  const ChartThresholds thresholds = host_.chartThresholds();
+  record_->setText(text(host_.recording.recording() ? Msg::ChartStopRecord : Msg::ChartRecord));
+  refreshPlaybackBar(host_.playback.playbackState());
+  const ChartHistory& history = host_.feed.chartHistory();
+  const ChartThresholds thresholds = host_.feed.chartThresholds();
   if (paused_ || !isVisible() || !worthDrawing(history, thresholds)) return;
   plot_->draw(history, thresholds, spanMs());
   drawn_ = {history.version(), history.lastMs(), history.marks().size(), thresholds};
@@ -182,7 +182,7 @@ void ChartWindow::SpanChange() {
 }
 
 void ChartWindow::showCursor(std::optional<std::int64_t> ms) {
-  const ChartSample* s = ms ? host_.chartHistory().at(*ms) : nullptr;
+  const ChartSample* s = ms ? host_.feed.chartHistory().at(*ms) : nullptr;
   if (!s) return cursor_->clear();
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", *ms / 1000.0);
@@ -191,7 +191,7 @@ void ChartWindow::showCursor(std::optional<std::int64_t> ms) {
 }
 
 void ChartWindow::remember() const {
-  const auto settings = host_.userSettings();
+  const auto settings = host_.feed.userSettings();
   settings->setValue(kGeometryKey, saveGeometry());
   settings->setValue(kSpanKey, qlonglong{spanMs()});
 }

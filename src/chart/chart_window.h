@@ -20,7 +20,7 @@ class ChartWindow : public QWidget {
   static constexpr int RefreshMs = 100;  // ten pictures a second: smooth to the eye, cheap
   static constexpr std::int64_t SpansMs[] = {10'000, 30'000, 120'000, 600'000};
 
-  ChartWindow(ChartHost& host, QWidget* parent);
+  ChartWindow(const ChartHost& host, QWidget* parent);
   void refresh();  // also on its timer
   std::int64_t spanMs() const;
   ChartView* plot() const { return plot_; }
@@ -37,23 +37,23 @@ class ChartWindow : public QWidget {
   QPushButton* button(const char* name, const QString& text, void (ChartWindow::*onClick)());
   void PauseClick();
   void RecordButtonClick() {
-    host_.RecordClick();
+    host_.recording.RecordClick();
     refresh();
   }
   void MarkButtonClick() {
-    host_.MarkClick();
+    host_.recording.MarkClick();
     refresh();
   }
   void OpenLogClick() {
-    host_.PlaybackOpenClick();
+    host_.playback.PlaybackOpenClick();
     refresh();
   }
   void PlayClick() {
-    host_.PlaybackPlayClick();
+    host_.playback.PlaybackPlayClick();
     refresh();
   }
   void LeavePlaybackClick() {
-    host_.PlaybackLeaveClick();
+    host_.playback.PlaybackLeaveClick();
     refresh();
   }
   void SpanChange();
@@ -63,7 +63,7 @@ class ChartWindow : public QWidget {
   bool worthDrawing(const ChartHistory& history, const ChartThresholds& thresholds) const;
   bool thresholdsMoved(const ChartThresholds& thresholds) const;
 
-  ChartHost& host_;
+  ChartHost host_;
   ChartView* plot_ = nullptr;
   QTimer refreshTimer_;
   struct Drawn {

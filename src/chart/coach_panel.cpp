@@ -31,7 +31,7 @@ bool sameProposals(const std::vector<CoachSuggestion>& a, const std::vector<Coac
 }
 }  // namespace
 
-CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
+CoachPanel::CoachPanel(const ChartHost& host, QWidget* parent)
     : QGroupBox(text(Msg::CoachTitle), parent), host_(host) {
   setObjectName(QStringLiteral("CoachPanel"));
   const auto titles = coachColumnTitles();
@@ -63,7 +63,7 @@ CoachPanel::CoachPanel(ChartHost& host, QWidget* parent)
 }
 
 void CoachPanel::refresh() {
-  const CoachReport report = host_.driveCoach();
+  const CoachReport report = host_.coach.driveCoach();
   showRegions(report);
   showGuide(report);
   QStringList said;
@@ -133,7 +133,8 @@ void CoachPanel::showProposals(const CoachReport& report) {
     auto* apply = new QPushButton(text(Msg::CoachApply), row);
     apply->setObjectName(QStringLiteral("CoachApply%1").arg(i + 1));
     const CoachSuggestion s = shown_[i];
-    connect(apply, &QPushButton::clicked, this, [this, s] { host_.CoachApplyClick(s.registerNumber, s.to); });
+    connect(apply, &QPushButton::clicked, this,
+            [this, s] { host_.coach.CoachApplyClick(s.registerNumber, s.to); });
     line->addWidget(words, 1);
     line->addWidget(apply);
     proposalRows_->addWidget(row);

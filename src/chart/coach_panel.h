@@ -18,7 +18,7 @@ namespace dravo {
 class CoachPanel : public QGroupBox {
  public:
   static constexpr int RefreshMs = 1000;
-  CoachPanel(ChartHost& host, QWidget* parent);
+  CoachPanel(const ChartHost& host, QWidget* parent);
   void refresh();  // also on its timer, while shown
 
  protected:
@@ -30,7 +30,7 @@ class CoachPanel : public QGroupBox {
   void showProposals(const CoachReport& report);
   void showGuide(const CoachReport& report);
 
-  ChartHost& host_;
+  ChartHost host_;
   QTableWidget* regions_ = nullptr;
   QLabel* guide_ = nullptr;
   QLabel* findings_ = nullptr;

@@ -1,14 +1,14 @@
 #include "window/bench_model.h"
 
+#include <utility>
+
 #include "core/configfiles/backups.h"
 #include "qt/qt_text.h"
 
-#include <utility>
-
 namespace dravo {
 
-BenchModel::BenchModel(const WindowOptions& options, const WindowClock& clock, ScreenImage& image, QtLink& link,
-                       const Settings& settings, Prompter& prompter, Notices& notices)
+BenchModel::BenchModel(const WindowOptions& options, const WindowClock& clock, ScreenImage& image,
+                       QtLink& link, const Settings& settings, Prompter& prompter, Notices& notices)
     : options(options),
       clock(clock),
       image(image),
@@ -22,13 +22,15 @@ BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
   const ImageChangeSteps steps = stepsFor(change.source);
   Applied applied;
   if (steps.keptAsRestorePoint) {
-    applied.restorePoint = keepRestorePoint(change.read->block, applied.restorePointKept);  // before any change
+    applied.restorePoint =
+        keepRestorePoint(change.read->block, applied.restorePointKept);  // before any change
     unitReadAt_ = QDateTime::currentDateTime();
   }
   applied.taken = image.change(change).taken;
   if (steps.replacesScreenImage || steps.showsReadNotice) emit screenImageReplaced(steps);
   emit screenImageChanged();
-  if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.keptAside) emit blockTaken(applied.taken);
+  if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.keptAside)
+    emit blockTaken(applied.taken);
   return applied;
 }
 
@@ -68,7 +70,8 @@ bool BenchModel::refuseWholeSend() {
 // "Konec" still closes at once when nothing would be lost.
 bool BenchModel::confirmClose() {
   const std::size_t unsent = image.unsentCount();
-  if (unsent > 0) return prompter.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
+  if (unsent > 0)
+    return prompter.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
   if (image.memory().unburned()) return prompter.question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
   return true;
 }
@@ -99,8 +102,8 @@ void BenchModel::setRecording(RecordingState state) {
 // The position moves with every tick: the status line reads it on its own refresh.
 void BenchModel::setPlayback(PlaybackState state) {
   const PlaybackState before = std::exchange(playback_, std::move(state));
-  if (before.active != playback_.active || before.playing != playback_.playing || before.speed != playback_.speed ||
-      before.name != playback_.name || before.startMs != playback_.startMs)
+  if (before.active != playback_.active || before.playing != playback_.playing ||
+      before.speed != playback_.speed || before.name != playback_.name || before.startMs != playback_.startMs)
     emit playbackChanged();
 }
 

@@ -73,6 +73,7 @@ class BenchModel : public QObject {
   Notices& notices;
   ChartHistory chartHistory;  // kept from the start, so the chart opens with the recent past
   DriveCoach liveDrive;       // the session's drive, for the coach
+  DriveCoach playedDrive;     // a recording played back, as far as it has played
   UnitNews unit;
   std::optional<Vehicle> vehicle;  // at the bench, as the vehicle's history chose it
   SessionChange sessionChange;     // what this visit changed in the unit
@@ -85,7 +86,7 @@ class BenchModel : public QObject {
     BlockTaken taken;
   };
   Applied changeImage(const ImageChange& change);
-  void leavePlayback();                                  // the readout goes back to the screen's image
+  void leavePlayback();                                 // the readout goes back to the screen's image
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
 
   // Questions before a command: refused aloud, or asked about what would be lost.
@@ -106,11 +107,11 @@ class BenchModel : public QObject {
 
  signals:
   void screenImageReplaced(const ImageChangeSteps& steps);  // the pages show the new image
-  void screenImageChanged();  // whole or one register: markers, region and unsent marks follow
+  void screenImageChanged();                 // whole or one register: markers, region and unsent marks follow
   void blockTaken(const BlockTaken& taken);  // another unit, a file that differs: asked after the event
-  void statusBitsChanged();       // STAVJ, TPSST or LAMST
-  void unitsImageTaken();         // the unit's settings replaced a file's on the screen
-  void liveFrameShown(const LiveFrame& frame);  // from the unit, or a recording played back
+  void statusBitsChanged();                  // STAVJ, TPSST or LAMST
+  void unitsImageTaken();                    // the unit's settings replaced a file's on the screen
+  void liveFrameShown(const LiveFrame& frame);    // from the unit, or a recording played back
   void linkStateRefreshed(bool liveValuesStale);  // the status line, every 250 ms
   void recordingChanged();
   void playbackChanged();

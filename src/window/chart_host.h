@@ -1,6 +1,7 @@
 // The chart window comes from a module loaded when it is first opened, so that start-up does
 // not pay for the charts library. The window and the chart meet only through ChartHost: the
-// chart reads the history and the thresholds on its own refresh and asks for the rest.
+// chart reads the history and the thresholds on its own refresh and asks for the rest, each
+// of the part that does it.
 #pragma once
 
 #include <QSettings>
@@ -23,17 +24,31 @@ struct PlaybackState {
   std::string name;  // the recording's file name
 };
 
-class ChartHost {
+// What the chart draws: the recent past, the thresholds of the unit the readout follows, and
+// its own place and span among the user's settings. Ctrl+P opens the main window's port chooser.
+class ChartFeed {
  public:
   virtual const ChartHistory& chartHistory() const = 0;
   virtual ChartThresholds chartThresholds() const = 0;
-  virtual std::unique_ptr<QSettings> userSettings() const = 0;  // the window's place, the span
+  virtual std::unique_ptr<QSettings> userSettings() const = 0;
+  virtual void PortChoiceClick() = 0;
 
+ protected:
+  ~ChartFeed() = default;
+};
+
+class ChartRecording {
+ public:
   virtual bool recording() const = 0;
   virtual void RecordClick() = 0;
   virtual void MarkClick() = 0;
-  virtual void PortChoiceClick() = 0;  // Ctrl+P, as in the main window
 
+ protected:
+  ~ChartRecording() = default;
+};
+
+class ChartPlayback {
+ public:
   virtual PlaybackState playbackState() const = 0;
   virtual void PlaybackOpenClick() = 0;  // asks for a recording and plays it
   virtual void PlaybackPlayClick() = 0;  // play or pause
@@ -41,6 +56,12 @@ class ChartHost {
   virtual void PlaybackSeek(std::int64_t recordingMs) = 0;
   virtual void PlaybackLeaveClick() = 0;  // back to the unit: polling resumes
 
+ protected:
+  ~ChartPlayback() = default;
+};
+
+class ChartCoach {
+ public:
   // What the drive says: the session's drive against the unit's own image, or a recording
   // being played, from its start, against the recording's.
   virtual CoachReport driveCoach() const = 0;
@@ -48,12 +69,20 @@ class ChartHost {
   virtual void CoachApplyClick(int registerNumber, int value) = 0;
 
  protected:
-  ~ChartHost() = default;
+  ~ChartCoach() = default;
+};
+
+// The window's side of the chart: each of these is implemented by the part it belongs to.
+struct ChartHost {
+  ChartFeed& feed;
+  ChartRecording& recording;
+  ChartPlayback& playback;
+  ChartCoach& coach;
 };
 
 // The module's one entry: the chart window (object name ChartWindow), a top-level window
 // owned by parent.
-using ChartFactory = QWidget* (*)(ChartHost& host, QWidget* parent);
+using ChartFactory = QWidget* (*)(const ChartHost& host, QWidget* parent);
 inline constexpr const char* ChartFactorySymbol = "dravoMakeChartWindow";
 
 }  // namespace dravo

@@ -1,57 +1,28 @@
-// The chart window: loaded from its module when first opened (Ctrl+G, or the status line),
-// then shown and raised. It meets the window through ChartHost only.
+// The chart window (Ctrl+G), from its module on first use: the charts library is loaded only
+// then. It meets the window through ChartHost only, whose parts are the recording's, the
+// playback's and the model's own.
 #pragma once
 
+#include <QObject>
 #include <QWidget>
 
-#include "core/coach/drive_coach.h"
-#include "core/settings/settings.h"
-#include "core/unit/screen_image.h"
 #include "window/bench_model.h"
 #include "window/chart_host.h"
 
 namespace dravo {
 
-class DriveRecording;
-class Playback;
-
-class ChartOpening : public QObject, public ChartHost {
+class ChartOpening : public QObject {
  public:
-  struct Parts {
-    BenchModel& model;
-    DriveRecording& recording;
-    Playback& playback;
-    QWidget& window;
-  };
-  explicit ChartOpening(Parts parts);
-  ~ChartOpening();
-
+  ChartOpening(BenchModel& model, ChartHost host, QWidget& window);
+  ~ChartOpening() override;
   void ChartClick();
   QWidget* chartWindow() const { return chartWindow_; }
   void close();  // the chart window remembers its place
 
-  const ChartHistory& chartHistory() const override { return p_.model.chartHistory; }
-  ChartThresholds chartThresholds() const override;
-  std::unique_ptr<QSettings> userSettings() const override { return p_.model.options.userSettings(); }
-  bool recording() const override;
-  void RecordClick() override;
-  void MarkClick() override;
-  void PortChoiceClick() override { emit p_.model.portChoiceAsked(); }
-  PlaybackState playbackState() const override;
-  void PlaybackOpenClick() override;
-  void PlaybackPlayClick() override;
-  void PlaybackSpeedChange(int speed) override;
-  void PlaybackSeek(std::int64_t recordingMs) override;
-  void PlaybackLeaveClick() override;
-  CoachReport driveCoach() const override;
-  // The session's last drive long enough to be judged, for the service report.
-  std::optional<CoachReport> liveDriveCoach() const;
-  void CoachApplyClick(int registerNumber, int value) override;
-
  private:
-  CoachReport withEmulationNames(CoachReport report) const;  // as the settings file names the codes
-
-  Parts p_;
+  BenchModel& m_;
+  ChartHost host_;
+  QWidget& window_;
   QWidget* chartWindow_ = nullptr;
 };
 

@@ -59,7 +59,7 @@ bool Playback::startPlayback(const std::string& path) {
   PlaybackSeek(clock_->rows().front().ms);
   clock_->play(m_.clock.nowMs());
   PlaybackTick.enable();
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
   return true;
 }
 
@@ -67,7 +67,7 @@ void Playback::PlaybackTimer() {
   if (!clock_) return;
   const PlaybackClock::Due due = clock_->advance(m_.clock.nowMs());
   showRows(due.first, due.last);
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
 }
 
 // The rows go to the chart with the marks among them; the last one to the readout page, shown
@@ -81,7 +81,7 @@ void Playback::showRows(std::size_t first, std::size_t last) {
       m_.chartHistory.addMark({marks_[nextMark_].number, marks_[nextMark_].ms});
     if (!rows[i].shown) continue;  // held back as noise when it was recorded
     m_.chartHistory.add(chartSampleOf(rows[i]));
-    drive_.addRecorded(images_, rows[i]);
+    m_.playedDrive.addRecorded(images_, rows[i]);
     shown = &rows[i];
   }
   if (!shown) return;
@@ -99,15 +99,15 @@ void Playback::PlaybackSeek(std::int64_t recordingMs) {
   const std::int64_t from = clock_->positionMs() - ChartHistory::KeepMs;
   const auto first = std::lower_bound(rows.begin(), rows.end(), from,
                                       [](const DatalogRow& r, std::int64_t t) { return r.ms < t; });
-  drive_.clear();  // the coach judges from the recording's start, the chart shows its last minutes
-  for (auto row = rows.begin(); row != first; ++row) drive_.addRecorded(images_, *row);
+  m_.playedDrive.clear();  // the coach judges from the recording's start, the chart shows its last minutes
+  for (auto row = rows.begin(); row != first; ++row) m_.playedDrive.addRecorded(images_, *row);
   nextMark_ = static_cast<std::size_t>(
       std::lower_bound(marks_.begin(), marks_.end(), from,
                        [](const DatalogMark& m, std::int64_t t) { return m.ms < t; }) -
       marks_.begin());
   showRows(static_cast<std::size_t>(first - rows.begin()), clock_->nextRow());
   PlaybackTimer();
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
 }
 
 void Playback::PlaybackPlayClick() {
@@ -117,12 +117,12 @@ void Playback::PlaybackPlayClick() {
   else
     clock_->play(m_.clock.nowMs());
   if (clock_->nextRow() == 0) PlaybackSeek(clock_->positionMs());  // played again from the start
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
 }
 
 void Playback::PlaybackSpeedChange(int speed) {
   if (clock_) clock_->setSpeed(speed, m_.clock.nowMs());
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
 }
 
 void Playback::PlaybackLeaveClick() {
@@ -130,12 +130,12 @@ void Playback::PlaybackLeaveClick() {
   clock_.reset();
   PlaybackTick.disable();
   m_.chartHistory.clear();
-  drive_.clear();
+  m_.playedDrive.clear();
   m_.leavePlayback();
-  m_.setPlayback(state());
+  m_.setPlayback(playbackState());
 }
 
-PlaybackState Playback::state() const {
+PlaybackState Playback::playbackState() const {
   if (!clock_) return {};
   return {true,
           clock_->playing(),

@@ -21,21 +21,20 @@
 
 namespace dravo {
 
-class Playback : public QObject {
+class Playback : public QObject, public ChartPlayback {
  public:
   explicit Playback(BenchModel& model);
 
-  void PlaybackOpenClick();  // asks for a recording and plays it
+  void PlaybackOpenClick() override;  // asks for a recording and plays it
   bool startPlayback(const std::string& path);
-  void PlaybackPlayClick();  // play or pause
-  void PlaybackSpeedChange(int speed);
-  void PlaybackSeek(std::int64_t recordingMs);
-  void PlaybackLeaveClick();  // back to the unit
+  void PlaybackPlayClick() override;  // play or pause
+  void PlaybackSpeedChange(int speed) override;
+  void PlaybackSeek(std::int64_t recordingMs) override;
+  void PlaybackLeaveClick() override;  // back to the unit
   void PlaybackTimer();
   QtTimer PlaybackTick{20};
 
-  const DriveCoach& drive() const { return drive_; }  // the recording as far as it has played
-  PlaybackState state() const;
+  PlaybackState playbackState() const override;
 
  private:
   std::optional<DatalogRead> readRecording(const std::string& path);
@@ -46,7 +45,6 @@ class Playback : public QObject {
   std::vector<DatalogMark> marks_;
   std::size_t nextMark_ = 0;
   QString name_;
-  DriveCoach drive_;
   std::vector<RegisterImage> images_;  // the recorded unit's, as it changed
   int shownImage_ = -1;                // the one the readout shows against
 };

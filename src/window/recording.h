@@ -15,20 +15,21 @@
 #include "core/unit/screen_image.h"
 #include "qt/qt_timer.h"
 #include "window/bench_model.h"
+#include "window/chart_host.h"
 
 namespace dravo {
 
-class DriveRecording : public QObject {
+class DriveRecording : public QObject, public ChartRecording {
  public:
   explicit DriveRecording(BenchModel& model);
   ~DriveRecording();  // a recording keeps every frame taken
 
-  void RecordClick();
-  void MarkClick();
+  void RecordClick() override;
+  void MarkClick() override;
   void RecordFlushTimer();
   bool startRecording(const std::string& path);
   void stopRecording();
-  bool recording() const { return file_ != nullptr; }
+  bool recording() const override { return file_ != nullptr; }
   // A live frame as it came, SHOWN or held back as noise, with the unit's image while the tool
   // knows it: a change of it goes into the recording as an image line before the frame.
   void frameTaken(const LinkListener::TakenFrame& taken, const std::optional<RegisterImage>& unitImage);

@@ -26,7 +26,7 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       report(c.diagnostics.ReportButton, model),
       recording(model),
       playback(model),
-      chart({model, recording, playback, window}),
+      chart(model, {chartFeed, recording, playback, chartFeed}, window),
       history(model, *c.statusLine.vehicle, window) {
   link.holdPolls(
       [this] { return model.playback().active; });  // a recording on the screen: the unit is not asked

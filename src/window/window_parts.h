@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "core/unit/screen_image.h"
 #include "qt/qt_link.h"
+#include "window/bench_chart.h"
 #include "window/bench_model.h"
 #include "window/chart_opening.h"
 #include "window/connection_view.h"
@@ -62,6 +63,7 @@ struct WindowParts {
   ServiceReportWriter report;
   DriveRecording recording;
   Playback playback;
+  BenchChart chartFeed{model};
   ChartOpening chart;
   VehicleHistory history;
 };

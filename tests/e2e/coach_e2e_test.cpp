@@ -29,7 +29,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   QPushButton* apply = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (apply = panel->findChild<QPushButton*>("CoachApply1")) != nullptr; },
                         3 * Minutes));
-  const CoachReport found = w->parts().chart.driveCoach();
+  const CoachReport found = w->parts().chartFeed.driveCoach();
   ASSERT_EQ(found.suggestions.size(), 1u);
   const CoachSuggestion& raise = found.suggestions[0];
   EXPECT_EQ(raise.name, "VolDorMax");
@@ -51,7 +51,8 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
     return ram && (*ram)[reg::VolDorMax] == raise.to;
   }));
   ASSERT_TRUE(waitUntil([&] { return w->parts().model.liveDrive.seconds() < drivenBefore; }));  // begun again
-  const std::optional<CoachReport> forReport = w->parts().chart.liveDriveCoach();  // the drive that found it
+  const std::optional<CoachReport> forReport =
+      w->parts().model.liveDrive.lastJudged(w->parts().settings.RegisterNames);  // the drive that found it
   ASSERT_TRUE(forReport && forReport->suggestions.size() == 1u);
   EXPECT_EQ(forReport->suggestions[0].from, 90);
   // The drive that found it is in the history with its figures, beside the send it led to.
@@ -71,9 +72,9 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   EXPECT_TRUE(kept.contains(QStringLiteral("VolDorMax 90 → %1").arg(raise.to))) << kept.toStdString();
 
   // Judged again once idle has been driven long enough: healthy, or raised further from the new value.
-  ASSERT_TRUE(waitUntil([&] { return w->parts().chart.driveCoach().verdicts[0] != Verdict::TooLittleData; },
-                        3 * Minutes));
-  for (const CoachSuggestion& s : w->parts().chart.driveCoach().suggestions)
+  ASSERT_TRUE(waitUntil(
+      [&] { return w->parts().chartFeed.driveCoach().verdicts[0] != Verdict::TooLittleData; }, 3 * Minutes));
+  for (const CoachSuggestion& s : w->parts().chartFeed.driveCoach().suggestions)
     if (s.name == "VolDorMax") {
       EXPECT_EQ(s.from, raise.to);
     }

@@ -4,5 +4,7 @@
 #include "chart/chart_window.h"
 
 namespace dravo::test {
-inline QWidget* makeChartWindow(ChartHost& host, QWidget* parent) { return new ChartWindow(host, parent); }
+inline QWidget* makeChartWindow(const ChartHost& host, QWidget* parent) {
+  return new ChartWindow(host, parent);
+}
 }  // namespace dravo::test

@@ -67,7 +67,7 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
       << child<QLabel>(chart, "ChartCursor")->text().toStdString();
   QTest::mouseClick(c("ChartButton"), Qt::LeftButton);  // the status line's button: the same window
   EXPECT_EQ(w->parts().chart.chartWindow(), chart);
-  EXPECT_DOUBLE_EQ(w->parts().chart.chartThresholds().lambdaV, 0.0);
+  EXPECT_DOUBLE_EQ(w->parts().chartFeed.chartThresholds().lambdaV, 0.0);
 }
 
 TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
@@ -101,7 +101,7 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   ChartWindow* chart = open();
   prompter.openAnswers.push_back(QString::fromStdString(writeLog().string()));
   QTest::mouseClick(child<QPushButton>(chart, "OpenLogButton"), Qt::LeftButton);
-  ASSERT_TRUE(w->parts().playback.state().active);
+  ASSERT_TRUE(w->parts().model.playback().active);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(
       c<QLabel>("ConnectionStatus")->text().startsWith(QStringLiteral("Přehrává se záznam drive.csv (1×")));
@@ -121,9 +121,9 @@ TEST_F(Chart, PlaybackHoldsPollingAndFeedsTheReadoutAndTheChart) {
   EXPECT_EQ(w->parts().model.chartHistory.lastMs(), 5000);
 
   QTest::mouseClick(child<QPushButton>(chart, "PlayButton"), Qt::LeftButton);  // pause
-  EXPECT_FALSE(w->parts().playback.state().playing);
+  EXPECT_FALSE(w->parts().model.playback().playing);
   QTest::mouseClick(child<QPushButton>(chart, "LeavePlaybackButton"), Qt::LeftButton);
-  EXPECT_FALSE(w->parts().playback.state().active);
+  EXPECT_FALSE(w->parts().model.playback().active);
   // The unit was not watched meanwhile: whoever answers now is read before polling goes on.
   w->parts().link.ObeznikTimer();
   EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0xFF, 0x03}));
@@ -139,7 +139,7 @@ TEST_F(Chart, ADamagedRecordingPlaysUpToItsFirstBadLine) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("na řádku 305 (řádek nemá 10 sloupců)")))
       << prompter.messages[0].text.toStdString();
-  EXPECT_EQ(w->parts().playback.state().lengthMs, 30'000);
+  EXPECT_EQ(w->parts().model.playback().lengthMs, 30'000);
 
   prompter.messages.clear();
   std::ofstream(dir / "empty.csv") << "nothing here\n";
@@ -199,7 +199,7 @@ TEST_F(Chart, PlaybackShowsTheRecordedUnitsThresholds) {
   recordedBlock.assign(recorded);
 
   ASSERT_TRUE(w->parts().playback.startPlayback(log.string()));
-  EXPECT_EQ(w->parts().chart.chartThresholds().lambdaV, chartThresholds(recordedBlock).lambdaV);
+  EXPECT_EQ(w->parts().chartFeed.chartThresholds().lambdaV, chartThresholds(recordedBlock).lambdaV);
   EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(recordedBlock).HraniceLambda);
   EXPECT_EQ(leftOf("TPS2"), thresholdMarkers(recordedBlock).TPS2);
   EXPECT_EQ(w->parts().readout.highlighted(), LoadRegion::SmallLoad);
@@ -207,7 +207,8 @@ TEST_F(Chart, PlaybackShowsTheRecordedUnitsThresholds) {
 
   w->parts().playback.PlaybackLeaveClick();
   EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(w->parts().image.block()).HraniceLambda);
-  EXPECT_EQ(w->parts().chart.chartThresholds().lambdaV, chartThresholds(w->parts().image.block()).lambdaV);
+  EXPECT_EQ(w->parts().chartFeed.chartThresholds().lambdaV,
+            chartThresholds(w->parts().image.block()).lambdaV);
 }
 
 }  // namespace

@@ -112,12 +112,12 @@ TEST_F(Coaching, ARecordingPlayedIsJudgedAgainstItsOwnUnitFromItsStart) {
     log += datalogRowLine({ms, time, 80, (ms / 500) % 2 ? 40 : 10, 120, LoadRegion::SmallLoad, -1});
   std::ofstream(dir / "drive.csv", std::ios::binary) << log;
   w->parts().playback.startPlayback((dir / "drive.csv").string());
-  ASSERT_TRUE(w->parts().playback.state().active);
+  ASSERT_TRUE(w->parts().model.playback().active);
   w->parts().playback.PlaybackSeek(11 * 60000 + 50000);
   w->parts().playback.PlaybackSpeedChange(16);
   now += 2000;  // at 16x, past the recording's end
   w->parts().playback.PlaybackTimer();
-  const CoachReport report = w->parts().chart.driveCoach();
+  const CoachReport report = w->parts().chartFeed.driveCoach();
   EXPECT_NEAR(report.regions[0].seconds, 60, 0.5);
   EXPECT_EQ(report.verdicts[1], Verdict::Healthy);
   ASSERT_EQ(report.suggestions.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(Coaching, ARecordingPlayedIsJudgedAgainstItsOwnUnitFromItsStart) {
   EXPECT_EQ(report.suggestions[0].from, 120);
 
   w->parts().playback.PlaybackLeaveClick();  // back to the unit: its own drive, none yet
-  EXPECT_TRUE(w->parts().chart.driveCoach().suggestions.empty());
+  EXPECT_TRUE(w->parts().chartFeed.driveCoach().suggestions.empty());
 }
 
 // The session's drive goes into the service report as a section of its own.
