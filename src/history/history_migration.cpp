@@ -1,11 +1,10 @@
-#include "history/history_migration.h"
-
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 #include <set>
 
 #include "core/settings/messages.h"
+#include "history/history_store.h"
 #include "history/sql_values.h"
 
 namespace dravo {

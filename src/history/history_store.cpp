@@ -8,7 +8,6 @@
 
 #include "core/settings/messages.h"
 #include "history/database_open.h"
-#include "history/history_migration.h"
 
 namespace dravo {
 

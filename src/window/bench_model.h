@@ -15,6 +15,7 @@
 #include "core/coach/drive_coach.h"
 #include "core/history/history_records.h"
 #include "core/history/timeline.h"
+#include "core/link/connection_monitor.h"
 #include "core/link/link_engine.h"
 #include "core/live/chart_history.h"
 #include "core/settings/settings.h"
@@ -45,7 +46,6 @@ enum class UnsentChoice { None, Sent, Without, Stop };
 class UnitNews : public QObject {
   Q_OBJECT
  signals:
-  void liveFrameArrived();  // the line is alive, whatever the screen shows
   void frameTaken(const LinkListener::TakenFrame& taken, const std::optional<RegisterImage>& unitImage);
   void emulationResult(const EmulationOutcome& outcome);
   void registersRead(const UnitBlockRead& read, const std::string& restorePoint);
@@ -75,6 +75,7 @@ class BenchModel : public QObject {
   DriveCoach liveDrive;       // the session's drive, for the coach
   DriveCoach playedDrive;     // a recording played back, as far as it has played
   UnitNews unit;
+  ConnectionMonitor monitor;       // the connection's state, its frames and its losses
   std::optional<Vehicle> vehicle;  // at the bench, as the vehicle's history chose it
   SessionChange sessionChange;     // what this visit changed in the unit
 
@@ -117,6 +118,7 @@ class BenchModel : public QObject {
   void playbackChanged();
   void historyEvent(EventKind kind, const std::string& detail);  // a report, a datalog, a drive
   void portChoiceAsked();
+  void connectionChanged();                      // a port opened, lost, or that cannot be opened
   void recordingPlayAsked(const QString& file);  // from the vehicle's history
   void historyImageAsked(const HistoryImageAsk& ask);
 

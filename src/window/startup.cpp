@@ -24,6 +24,7 @@ void Form2::FormCreate() {
   // A port that cannot be opened is reported; the rest of start-up goes on, without polling.
   p.link.setPollInterval(p.settings.pollInterval);
   p.connection.open(p.settings.PortName);
+  p.statusLine.start();
 
   makeDataFolder();
   if (!options_.startNotice.empty()) p.notices.show(QString::fromStdString(options_.startNotice));

@@ -16,7 +16,7 @@ std::string dateText(ServiceDate d) {
 }  // namespace
 
 void UnitEvents::liveFrameAccepted(const LiveFrame& frame) {
-  emit m_.unit.liveFrameArrived();
+  m_.monitor.liveFrameAccepted(m_.clock.nowMs());
   if (m_.playback().active) return;  // a recording is on the screen
   emit m_.liveFrameShown(frame);
   const LiveReadings live = decodeLiveFrame(frame);
@@ -54,6 +54,7 @@ bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
     m_.notices.withdraw(std::exchange(unknownNotice_, QString()));
     m_.notices.show(text(Msg::UnitReadAgain), 5000);
   }
+  m_.monitor.unitAnswered(m_.clock.nowMs());
   const BenchModel::Applied applied = m_.changeImage({sourceOf(read.purpose), {}, &read});
   emit m_.unit.registersRead(read, applied.restorePoint);
   return applied.restorePointKept;
@@ -106,6 +107,7 @@ void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {
 }
 
 void UnitEvents::diagnosticBlockAccepted(const DiagnosticBlock& block) {
+  m_.monitor.unitAnswered(m_.clock.nowMs());
   emit m_.unit.diagnosticsRead(block);
 }
 

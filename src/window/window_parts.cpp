@@ -16,7 +16,8 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       model(options, clock, image, link, settings, prompter, notices),
       readout(c.readout, model),
       edits(c, model),
-      connection(c.statusLine, model, link),
+      connection(model, link, window),
+      statusLine(c.statusLine, model, link),
       settingsPage(c.settings, model, window),
       statusPage(c.status, model),
       changes(model, window),
@@ -48,6 +49,7 @@ void WindowParts::openMessageLog() {
 void WindowParts::close() {
   for (const char* name : {"Obeznik", "Zpozdeni", "ZpozServis", "ReplyTimeout"}) link.timer(name).disable();
   connection.close();
+  statusLine.close();
   playback.PlaybackTick.disable();
   recording.stopRecording();
   chart.close();

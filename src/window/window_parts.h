@@ -11,7 +11,6 @@
 #include "window/bench_chart.h"
 #include "window/bench_model.h"
 #include "window/chart_opening.h"
-#include "window/connection_view.h"
 #include "window/controls.h"
 #include "window/diagnostics_page.h"
 #include "window/edit_tracking.h"
@@ -21,9 +20,11 @@
 #include "window/live_readout_view.h"
 #include "window/message_log.h"
 #include "window/playback.h"
+#include "window/port_connection.h"
 #include "window/recording.h"
 #include "window/service_report_pdf.h"
 #include "window/settings_page.h"
+#include "window/status_line.h"
 #include "window/status_page.h"
 #include "window/unit_events.h"
 #include "window/vehicle_history.h"
@@ -53,7 +54,8 @@ struct WindowParts {
   BenchModel model;
   LiveReadoutView readout;
   EditTracking edits;
-  ConnectionView connection;
+  PortConnection connection;
+  StatusLine statusLine;
   SettingsPage settingsPage;
   StatusPage statusPage;
   ImageChanges changes;

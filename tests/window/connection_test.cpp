@@ -23,7 +23,7 @@ class Connection : public WindowTest {
     return {path, "FT232R", "FTDI", "A12345", 0x0403, 0x6001, true};
   }
   QString status() {
-    w->parts().connection.refreshConnectionStatus();
+    w->parts().statusLine.refreshConnectionStatus();
     return c<QLabel>("ConnectionStatus")->text();
   }
   bool grey() { return !c("L2")->isEnabled() && !c("TPSCG")->isEnabled() && !c("Poloha")->isEnabled(); }

@@ -49,7 +49,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   QTest::mouseClick(c("Button27"), Qt::LeftButton);  // an emulation test: its codes are logged
   sent();
   live(60, 30, 80, 0x83);
-  w->parts().connection.refreshConnectionStatus();
+  w->parts().statusLine.refreshConnectionStatus();
   EXPECT_EQ(c<QLabel>("RecordStatus")->text(), QStringLiteral("● Záznam 00:01"));
   key(Qt::Key_R);
   EXPECT_FALSE(w->parts().recording.recording());

@@ -1,13 +1,12 @@
-// The port and the connection the technician sees: opening the port, the status line, stale
-// values, losing the port and getting it back, and choosing another.
+// The port: opening it at start, losing it and getting it back (by its name, or the same USB
+// adapter under another), and choosing another (Ctrl+P). What the connection does is the
+// model's (BenchModel::monitor), for the status line to show.
 #pragma once
 
-#include <QLabel>
 #include <QObject>
-#include <functional>
+#include <QWidget>
 #include <string>
 
-#include "core/link/connection_monitor.h"
 #include "qt/qt_link.h"
 #include "qt/qt_timer.h"
 #include "window/bench_model.h"
@@ -16,38 +15,25 @@ namespace dravo {
 
 class PortDialog;
 
-class ConnectionView : public QObject {
+class PortConnection : public QObject {
  public:
-  ConnectionView(const StatusLineControls& controls, BenchModel& model, QtLink& link);
-
+  PortConnection(BenchModel& model, QtLink& link, QWidget& window);
   void open(const std::string& portName);  // at start: the port chosen by the rules, reported
   bool openPort(const std::string& device, bool reportFailure);
   void lineFailed(const std::string& reason);
   void close();
-
   void PortChoiceClick();  // the port chooser (Ctrl+P, or a click on the status line)
   void ReconnectTimer();
-  void refreshConnectionStatus();  // also every 250 ms
   QtTimer Reconnect{1000};
-  QtTimer StatusRefresh{250};
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;  // a click on the status line
 
  private:
-  void showLamp(ConnectionState state);
   std::string startPort(const std::string& portName) const;
   void identifyAdapter(const std::string& device);
   void choosePort(const std::string& device);
-  bool pollingRuns() const;
-  QString linkStatus(std::int64_t now) const;
-  QString playbackStatus() const;  // a recording played back, in place of the link's state
-  QString recordingStatus() const;
 
-  const StatusLineControls& c_;
   BenchModel& m_;
   QtLink& link_;
-  ConnectionMonitor monitor_;
+  QWidget& window_;       // the port chooser's parent
   QString lostNotice_;    // the lost port's notice, withdrawn when a port opens
   PortIdentity adapter_;  // what identifies the adapter when it comes back
   PortDialog* portDialog_ = nullptr;
