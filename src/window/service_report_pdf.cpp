@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "core/coach/coach_text.h"
+#include "core/diagnostics/report_layout.h"
 #include "core/diagnostics/service_report.h"
 #include "qt/qt_text.h"
 #include "window/workshop_dialog.h"
@@ -34,7 +35,7 @@ class PageWriter {
     painter_.setFont(font);
     lineHeight_ = painter_.fontMetrics().lineSpacing();
   }
-  void line(std::initializer_list<std::pair<double, QString>> cells) {
+  void line(const std::vector<std::pair<double, QString>>& cells) {
     if (y_ + lineHeight_ > pdf_.height() - 15 * mm_) pdf_.newPage(), y_ = 0;
     for (const auto& [column, cell] : cells)
       painter_.drawText(QPointF(column * mm_, y_ + painter_.fontMetrics().ascent()), cell);
@@ -49,48 +50,44 @@ class PageWriter {
   int lineHeight_ = 0;
 };
 
-void drawSection(PageWriter& page, const ReportSection& section) {
-  page.setFont(12, true);
-  page.line({{0, q(section.heading)}});
-  page.setFont(10, false);
-  for (const ReportLine& l : section.lines) page.line({{0, q(l.label)}, {45, q(l.value)}});
-  for (const std::string& line : section.plain) page.line({{0, q(line)}});
-  page.gap(6);
+// A table's row: each cell at its column.
+std::vector<std::pair<double, QString>> placed(const std::vector<double>& columns,
+                                               const std::vector<std::string>& cells) {
+  std::vector<std::pair<double, QString>> out;
+  for (std::size_t i = 0; i < cells.size() && i < columns.size(); ++i)
+    out.emplace_back(columns[i], q(cells[i]));
+  return out;
 }
 
-void drawReport(PageWriter& page, const ServiceReport& r) {
-  page.setFont(16, true);
-  page.line({{0, q(r.title)}});
-  page.setFont(10, false);
-  page.line({{0, q(r.date.label + ": " + r.date.value)}});
-  page.gap(6);
-  for (const ReportSection& section : r.head) drawSection(page, section);
-  page.setFont(12, true);
-  page.line({{0, q(r.unitHeading)}});
-  page.setFont(10, false);
-  for (const ReportLine& l : r.unit) page.line({{0, q(l.label)}, {45, q(l.value)}});
-  page.gap(6);
-  page.setFont(12, true);
-  page.line({{0, q(r.errorsHeading)}});
-  page.setFont(10, false);
-  page.line({{55, q(r.errorColumns[1])}, {85, q(r.errorColumns[2])}});
-  for (const auto& row : r.errors) page.line({{0, q(row[0])}, {55, q(row[1])}, {85, q(row[2])}});
-  page.gap(6);
-  for (const ReportSection& section : r.changes) drawSection(page, section);
-  page.setFont(12, true);
-  page.line({{0, q(r.registersHeading)}});
-  page.setFont(9, false);
-  for (const std::string& note : r.registersNotes) page.line({{0, q(note)}});
-  for (const RegisterRow& reg : r.registers) {
-    page.line({{0, QString::number(reg.number)},
-               {10, q(reg.name)},
-               {70, q(reg.shown)},
-               {100, q(rawByteText(reg.raw))}});
-    if (!reg.meaning.empty()) page.line({{14, q(reg.meaning)}});
+// Each block of the report's layout in its type, at its columns.
+struct BlockPainter {
+  PageWriter& page;
+  void operator()(const ReportTitle& b) {
+    page.setFont(16, true);
+    page.line({{0, q(b.text)}});
   }
-  page.setFont(10, false);
-  for (const std::string& line : r.closing) page.gap(8), page.line({{0, q(line)}});
-}
+  void operator()(const ReportHeading& b) {
+    page.setFont(12, true);
+    page.line({{0, q(b.text)}});
+  }
+  void operator()(const ReportLines& b) {
+    page.setFont(b.small ? 9 : 10, false);
+    for (const std::string& line : b.lines) page.line({{0, q(line)}});
+  }
+  void operator()(const ReportFields& b) {
+    page.setFont(10, false);
+    for (const ReportLine& row : b.rows) page.line({{0, q(row.label)}, {b.valueColumn, q(row.value)}});
+  }
+  void operator()(const ReportTable& b) {
+    page.setFont(b.small ? 9 : 10, false);
+    if (!b.header.empty()) page.line(placed(b.columns, b.header));
+    for (const ReportTableRow& row : b.rows) {
+      page.line(placed(b.columns, row.cells));
+      if (!row.detail.empty()) page.line({{b.detailColumn, q(row.detail)}});
+    }
+  }
+  void operator()(const ReportGap& b) { page.gap(b.millimetres); }
+};
 }  // namespace
 
 ServiceReportWriter::ServiceReportWriter(QPushButton* button, BenchModel& model) : m_(model) {
@@ -138,7 +135,7 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
   pdf.setCreator(QStringLiteral("Dravo"));
   PageWriter page(pdf);
   if (!page.ok()) return false;
-  drawReport(page, report);
+  for (const ReportBlock& block : serviceReportLayout(report)) std::visit(BlockPainter{page}, block);
   return true;
 }
 

@@ -68,9 +68,11 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
     EXPECT_EQ(out.steps.showsReadNotice, c.readNotice);
     EXPECT_EQ(screen.block()[5] == 9, c.screenReplaced);
     EXPECT_EQ(screen.tpsRising(), c.rising);
-    EXPECT_EQ(screen.playingBack(), c.readoutIsRecording);
     EXPECT_EQ(screen.readoutImage()[5], c.readoutIsRecording || c.screenReplaced ? 9 : 7);
     EXPECT_EQ(screen.readoutTpsRising(), c.readoutIsRecording ? false : c.rising);
+    screen.leavePlayback();  // the readout judges against the screen's image again
+    EXPECT_EQ(screen.readoutImage()[5], screen.block()[5]);
+    EXPECT_EQ(screen.readoutTpsRising(), screen.tpsRising());
   }
 }
 

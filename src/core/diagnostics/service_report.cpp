@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/diagnostics/report_layout.h"
 #include "core/settings/messages.h"
 #include "core/settings/translation.h"
 
@@ -59,33 +60,7 @@ ServiceReport serviceReport(const DiagnosticTexts& d, std::uint32_t mileage, Ser
   return r;
 }
 
-namespace {
-std::string sectionText(const ReportSection& section) {
-  std::string t = section.heading + "\n";
-  for (const ReportLine& l : section.lines) t += l.label + ": " + l.value + "\n";
-  for (const std::string& line : section.plain) t += line + "\n";
-  return t;
-}
-}  // namespace
-
-std::string serviceReportText(const ServiceReport& r) {
-  std::string t = r.title + "\n" + r.date.label + ": " + r.date.value + "\n\n";
-  for (const ReportSection& section : r.head) t += sectionText(section) + "\n";
-  t += r.unitHeading + "\n";
-  for (const ReportLine& l : r.unit) t += l.label + ": " + l.value + "\n";
-  t += "\n" + r.errorsHeading + "\n\t" + r.errorColumns[1] + "\t" + r.errorColumns[2] + "\n";
-  for (const auto& row : r.errors) t += row[0] + "\t" + row[1] + "\t" + row[2] + "\n";
-  for (const ReportSection& section : r.changes) t += "\n" + sectionText(section);
-  t += "\n" + r.registersHeading + "\n";
-  for (const std::string& note : r.registersNotes) t += note + "\n";
-  for (const RegisterRow& reg : r.registers) {
-    t += std::to_string(reg.number) + "\t" + reg.name + "\t" + reg.shown + "\t" + rawByteText(reg.raw) +
-         (reg.meaning.empty() ? "" : "\t" + reg.meaning) + "\n";
-  }
-  if (!r.closing.empty()) t += "\n";
-  for (const std::string& line : r.closing) t += line + "\n";
-  return t;
-}
+std::string serviceReportText(const ServiceReport& r) { return reportText(serviceReportLayout(r)); }
 
 std::string serviceReportFileName(ServiceDate d) {
   char name[48];

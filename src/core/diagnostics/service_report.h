@@ -1,5 +1,5 @@
 // The service report for the customer's service book: what the diagnostics page shows, and
-// the settings as their readable rows. The PDF is drawn from this model, line for line.
+// the settings as their readable rows. report_layout lays it out, for the PDF and the text.
 #pragma once
 
 #include <array>
@@ -49,7 +49,7 @@ std::array<std::array<std::string, 3>, 4> errorRows(const DiagnosticTexts& diagn
 ServiceReport serviceReport(const DiagnosticTexts& diagnostics, std::uint32_t mileage, ServiceDate today,
                             std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names);
 
-// The report as plain text: what the PDF says, in its order.
+// The report as plain text: its layout's blocks, what the PDF draws, in their order.
 std::string serviceReportText(const ServiceReport& report);
 
 // data/servisni-zprava_YYYY-MM-DD.pdf

@@ -71,7 +71,6 @@ class ScreenImage {
   // What the live readout judges against: a recording played back shows its own unit.
   const RegisterBlock& readoutImage() const { return recording_ ? *recording_ : block_; }
   bool readoutTpsRising() const;
-  bool playingBack() const { return recording_.has_value(); }
 
   static bool directionOf(std::span<const std::uint8_t, BlockLength> image);
 

@@ -11,11 +11,6 @@ QColor fromWindowsColour(std::uint32_t bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-std::uint32_t toWindowsColour(const QColor& c) {
-  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-         (static_cast<std::uint32_t>(c.blue()) << 16);
-}
-
 void setControlColour(QWidget* w, std::uint32_t bgr) {
   w->setProperty("windowsColour", static_cast<uint>(bgr));
   QPalette p = w->palette();

@@ -15,7 +15,6 @@ namespace dravo {
 
 // Windows colour value 0x00BBGGRR.
 QColor fromWindowsColour(std::uint32_t bgr);
-std::uint32_t toWindowsColour(const QColor& c);
 
 // A control's background colour, kept as the Windows value it was given.
 void setControlColour(QWidget* w, std::uint32_t bgr);
