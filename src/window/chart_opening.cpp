@@ -37,7 +37,8 @@ ChartOpening::~ChartOpening() { delete chartWindow_; }  // while the parts it as
 void ChartOpening::ChartClick() {
   if (!chartWindow_) {
     std::string why;
-    const ChartFactory make = m_.options.chartFactory ? m_.options.chartFactory : loadChartModule(why);
+    const ChartFactory make =
+        m_.options.environment.chartFactory ? m_.options.environment.chartFactory : loadChartModule(why);
     if (!make) {
       const std::string problem = message(Msg::ChartCannotLoad, {why});
       std::fprintf(stderr, "dravo: %s\n", problem.c_str());  // for whoever installed it, too

@@ -14,22 +14,25 @@ QString WindowOptions::dataFolder() const {
 }
 
 std::unique_ptr<QSettings> WindowOptions::userSettings() const {
-  if (!userSettingsFile.empty())
-    return std::make_unique<QSettings>(QString::fromStdString(userSettingsFile), QSettings::IniFormat);
+  if (!environment.userSettingsFile.empty())
+    return std::make_unique<QSettings>(QString::fromStdString(environment.userSettingsFile),
+                                       QSettings::IniFormat);
   return std::make_unique<QSettings>(QStringLiteral("Dravo"), QStringLiteral("Dravo"));
 }
 
 ServiceDate WindowOptions::todaysDate() const {
-  if (today) return today();
+  if (environment.today) return environment.today();
   const QDate d = QDate::currentDate();
   return {d.year(), d.month(), d.day()};
 }
 
-std::vector<PortIdentity> WindowOptions::ports() const { return listPorts ? listPorts() : systemPorts(); }
+std::vector<PortIdentity> WindowOptions::ports() const {
+  return environment.listPorts ? environment.listPorts() : systemPorts();
+}
 
 void WindowOptions::showDocument(const QString& file) const {
-  if (openDocument)
-    openDocument(file);
+  if (environment.openDocument)
+    environment.openDocument(file);
   else
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }

@@ -20,20 +20,29 @@
 
 namespace dravo {
 
+// What the program runs in: the date, the clock, the machine's ports, the desktop's viewer,
+// where the user's choices are kept and the chart's module. The machine's own when null or
+// empty; tests give their own.
+struct WindowEnvironment {
+  std::function<ServiceDate()> today;                    // the PC's date
+  std::function<std::int64_t()> clock;                   // monotonic milliseconds
+  std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports
+  std::function<bool(const QString&)> openDocument;      // the desktop's viewer
+  std::string userSettingsFile;                          // QSettings "Dravo" when empty
+  ChartFactory chartFactory = nullptr;                   // from its module when null
+};
+
+// What the technician asked for (the command line, the desktop's start), and what the
+// program runs in.
 struct WindowOptions {
   std::string workingDirectory = ".";
-  std::string portOverride;             // a device path that replaces the settings file's port
-  std::function<ServiceDate()> today;   // the PC's date; the local date when null
-  std::function<std::int64_t()> clock;  // monotonic milliseconds; the system's when null
-  std::function<std::vector<PortIdentity>()> listPorts;  // the machine's ports when null
-  std::function<bool(const QString&)> openDocument;      // the desktop's viewer when null
-  std::string userSettingsFile;         // the user's own choices; QSettings "Dravo" when empty
-  std::string logFile;                  // record from the start into this datalog (dravo --log)
-  std::string playFile;                 // play this datalog back from the start (dravo --play)
-  std::string database;                 // the vehicles' history (dravo --db); else the user's choice
-  std::string simulatedUnit;            // the pseudo-terminal of dravo --simulate's unit
-  std::string startNotice;              // said once the window is up (where a desktop start works)
-  ChartFactory chartFactory = nullptr;  // the chart window; from its module when null
+  std::string portOverride;   // a device path that replaces the settings file's port
+  std::string logFile;        // record from the start into this datalog (dravo --log)
+  std::string playFile;       // play this datalog back from the start (dravo --play)
+  std::string database;       // the vehicles' history (dravo --db); else the user's choice
+  std::string simulatedUnit;  // the pseudo-terminal of dravo --simulate's unit
+  std::string startNotice;    // said once the window is up (where a desktop start works)
+  WindowEnvironment environment;
 
   QString dataFolder() const;  // data/ under the working folder
   std::unique_ptr<QSettings> userSettings() const;
@@ -46,7 +55,9 @@ struct WindowOptions {
 class WindowClock {
  public:
   explicit WindowClock(const WindowOptions& options) : options_(options) { elapsed_.start(); }
-  std::int64_t nowMs() const { return options_.clock ? options_.clock() : elapsed_.elapsed(); }
+  std::int64_t nowMs() const {
+    return options_.environment.clock ? options_.environment.clock() : elapsed_.elapsed();
+  }
 
  private:
   const WindowOptions& options_;

@@ -44,10 +44,10 @@ class Simulate : public ::testing::Test {
     WindowOptions options;
     options.workingDirectory = dir;
     options.portOverride = link;
-    options.today = [] { return ServiceDate{2026, 12, 15}; };
-    options.listPorts = [this] { return ports; };
-    options.userSettingsFile = dir + "/user-settings.ini";
-    options.chartFactory = dravo::test::makeChartWindow;
+    options.environment.today = [] { return ServiceDate{2026, 12, 15}; };
+    options.environment.listPorts = [this] { return ports; };
+    options.environment.userSettingsFile = dir + "/user-settings.ini";
+    options.environment.chartFactory = dravo::test::makeChartWindow;
     w = std::make_unique<Form2>(options, port, prompter);
     w->parts().link.timer("Obeznik").setInterval(50);
     w->show();

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   dravo::WindowOptions options;
   options.workingDirectory = QDir::currentPath().toStdString();
   options.portOverride = unit.openPseudoTerminal();
-  options.chartFactory = dravo::test::makeChartWindow;
+  options.environment.chartFactory = dravo::test::makeChartWindow;
   unit.start();
   saveDemoFiles();
   dravo::QtSerialLine port;

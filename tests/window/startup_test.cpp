@@ -19,7 +19,7 @@ const char* const kTitle = "Morvin Dravo 2.0   -->  Novy.cfg";
 TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   WindowOptions options;
   options.workingDirectory = dir.string();
-  options.userSettingsFile = (dir / "user-settings.ini").string();
+  options.environment.userSettingsFile = (dir / "user-settings.ini").string();
   w = std::make_unique<Form2>(options, port, prompter);
   answerConnectionRead();
   ASSERT_EQ(prompter.messages.size(), 1u);

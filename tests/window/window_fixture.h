@@ -68,12 +68,14 @@ class WindowTest : public ::testing::Test {
     options.logFile = logFile;
     options.playFile = playFile;
     options.simulatedUnit = simulatedUnit;
-    options.today = [this] { return today; };
-    options.clock = [this] { return now; };
-    options.listPorts = [this] { return ports; };
-    options.userSettingsFile = (dir / "user-settings.ini").string();
-    options.chartFactory = dravo::test::makeChartWindow;
-    options.openDocument = [this](const QString& path) { return openedDocuments.push_back(path), true; };
+    options.environment.today = [this] { return today; };
+    options.environment.clock = [this] { return now; };
+    options.environment.listPorts = [this] { return ports; };
+    options.environment.userSettingsFile = (dir / "user-settings.ini").string();
+    options.environment.chartFactory = dravo::test::makeChartWindow;
+    options.environment.openDocument = [this](const QString& path) {
+      return openedDocuments.push_back(path), true;
+    };
     w = std::make_unique<Form2>(options, port, prompter);
     w->show();
     QCoreApplication::processEvents();  // the window is up: what waits for it runs
