@@ -1531,6 +1531,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
         <translation>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</translation>
     </message>
+    <message>
+        <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
+        <translation>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

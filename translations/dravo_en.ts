@@ -1534,6 +1534,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
         <translation>%1 %2 s: %3, rich %4 %, lean %5 %, crossings/s %6, at a limit %7 %</translation>
     </message>
+    <message>
+        <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
+        <translation>no vehicle in the history yet; add one with dravo-cli vehicle add --plate PLATE [--customer NAME] [--phone PHONE]</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1534,6 +1534,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
         <translation>%1 %2 s: %3, bogata %4 %, uboga %5 %, przejść/s %6, na granicy %7 %</translation>
     </message>
+    <message>
+        <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
+        <translation>w historii nie ma jeszcze żadnego pojazdu; dodaje się go poleceniem dravo-cli vehicle add --plate NR_REJ [--customer NAZWISKO] [--phone TELEFON]</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -76,6 +76,8 @@ int list(HistoryStore& store, const Options& o) {
   if (!store.lastError().empty())
     return fail(UnitFailed, message(Msg::HistoryNotWritten, {store.lastError()}));
   if (!o.json) {
+    // Standard output stays empty for a script; the technician is told how to begin.
+    if (all.empty()) fail(Done, message(Msg::CliNoVehiclesYet));
     for (const Vehicle& v : all) printVehicle(v);
     return Done;
   }

@@ -272,6 +272,22 @@ TEST_F(Cli, VehiclesAreAddedListedShownAndTheirCustomerForgotten) {
   EXPECT_NE(printed.out.find("[2JEva Malá"), std::string::npos) << printed.out;
 }
 
+// No vehicle yet: nothing is listed, and the technician (not a script reading --json) is told
+// on standard error how to add one.
+TEST_F(Cli, AnEmptyHistoryListsNothingAndSaysHowToAddAVehicle) {
+  const Result text = run({"vehicle", "list"});
+  EXPECT_EQ(text.code, 0);
+  EXPECT_EQ(text.out, "");
+  EXPECT_NE(text.err.find("zatím není žádné vozidlo"), std::string::npos) << text.err;
+  EXPECT_NE(text.err.find("dravo-cli vehicle add --plate"), std::string::npos) << text.err;
+  const Result json = run({"vehicle", "list", "--json"});
+  EXPECT_EQ(json.code, 0);
+  EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array().isEmpty()) << json.out;
+  EXPECT_EQ(json.err, "");
+  ASSERT_EQ(run({"vehicle", "add", "--plate", "1AB 2345"}).code, 0);
+  EXPECT_EQ(run({"vehicle", "list"}).err, "");  // said only while there is none
+}
+
 // --vehicle keeps what a command did under the vehicle: a read with the unit's image, a send
 // with the image before it; a plate not in the history is told, and the work is done all the same.
 TEST_F(Cli, CommandsWithAVehicleAreKeptInItsHistory) {

@@ -371,6 +371,7 @@ enum class Msg {
   CoachEmulationCodes,  // %1 the codes with their names
   CoachApply,
   UserFolderMade,  // %1 folder
+  CliNoVehiclesYet,
 };
 
 // In the chosen language.

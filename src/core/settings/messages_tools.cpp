@@ -206,6 +206,10 @@ const MessageEntry kMessages[] = {
                        "(tak program spouští nabídka plochy).")},
     {Msg::UserFolderMade,
      QT_TRANSLATE_NOOP("Msg", "Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.")},
+    {Msg::CliNoVehiclesYet,
+     QT_TRANSLATE_NOOP("Msg",
+                       "v historii zatím není žádné vozidlo; přidáte ho příkazem "
+                       "dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]")},
     {Msg::PortInUse, QT_TRANSLATE_NOOP("Msg", "%1 (používá se)")},
     {Msg::CoachHeldAtMax,
      QT_TRANSLATE_NOOP("Msg",
