@@ -11,12 +11,12 @@ BenchModel::BenchModel(const WindowOptions& options, const WindowClock& clock, S
                        QtLink& link, const Settings& settings, Prompter& prompter, Notices& notices)
     : options(options),
       clock(clock),
+      link_(link),
       image(image),
       engine(link.engine()),
       settings(settings),
       prompter(prompter),
-      notices(notices),
-      link_(link) {}
+      notices(notices) {}
 
 BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
   const ImageChangeSteps steps = stepsFor(change.source);
@@ -49,47 +49,48 @@ std::string BenchModel::keepRestorePoint(std::span<const std::uint8_t, BlockLeng
   return outcome.result == BackupFolder::Result::Kept ? outcome.path : std::string();
 }
 
-bool BenchModel::refuseWithoutLink() {
-  if (link_.line().isOpen() && !engine.failed()) return false;
-  prompter.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+bool BenchQuestions::refuseWithoutLink() {
+  if (link_.line().isOpen() && !engine_.failed()) return false;
+  prompter_.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
   return true;
 }
 
 // An image never filled would wipe the unit; one sent while the unit's own is not known
 // would overwrite settings nobody has seen.
-bool BenchModel::refuseWholeSend() {
-  if (!image.memory().mayBeSentWhole()) {
-    prompter.message(text(Msg::Caution), text(Msg::SendNeedsImage));
+bool BenchQuestions::refuseWholeSend() {
+  if (!image_.memory().mayBeSentWhole()) {
+    prompter_.message(text(Msg::Caution), text(Msg::SendNeedsImage));
     return true;
   }
-  if (engine.unitImageKnown()) return false;
-  prompter.message(text(Msg::Caution), text(Msg::SendRefusedUnknown));
+  if (engine_.unitImageKnown()) return false;
+  prompter_.message(text(Msg::Caution), text(Msg::SendRefusedUnknown));
   return true;
 }
 
 // "Konec" still closes at once when nothing would be lost.
-bool BenchModel::confirmClose() {
-  const std::size_t unsent = image.unsentCount();
+bool BenchQuestions::confirmClose() {
+  const std::size_t unsent = image_.unsentCount();
   if (unsent > 0)
-    return prompter.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
-  if (image.memory().unburned()) return prompter.question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
+    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
+  if (image_.memory().unburned())
+    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
   return true;
 }
 
 // The question and its three buttons (send, without, cancel) are the command's own.
-UnsentChoice BenchModel::askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel) {
-  const std::size_t unsent = image.unsentCount();
+UnsentChoice BenchQuestions::askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel) {
+  const std::size_t unsent = image_.unsentCount();
   if (unsent == 0) return UnsentChoice::None;
-  const int pressed = prompter.choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
-                                      {text(send), text(without), text(cancel)}, 0);
+  const int pressed = prompter_.choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
+                                       {text(send), text(without), text(cancel)}, 0);
   if (pressed == 1) return UnsentChoice::Without;
   if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
-  engine.sendRegisterBlock();
+  engine_.sendRegisterBlock();
   return UnsentChoice::Sent;
 }
 
 // RAM to EEPROM copies what the unit's RAM holds: unsent changes would be left out.
-bool BenchModel::readyForEepromCopy() {
+bool BenchQuestions::readyForEepromCopy() {
   return askAboutUnsent(Msg::EepromUnsent, Msg::EepromSendFirst, Msg::EepromWithout, Msg::EepromCancel) !=
          UnsentChoice::Stop;  // after a send the copy is queued behind it
 }

@@ -58,6 +58,26 @@ class UnitNews : public QObject {
   void lineClosed();  // the port was lost or another chosen: no test runs
 };
 
+// Questions before a command: refused aloud, or asked about what would be lost.
+class BenchQuestions {
+ public:
+  BenchQuestions(const ScreenImage& image, LinkEngine& engine, QtLink& link, Prompter& prompter,
+                 const std::string& deviceInUse)
+      : image_(image), engine_(engine), link_(link), prompter_(prompter), deviceInUse_(deviceInUse) {}
+  bool refuseWithoutLink();
+  bool refuseWholeSend();
+  bool confirmClose();
+  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
+  bool readyForEepromCopy();
+
+ private:
+  const ScreenImage& image_;
+  LinkEngine& engine_;
+  QtLink& link_;
+  Prompter& prompter_;
+  const std::string& deviceInUse_;
+};
+
 class BenchModel : public QObject {
   Q_OBJECT
  public:
@@ -66,6 +86,11 @@ class BenchModel : public QObject {
 
   const WindowOptions& options;
   const WindowClock& clock;
+
+ private:
+  QtLink& link_;
+
+ public:
   ScreenImage& image;
   LinkEngine& engine;
   const Settings& settings;
@@ -75,7 +100,10 @@ class BenchModel : public QObject {
   DriveCoach liveDrive;       // the session's drive, for the coach
   DriveCoach playedDrive;     // a recording played back, as far as it has played
   UnitNews unit;
+  BenchQuestions ask{image, engine, link_, prompter, deviceInUse};
   ConnectionMonitor monitor;       // the connection's state, its frames and its losses
+  std::string deviceInUse;         // the port opened last, or being tried again
+  std::int32_t mileage = 0;        // read from the unit or typed
   std::optional<Vehicle> vehicle;  // at the bench, as the vehicle's history chose it
   SessionChange sessionChange;     // what this visit changed in the unit
 
@@ -90,21 +118,10 @@ class BenchModel : public QObject {
   void leavePlayback();                                 // the readout goes back to the screen's image
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
 
-  // Questions before a command: refused aloud, or asked about what would be lost.
-  bool refuseWithoutLink();
-  bool refuseWholeSend();
-  bool confirmClose();
-  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
-  bool readyForEepromCopy();
-
-  const std::string& deviceInUse() const { return deviceInUse_; }
-  void setDeviceInUse(const std::string& device) { deviceInUse_ = device; }
   RecordingState recording() const { return recording_; }
   void setRecording(RecordingState state);
   PlaybackState playback() const { return playback_; }
   void setPlayback(PlaybackState state);
-  std::int32_t mileage() const { return mileage_; }  // read from the unit or typed
-  void setMileage(std::int32_t km) { mileage_ = km; }
 
  signals:
   void screenImageReplaced(const ImageChangeSteps& steps);  // the pages show the new image
@@ -125,12 +142,9 @@ class BenchModel : public QObject {
  private:
   std::string keepRestorePoint(std::span<const std::uint8_t, BlockLength> block, bool& kept);
 
-  QtLink& link_;
   QDateTime unitReadAt_;
-  std::string deviceInUse_;
   RecordingState recording_;
   PlaybackState playback_;
-  std::int32_t mileage_ = 0;
 };
 
 }  // namespace dravo

@@ -34,7 +34,7 @@ void DiagnosticsPage::forgetUnit() {
   for (QLineEdit* counter : c_.counters) counter->setText(QStringLiteral("0"));
   const QSignalBlocker detached(c_.STacho);
   c_.STacho->setText(QStringLiteral("0"));
-  m_.setMileage(0);
+  m_.mileage = 0;
   mileageKnown_ = mileageEdited_ = false;
 }
 
@@ -48,9 +48,9 @@ void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
   {
     // Shown, not typed: neither judged nor marked as edited.
     const QSignalBlocker detached(c_.STacho);
-    m_.setMileage(static_cast<std::int32_t>(d.mileage));
+    m_.mileage = static_cast<std::int32_t>(d.mileage);
     mileageKnown_ = true;
-    set(c_.STacho, std::to_string(m_.mileage()));
+    set(c_.STacho, std::to_string(m_.mileage));
   }
   set(c_.Servis, d.Servis);
   set(c_.CServisu, d.CServisu);
@@ -58,18 +58,18 @@ void DiagnosticsPage::showTexts(const DiagnosticTexts& d) {
 }
 
 void DiagnosticsPage::Button28Click() {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   mileageEdited_ = false;
   engine_.readDiagnostics();
 }
 
 void DiagnosticsPage::Button33Click() {
-  if (!m_.refuseWithoutLink()) engine_.clearErrors();
+  if (!m_.ask.refuseWithoutLink()) engine_.clearErrors();
 }
 
 // A record with no mileage read or typed would write 0 km over the unit's mileage.
 void DiagnosticsPage::Button34Click() {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   if (!mileageKnown_) {
     prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
@@ -87,9 +87,9 @@ void DiagnosticsPage::STachoChange() {
     c_.STacho->setText(QString::fromStdString(*verdict.replaceText));  // runs again and stores it
     return;
   }
-  m_.setMileage(*verdict.store);
+  m_.mileage = *verdict.store;
   mileageKnown_ = true;  // typed by the technician
-  if (m_.mileage() > 0) mileageEdited_ = true;
+  if (m_.mileage > 0) mileageEdited_ = true;
 }
 
 void DiagnosticsPage::TNacDiagTimer() {

@@ -28,7 +28,7 @@ class DiagnosticsPage : public QObject {
   void TNacDiagTimer();
   QtTimer TNacDiag{2000};
 
-  std::int32_t Mileage() const { return m_.mileage(); }
+  std::int32_t Mileage() const { return m_.mileage; }
   bool MileageEdited() const { return mileageEdited_; }
   const std::optional<DiagnosticTexts>& diagnostics() const { return diagnostics_; }  // the last read
 

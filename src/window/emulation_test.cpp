@@ -28,7 +28,7 @@ void EmulationTest::Button32Click() { start(c_.Button32, EmulateLoad); }
 
 void EmulationTest::start(QPushButton* pressed, std::uint8_t mode) {
   if (engine_.emulationRunning()) return stop(pressed);
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   engine_.startEmulation(mode);
   pressed->setText(stopCaption());
   fitText(*pressed);

@@ -56,7 +56,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
 
 // Asked only when something would be lost.
 void Form2::closeEvent(QCloseEvent* event) {
-  if (!closing_ && !parts_->model.confirmClose()) return event->ignore();
+  if (!closing_ && !parts_->model.ask.confirmClose()) return event->ignore();
   FormClose();
   event->accept();
 }

@@ -36,7 +36,7 @@ void PortConnection::open(const std::string& portName) {
 }
 
 bool PortConnection::openPort(const std::string& device, bool reportFailure) {
-  m_.setDeviceInUse(device);
+  m_.deviceInUse = device;
   const SerialPort::OpenResult opened = link_.line().open(device);
   if (!opened.ok) {
     link_.engine().lineClosed();  // requests are refused until a port is open
@@ -61,15 +61,14 @@ bool PortConnection::openPort(const std::string& device, bool reportFailure) {
 void PortConnection::identifyAdapter(const std::string& device) {
   adapter_ = {};
   QTimer::singleShot(0, this, [this, device] {
-    if (device == m_.deviceInUse() && link_.line().isOpen())
-      adapter_ = identityOf(device, m_.options.ports());
+    if (device == m_.deviceInUse && link_.line().isOpen()) adapter_ = identityOf(device, m_.options.ports());
   });
 }
 
 void PortConnection::ReconnectTimer() {
   if (link_.line().isOpen()) return Reconnect.disable();
   std::error_code ec;
-  std::string device = m_.deviceInUse();
+  std::string device = m_.deviceInUse;
   if (!std::filesystem::exists(device, ec)) {
     const auto back = sameAdapter(adapter_, m_.options.ports());
     if (!back) return;
@@ -79,7 +78,7 @@ void PortConnection::ReconnectTimer() {
   const PortIdentity lost = adapter_;
   if (!openPort(device, false)) return;
   if (lost.hasIds && !adapter_.hasIds) adapter_ = lost;  // keep what identifies it
-  if (wasLost) m_.notices.show(text(Msg::PortBack, {m_.deviceInUse()}), 5000);
+  if (wasLost) m_.notices.show(text(Msg::PortBack, {m_.deviceInUse}), 5000);
 }
 
 // Reported once, without a box to dismiss: the technician may be under the car.
@@ -87,7 +86,7 @@ void PortConnection::lineFailed(const std::string& reason) {
   link_.line().close();
   m_.monitor.portLost();
   emit m_.unit.lineClosed();
-  lostNotice_ = text(Msg::PortLost, {m_.deviceInUse(), reason});
+  lostNotice_ = text(Msg::PortLost, {m_.deviceInUse, reason});
   m_.notices.show(lostNotice_);
   m_.prompter.beep();
   Reconnect.enable();
@@ -99,8 +98,8 @@ void PortConnection::close() { Reconnect.disable(); }
 void PortConnection::PortChoiceClick() {
   if (portDialog_) return portDialog_->raise();
   portDialog_ = new PortDialog(
-      m_.options.ports(), m_.deviceInUse(),
-      [this] { return m_.monitor.framesPerSecond(m_.clock.nowMs()) > 0; }, &window_);
+      m_.options.ports(), m_.deviceInUse, [this] { return m_.monitor.framesPerSecond(m_.clock.nowMs()) > 0; },
+      &window_);
   connect(portDialog_, &QDialog::accepted, this, [this] { choosePort(portDialog_->chosenDevice()); });
   connect(portDialog_, &QDialog::finished, this, [this] {
     portDialog_->deleteLater();
@@ -113,11 +112,11 @@ void PortConnection::PortChoiceClick() {
 // cannot be opened leaves the working one as it was.
 void PortConnection::choosePort(const std::string& device) {
   if (device.empty()) return;
-  if (device != m_.deviceInUse() && link_.line().isOpen()) {
+  if (device != m_.deviceInUse && link_.line().isOpen()) {
     const SerialPort::OpenResult checked = link_.line().check(device);
     if (!checked.ok) return m_.prompter.error(QString::fromStdString(checked.message));
   }
-  const std::string before = m_.deviceInUse();
+  const std::string before = m_.deviceInUse;
   const bool wasOpen = link_.line().isOpen();
   link_.engine().lineClosed();
   link_.line().close();

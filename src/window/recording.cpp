@@ -54,7 +54,7 @@ bool DriveRecording::startRecording(const std::string& path) {
       startMs_);
   // What the unit drives with, once its block has been read: until then an image line follows.
   imageWritten_ = m_.image.memory().ramKnown() ? std::optional(imageOf(m_.image.unitImage())) : std::nullopt;
-  const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), m_.deviceInUse(),
+  const DatalogHeader header{QCoreApplication::applicationVersion().toStdString(), m_.deviceInUse,
                              imageWritten_};
   writer_->add(datalogHeaderText(header), startMs_);
   RecordFlush.enable();

@@ -108,7 +108,7 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
   const auto& unit = m_.image.memory().ram();
   const RegisterBlock& screen = m_.image.block();
   ServiceReport report = serviceReport(
-      *diagnostics_, static_cast<std::uint32_t>(m_.mileage()), m_.options.todaysDate(),
+      *diagnostics_, static_cast<std::uint32_t>(m_.mileage), m_.options.todaysDate(),
       unit ? std::span<const std::uint8_t, BlockLength>(*unit) : screen.bytes(), m_.settings.RegisterNames);
   const std::size_t unsent = m_.image.unsentCount();
   if (!unit)
@@ -144,7 +144,8 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
 bool ServiceReportWriter::reportWithoutUnsent() {
   if (!m_.image.memory().ram()) return true;  // nothing read: the screen's image, said so on the page
   using Choice = UnsentChoice;
-  switch (m_.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
+  switch (
+      m_.ask.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
     case Choice::None:
     case Choice::Without: return true;
     case Choice::Sent: reportOwed_ = true; return false;

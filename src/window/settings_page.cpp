@@ -117,27 +117,28 @@ void SettingsPage::NacteniKonTimer() {
 }
 
 void SettingsPage::Button1Click() {
-  if (m_.refuseWithoutLink() || m_.refuseWholeSend()) return;  // an image never filled would wipe the unit
+  if (m_.ask.refuseWithoutLink() || m_.ask.refuseWholeSend())
+    return;  // an image never filled would wipe the unit
   m_.engine.sendRegisterBlock();
 }
 
 void SettingsPage::Button2Click() {
-  if (!m_.refuseWithoutLink()) m_.engine.readRegisters();
+  if (!m_.ask.refuseWithoutLink()) m_.engine.readRegisters();
 }
 
 void SettingsPage::Button3Click() { window_.close(); }
 
 // STAVJ is built from the unit's own when the copy goes out.
 void SettingsPage::Button4Click() {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   if (!m_.engine.unitImageKnown() && !m_.prompter.question(text(Msg::Caution), text(Msg::EepromUnknown)))
     return;
-  if (!m_.readyForEepromCopy()) return;
+  if (!m_.ask.readyForEepromCopy()) return;
   m_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
 }
 
 void SettingsPage::Button5Click() {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   if (m_.prompter.question(QCoreApplication::translate("Window", "Pozor !!!"),
                            QCoreApplication::translate("Window", "Opravdu provést tovární RESET ?")))
     m_.engine.factoryReset();
@@ -146,7 +147,7 @@ void SettingsPage::Button5Click() {
 // The EEPROM's values come back over the screen's: unsent changes are dropped, or kept as
 // unsent changes over them, as the technician says.
 void SettingsPage::Button6Click() {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   if (const std::size_t unsent = m_.image.unsentCount(); unsent > 0) {
     const int pressed =
         m_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
@@ -161,7 +162,7 @@ void SettingsPage::Button6Click() {
 
 // A single write to a unit whose settings are not known could land in another unit.
 void SettingsPage::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  if (m_.refuseWithoutLink()) return;
+  if (m_.ask.refuseWithoutLink()) return;
   if (!m_.engine.unitImageKnown())
     return m_.prompter.message(text(Msg::Caution), text(Msg::WriteRefusedUnknown));
   m_.engine.queueRegisterWrite(address, value);

@@ -25,9 +25,9 @@ bool StatusLine::pollingRuns() const {
 // The simulated unit is named as such, not by its pseudo-terminal.
 QString StatusLine::linkStatus(std::int64_t now) const {
   const int interval = link_.pollInterval();
-  const std::string device = !m_.deviceInUse().empty() && m_.deviceInUse() == m_.options.simulatedUnit
+  const std::string device = !m_.deviceInUse.empty() && m_.deviceInUse == m_.options.simulatedUnit
                                  ? message(Msg::SimulatedUnitName)
-                                 : m_.deviceInUse();
+                                 : m_.deviceInUse;
   switch (m_.monitor.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected: {
       if (interval <= 0) return text(Msg::StatusIdle, {device});

@@ -85,7 +85,7 @@ void StatusPage::Button26Click() {
 }
 
 void StatusPage::Button25Click() {
-  if (m_.refuseWithoutLink() || m_.refuseWholeSend()) return;
+  if (m_.ask.refuseWithoutLink() || m_.ask.refuseWholeSend()) return;
   statusCopies_.confirm();
   m_.image.block()[reg::LAMST] = static_cast<std::uint8_t>(statusCopies_.storedLamst());
   m_.image.block()[reg::TPSST] = static_cast<std::uint8_t>(statusCopies_.storedTpsst());

@@ -65,7 +65,7 @@ void UnitEvents::unitChangeStarted(UnitChange change) {
   std::string detail;
   if (change == UnitChange::ServiceRecord)
     detail =
-        message(Msg::HistoryServiceDetail, {dateText(m_.options.todaysDate()), std::to_string(m_.mileage())});
+        message(Msg::HistoryServiceDetail, {dateText(m_.options.todaysDate()), std::to_string(m_.mileage)});
   emit m_.unit.changeStarted(change, detail);
 }
 
@@ -130,6 +130,6 @@ void UnitEvents::blockReadFailed(BlockKind kind, ReadFailure why) {
 
 void UnitEvents::linkFailed(const std::string& reason) { emit m_.unit.lineFailed(reason); }
 
-std::uint32_t UnitEvents::mileageForServiceRecord() { return static_cast<std::uint32_t>(m_.mileage()); }
+std::uint32_t UnitEvents::mileageForServiceRecord() { return static_cast<std::uint32_t>(m_.mileage); }
 
 }  // namespace dravo

@@ -18,15 +18,11 @@ VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& windo
     : m_(model),
       status_(status),
       window_(window),
-      session_({m_.options, m_.prompter, m_.notices, [this] { return m_.deviceInUse(); }}),
+      session_({m_.options, m_.prompter, m_.notices, [this] { return m_.deviceInUse; }}),
       reads_(m_.options, m_.notices, session_) {
   status_.setText(text(Msg::VehicleUnknown));
-  listen();
-}
-
-// What happened with the unit, and the window's own events: the restore point a block was
-// kept as comes with the block, so that a change's event names its file.
-void VehicleHistory::listen() {
+  // What happened with the unit, and the window's own events: the restore point a block was
+  // kept as comes with the block, so that a change's event names its file.
   connect(&m_.unit, &UnitNews::registersRead, this,
           [this](const UnitBlockRead& read, const std::string& file) {
             if (!file.empty()) journal_.restorePointKept(file);

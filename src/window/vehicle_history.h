@@ -62,7 +62,6 @@ class VehicleHistory : public QObject {
   void askIfTwins(std::span<const std::uint8_t, BlockLength> block);
   void recognise(std::span<const std::uint8_t, BlockLength> block);
   void openHistoryOf(const Vehicle& vehicle);
-  void listen();
   void pickImage(const HistoryImageAsk& ask);
 
   BenchModel& m_;

@@ -60,7 +60,7 @@ TEST_F(Simulate, FindUnitPicksThePortTheUnitAnswersOn) {
   ASSERT_TRUE(waitUntil([&] { return dialog->findChild<QPushButton*>("FindUnit")->isEnabled(); }));
   EXPECT_EQ(edit->text(), QString::fromStdString(answering));  // past the silent one, not the one in use
   QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
-  EXPECT_EQ(w->parts().model.deviceInUse(), answering);
+  EXPECT_EQ(w->parts().model.deviceInUse, answering);
   ASSERT_TRUE(framesFlow());
   silent.stop();
   other.stop();

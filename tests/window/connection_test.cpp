@@ -146,7 +146,7 @@ TEST_F(Connection, AnAdapterBackUnderAnotherNameIsFoundBySerialNumber) {
   w->parts().connection.ReconnectTimer();
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.openedDevice, back);
-  EXPECT_EQ(w->parts().model.deviceInUse(), back);
+  EXPECT_EQ(w->parts().model.deviceInUse, back);
 }
 
 TEST_F(Connection, APortThatCannotBeOpenedIsNamedOnceAndTriedAgainQuietly) {
@@ -216,7 +216,7 @@ TEST_F(Connection, ThePortInUseComesFirstAndAPortThatCannotBeOpenedLeavesItWorki
   EXPECT_TRUE(prompter.errors[0].contains("/dev/ttyUSB9"));
   EXPECT_TRUE(port.isOpen());
   EXPECT_EQ(port.closes, closes);
-  EXPECT_EQ(w->parts().model.deviceInUse(), inUse);
+  EXPECT_EQ(w->parts().model.deviceInUse, inUse);
   EXPECT_TRUE(status().startsWith(QString::fromStdString(inUse + ": připojeno")));
 }
 
