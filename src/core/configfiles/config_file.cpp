@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/configfiles/file_names.h"
 #include "core/configfiles/safe_file.h"
 #include "core/settings/messages.h"
 #include "core/settings/text_encoding.h"
@@ -32,12 +33,12 @@ fs::path resolveLinks(const fs::path& path) {
 
 ConfigLoadResult loadConfigFile(const std::string& path) {
   std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
+  const fs::file_status st = fs::status(pathOf(path), ec);
   if (ec || st.type() == fs::file_type::not_found)
     return {ConfigLoadStatus::CannotOpen, {}, reasonOf(ec, ENOENT)};
   if (!fs::is_regular_file(st)) return {ConfigLoadStatus::NotRegular, {}, {}};
   errno = 0;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(pathOf(path), std::ios::binary);
   if (!in) return {ConfigLoadStatus::CannotOpen, {}, reasonOf(streamErrno())};
   ConfigLoadResult result{ConfigLoadStatus::Damaged, {}, {}};
   in.read(reinterpret_cast<char*>(result.block.data()), BlockLength);
@@ -61,7 +62,7 @@ std::string judgeTarget(const fs::path& target, fs::perms& mode) {
   const fs::file_status st = fs::status(target, ec);
   if (ec == std::errc::no_such_file_or_directory || (!ec && st.type() == fs::file_type::not_found)) return {};
   if (ec) return reasonOf(ec);
-  if (!fs::is_regular_file(st)) return message(Msg::FileNotRegular, {target.string()});
+  if (!fs::is_regular_file(st)) return message(Msg::FileNotRegular, {nameOf(target)});
   // Without a write bit the file is meant to stay as it is, whoever runs the tool.
   constexpr fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   if ((st.permissions() & writeBits) == fs::perms::none || !std::ofstream(target, std::ios::app).is_open())
@@ -72,7 +73,7 @@ std::string judgeTarget(const fs::path& target, fs::perms& mode) {
 }  // namespace
 
 std::string saveConfigFile(const std::string& path, std::span<const std::uint8_t, BlockLength> block) {
-  const fs::path target = resolveLinks(path);
+  const fs::path target = resolveLinks(pathOf(path));
   fs::perms mode = fs::perms(0644);
   if (std::string refused = judgeTarget(target, mode); !refused.empty()) return refused;
   return replaceFile(target, {reinterpret_cast<const char*>(block.data()), block.size()}, mode);
@@ -80,9 +81,10 @@ std::string saveConfigFile(const std::string& path, std::span<const std::uint8_t
 
 std::string ensureDataFolder(const std::string& folder) {
   std::error_code made;
-  if (fs::create_directory(folder, made)) return {};
+  const fs::path place = pathOf(folder);
+  if (fs::create_directory(place, made)) return {};
   std::error_code ec;
-  const fs::file_status st = fs::status(folder, ec);
+  const fs::file_status st = fs::status(place, ec);
   if (ec) {
     const bool missing = ec == std::errc::no_such_file_or_directory;
     // The name is taken (the folder could not be made) by a symbolic link to nowhere.
@@ -90,21 +92,22 @@ std::string ensureDataFolder(const std::string& folder) {
     return reasonOf(missing && made ? made : ec);
   }
   if (!fs::is_directory(st)) return message(Msg::FileInTheWay);
-  return folderRefusal(folder);
+  return folderRefusal(place);
 }
 
 std::vector<ListedConfigFile> listConfigFiles(const std::string& folder) {
   std::vector<ListedConfigFile> files;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+  for (fs::directory_iterator it(pathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = nameOf(it->path().filename());
     if (name.size() < 5 || name[0] == '.') continue;
     std::string ending = name.substr(name.size() - 4);
     for (char& ch : ending) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (ending != ".cfg") continue;
     const std::string path = folder + "/" + name;
     std::error_code missing;
-    if (const fs::file_status st = fs::status(path, missing); missing || fs::is_directory(st)) continue;
+    if (const fs::file_status st = fs::status(pathOf(path), missing); missing || fs::is_directory(st))
+      continue;
     files.push_back({path, isValidUtf8(name) ? name : windows1250ToUtf8(name)});
   }
   std::sort(files.begin(), files.end(), [](const ListedConfigFile& a, const ListedConfigFile& b) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/configfiles/file_names.h"
+
 namespace dravo {
 
 namespace {
@@ -82,10 +84,10 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
   namespace fs = std::filesystem;
   const std::string exact = folder + "/" + name;
   std::error_code ec;
-  if (fs::exists(exact, ec)) return exact;
+  if (fs::exists(pathOf(exact), ec)) return exact;
   const std::string wanted = fold(name);
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
+  for (fs::directory_iterator it(pathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = nameOf(it->path().filename());
     if (fold(entry) == wanted) return folder + "/" + entry;
   }
   return std::nullopt;
@@ -93,7 +95,7 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 
 std::optional<std::string> readFilePrefix(const std::string& path, std::size_t maxBytes) {
   errno = 0;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(pathOf(path), std::ios::binary);
   if (!in) {
     if (errno == 0) errno = EIO;  // the callers show errno's text
     return std::nullopt;
