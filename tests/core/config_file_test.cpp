@@ -1,9 +1,11 @@
 #include "core/configfiles/config_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -68,15 +70,22 @@ TEST_F(ConfigFile, DamagedShortAndMissingFiles) {
 // A FIFO named like a configuration file would hold a blocking read for ever: it is refused
 // before it is opened, and so is a device.
 TEST_F(ConfigFile, WhatIsNotARegularFileIsRefusedAtOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps no FIFOs or devices among the files";
+#else
   const auto fifo = (dir / "x.cfg").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   EXPECT_EQ(loadConfigFile(fifo).status, ConfigLoadStatus::NotRegular);
   EXPECT_EQ(loadConfigFile("/dev/null").status, ConfigLoadStatus::NotRegular);
   RegisterBlock image;
   EXPECT_NE(saveConfigFile(fifo, image.bytes()), "");  // nor written over
+#endif
 }
 
 TEST_F(ConfigFile, SavingKeepsPermissionsWritesThroughLinksAndRefusesReadOnlyFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no POSIX modes, and symbolic links need a privilege there";
+#endif
   RegisterBlock image;
   image[5] = 0x55;
   const auto shared = (dir / "shared.cfg").string();
@@ -111,7 +120,10 @@ TEST_F(ConfigFile, TheDataFolderIsCheckedWithoutThrowing) {
   EXPECT_EQ(ensureDataFolder((dir / "new").string()), "");  // there already
   std::ofstream(dir / "file") << "x";
   EXPECT_NE(ensureDataFolder((dir / "file").string()), "");
-  fs::create_symlink("loop", dir / "loop");  // a link to itself
+#ifdef _WIN32
+  GTEST_SKIP() << "the rest needs symbolic links, POSIX modes and a second user";
+#else
+  fs::create_symlink("loop", dir / "loop");            // a link to itself
   EXPECT_NE(ensureDataFolder((dir / "loop").string()), "");
   EXPECT_TRUE(listConfigFiles((dir / "loop").string()).empty());
   fs::create_directory(dir / "closed");
@@ -132,9 +144,13 @@ TEST_F(ConfigFile, TheDataFolderIsCheckedWithoutThrowing) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   fs::permissions(dir / "closed", fs::perms::owner_all);
+#endif
 }
 
 TEST_F(ConfigFile, TheListTakesAnyCaseAndNamesFromAnOldWindowsPc) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps names in UTF-16: one from an old PC is never its code page's bytes";
+#endif
   RegisterBlock image;
   const std::string cp1250 = "\x8Akoda-\xE8ist\xE1.cfg";  // "Škoda-čistá.cfg" in Windows-1250
   for (const std::string& name : {std::string("b.CFG"), std::string("a.cfg"), cp1250, std::string("c.txt")})
@@ -149,11 +165,27 @@ TEST_F(ConfigFile, TheListTakesAnyCaseAndNamesFromAnOldWindowsPc) {
   EXPECT_EQ(loadConfigFile(files[2].path).status, ConfigLoadStatus::Loaded);
 }
 
+// A name typed here (UTF-8) is the name on disk, in the list and when opened: on Windows too,
+// where the standard library takes a plain string for another code page.
+TEST_F(ConfigFile, ACzechNameIsTheOneOnDiskListedAndOpened) {
+  RegisterBlock image;
+  const std::string name = "Škoda-čistá.cfg";
+  ASSERT_EQ(saveConfigFile(dir.string() + "/" + name, image.bytes()), "");
+  EXPECT_TRUE(fs::exists(dir / fs::path(u8"Škoda-čistá.cfg")));
+  const auto files = listConfigFiles(dir.string());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].shownName, name);
+  EXPECT_EQ(loadConfigFile(files[0].path).status, ConfigLoadStatus::Loaded);
+}
+
 TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
   const auto path = (dir / "keep.cfg").string();
   RegisterBlock image;
   image[1] = 0x11;
   ASSERT_EQ(saveConfigFile(path, image.bytes()), "");
+#ifdef _WIN32
+  GTEST_SKIP() << "a folder's POSIX modes and a second user are needed to make the save fail";
+#else
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   image[1] = 0x22;
@@ -170,6 +202,7 @@ TEST_F(ConfigFile, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report its failure";
   EXPECT_EQ(loadConfigFile(path).block[1], 0x11);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+#endif
 }
 
 TEST_F(ConfigFile, AFailedRenameLeavesNoTemporaryFile) {

@@ -1,7 +1,6 @@
 #include "core/settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

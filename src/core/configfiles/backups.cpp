@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <string_view>
 
 #include "core/configfiles/config_file.h"
+#include "core/configfiles/file_names.h"
 
 namespace dravo {
 
@@ -37,7 +39,12 @@ bool older(const std::string& a, const std::string& b) {
 std::string BackupFolder::stampNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  localtime_r(&now, &local);
+  {
+    // std::localtime shares one result; localtime_r, which does not, is POSIX alone.
+    static std::mutex shared;
+    const std::lock_guard hold(shared);
+    if (const std::tm* t = std::localtime(&now)) local = *t;
+  }
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
   return stamp;
@@ -46,7 +53,7 @@ std::string BackupFolder::stampNow() {
 std::vector<std::string> BackupFolder::backups() const {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder_, ec))
+  for (const auto& entry : fs::directory_iterator(pathOf(folder_), ec))
     if (entry.is_regular_file(ec) && isBackupName(entry.path().filename().string()))
       names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end(), older);
@@ -56,7 +63,7 @@ std::vector<std::string> BackupFolder::backups() const {
 BackupFolder::Outcome BackupFolder::keep(std::span<const std::uint8_t, BlockLength> image,
                                          const std::string& stamp) {
   std::error_code ec;
-  fs::create_directories(fs::path(folder_).parent_path(), ec);  // data/ itself may be missing
+  fs::create_directories(pathOf(folder_).parent_path(), ec);  // data/ itself may be missing
   if (std::string why = ensureDataFolder(folder_); !why.empty()) return {Result::Failed, {}, why};
   std::vector<std::string> names = backups();
   if (!names.empty()) {
@@ -66,7 +73,8 @@ BackupFolder::Outcome BackupFolder::keep(std::span<const std::uint8_t, BlockLeng
       return {Result::SameAsNewest, {}, {}};
   }
   std::string name = stamp + ".cfg";
-  for (int n = 2; fs::exists(folder_ + "/" + name); ++n) name = stamp + "_" + std::to_string(n) + ".cfg";
+  for (int n = 2; fs::exists(pathOf(folder_ + "/" + name)); ++n)
+    name = stamp + "_" + std::to_string(n) + ".cfg";
   const std::string path = folder_ + "/" + name;
   if (std::string why = saveConfigFile(path, image); !why.empty()) return {Result::Failed, {}, why};
   names.push_back(name);
@@ -77,7 +85,8 @@ BackupFolder::Outcome BackupFolder::keep(std::span<const std::uint8_t, BlockLeng
 void BackupFolder::removeOldest(std::vector<std::string> names) const {
   std::sort(names.begin(), names.end(), older);
   std::error_code ec;
-  for (std::size_t i = 0; i + MaxBackups < names.size(); ++i) fs::remove(folder_ + "/" + names[i], ec);
+  for (std::size_t i = 0; i + MaxBackups < names.size(); ++i)
+    fs::remove(pathOf(folder_ + "/" + names[i]), ec);
 }
 
 }  // namespace dravo

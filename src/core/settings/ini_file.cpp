@@ -1,13 +1,14 @@
 #include "core/settings/ini_file.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/configfiles/file_names.h"
 
 namespace dravo {
 
@@ -80,34 +81,31 @@ int IniFile::readInteger(std::string_view section, std::string_view key, int fal
 }
 
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
   const std::string exact = folder + "/" + name;
-  struct stat st {};
-  if (::stat(exact.c_str(), &st) == 0) return exact;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return std::nullopt;
-  std::optional<std::string> found;
+  std::error_code ec;
+  if (fs::exists(pathOf(exact), ec)) return exact;
   const std::string wanted = fold(name);
-  while (dirent* e = ::readdir(dir)) {
-    if (fold(e->d_name) == wanted) {
-      found = folder + "/" + e->d_name;
-      break;
-    }
+  for (fs::directory_iterator it(pathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = nameOf(it->path().filename());
+    if (fold(entry) == wanted) return folder + "/" + entry;
   }
-  ::closedir(dir);
-  return found;
+  return std::nullopt;
 }
 
 std::optional<std::string> readFilePrefix(const std::string& path, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  errno = 0;
+  std::ifstream in(pathOf(path), std::ios::binary);
+  if (!in) {
+    if (errno == 0) errno = EIO;  // the callers show errno's text
+    return std::nullopt;
+  }
   std::string data;
   char buf[65536];
-  while (data.size() < maxBytes) {
-    const ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxBytes - data.size()));
-    if (n <= 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
+  while (data.size() < maxBytes && in) {
+    in.read(buf, static_cast<std::streamsize>(std::min(sizeof buf, maxBytes - data.size())));
+    data.append(buf, static_cast<std::size_t>(in.gcount()));
   }
-  ::close(fd);
   return data;
 }
 

@@ -31,7 +31,7 @@ inline constexpr std::size_t MaxSettingsFileBytes = 1 << 20;
 // Finds NAME in FOLDER: the exact name first, else a name that differs only in case.
 std::optional<std::string> findFileIgnoringCase(const std::string& folder, const std::string& name);
 
-// Reads at most MaxSettingsFileBytes of a file; nullopt when it cannot be read.
+// Reads at most MAXBYTES of a file; nullopt when it cannot be opened, with the cause in errno.
 std::optional<std::string> readFilePrefix(const std::string& path, std::size_t maxBytes);
 
 }  // namespace dravo

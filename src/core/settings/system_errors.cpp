@@ -19,7 +19,9 @@ constexpr Known kKnown[] = {
     {EPERM, QT_TRANSLATE_NOOP("SystemError", "operace není povolena")},
     {EBUSY, QT_TRANSLATE_NOOP("SystemError", "zařízení používá jiný program")},
     {ENOSPC, QT_TRANSLATE_NOOP("SystemError", "na disku není místo")},
+#ifdef EDQUOT  // not among Windows' numbers
     {EDQUOT, QT_TRANSLATE_NOOP("SystemError", "překročena kvóta disku")},
+#endif
     {EROFS, QT_TRANSLATE_NOOP("SystemError", "disk je jen pro čtení")},
     {ENODEV, QT_TRANSLATE_NOOP("SystemError", "zařízení neexistuje (odpojeno?)")},
     {ENXIO, QT_TRANSLATE_NOOP("SystemError", "zařízení neexistuje (odpojeno?)")},
