@@ -38,14 +38,16 @@ void CliLink::liveFrameAccepted(const LiveFrame& frame) {
 }
 
 // Only what a command changes is kept: the unit's block before it, and as read back after it.
-// A plain read, diag or live leaves the working folder as it was.
+// A plain read, diag or live leaves the working folder as it was. A block not kept is no
+// restore point: a guarded request after it reads its own.
 bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
   backupProblem_.clear();
   if (read.purpose == BlockPurpose::RestorePoint && !beforeChange) {
     beforeChange.emplace();
     std::copy(read.block.begin(), read.block.end(), beforeChange->begin());
   }
-  if (read.purpose == BlockPurpose::RestorePoint || read.purpose == BlockPurpose::ReadBack) {
+  const bool keep = keptAsRestorePoint(read.purpose, RestorePoints::AroundChanges);
+  if (keep) {
     const BackupFolder::Outcome kept = BackupFolder(backupFolder).keep(read.block, BackupFolder::stampNow());
     if (kept.result == BackupFolder::Result::Failed) backupProblem_ = backupFolder + ": " + kept.error;
   }
@@ -54,7 +56,7 @@ bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
     registersRead = true;
   }
   if (read.ramEqualsEeprom) eepromRead = true;
-  return backupProblem_.empty();
+  return keep && backupProblem_.empty();
 }
 
 bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {

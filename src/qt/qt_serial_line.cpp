@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,8 +17,8 @@ namespace dravo {
 namespace {
 int writeTimeoutMs(std::size_t bytes) { return 100 * static_cast<int>(bytes) + 1000; }
 
-// Errors that are not failures of the link: a pseudo-terminal refuses DTR and RTS, and a
-// wait for bytes that do not come is the normal end of a short read.
+// Errors that are not failures of the link: a pseudo-terminal refuses DTR and RTS. A write
+// that does not go out is judged by the line's own time-out.
 bool isLinkFailure(QSerialPort::SerialPortError e) {
   return e != QSerialPort::NoError && e != QSerialPort::UnsupportedOperationError &&
          e != QSerialPort::TimeoutError;
@@ -27,6 +28,9 @@ bool isLinkFailure(QSerialPort::SerialPortError e) {
 QtSerialLine::QtSerialLine(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, &QtSerialLine::handleReadyRead);
   connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::handleError);
+  connect(&port_, &QSerialPort::bytesWritten, this, &QtSerialLine::handleBytesWritten);
+  writeTimeout_.setSingleShot(true);
+  connect(&writeTimeout_, &QTimer::timeout, this, [this] { failed(message(Msg::WriteFailed)); });
 }
 
 namespace {
@@ -60,6 +64,7 @@ SerialPort::OpenResult QtSerialLine::check(const std::string& devicePath) {
 
 SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
   failureReason_.clear();
+  forgetPendingWrites();
   if (OpenResult checked = check(devicePath); !checked.ok) return checked;
   port_.setPortName(QString::fromStdString(devicePath));
   port_.setBaudRate(QSerialPort::Baud9600);
@@ -83,17 +88,30 @@ SerialPort::OpenResult QtSerialLine::open(const std::string& devicePath) {
   return {true, {}, {}};
 }
 
+// Bytes still waiting to go out are dropped with the port: what was asked is asked again on
+// the next port.
 void QtSerialLine::close() {
   if (!port_.isOpen()) return;
+  forgetPendingWrites();
   port_.setDataTerminalReady(false);
   port_.close();
 }
 
+void QtSerialLine::forgetPendingWrites() {
+  writeTimeout_.stop();
+  bytesPending_ = 0;
+}
+
 void QtSerialLine::handleError(QSerialPort::SerialPortError error) {
-  if (opening_ || !isLinkFailure(error) || !failureReason_.empty()) return;
-  // Left open, a vanished device repeats its error endlessly: close at once, report once.
-  failureReason_ = port_.errorString().toStdString();
-  if (failureReason_.empty()) failureReason_ = message(Msg::PortFailure);
+  if (opening_ || !isLinkFailure(error)) return;
+  failed(port_.errorString().toStdString());
+}
+
+// Left open, a vanished device repeats its error endlessly: close at once, report once.
+void QtSerialLine::failed(std::string reason) {
+  if (!failureReason_.empty()) return;
+  failureReason_ = reason.empty() ? message(Msg::PortFailure) : std::move(reason);
+  forgetPendingWrites();
   port_.close();
   if (failure_) {
     // Reported from the event loop, not from inside a read or write of the engine.
@@ -115,14 +133,25 @@ void QtSerialLine::handleReadyRead() {
   dispatching_ = false;
 }
 
+// The frame is queued; the event loop writes it. The time runs for the bytes that have
+// waited longest: a frame queued behind a stuck one does not put the failure off.
 bool QtSerialLine::write(std::span<const std::uint8_t> frame) {
-  if (!port_.isOpen()) return false;
+  if (!port_.isOpen() || !failureReason_.empty()) return false;
   const qint64 n =
       port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
   if (n != static_cast<qint64>(frame.size())) return false;
-  while (port_.isOpen() && port_.bytesToWrite() > 0)
-    if (!port_.waitForBytesWritten(writeTimeoutMs(frame.size()))) break;
-  return port_.isOpen() && failureReason_.empty();
+  if (bytesPending_ == 0) writeTimeout_.start(writeTimeoutMs(frame.size()));
+  bytesPending_ += n;
+  return true;
+}
+
+// The line moves: what is left has its own time from now.
+void QtSerialLine::handleBytesWritten(qint64 bytes) {
+  bytesPending_ = std::max<qint64>(0, bytesPending_ - bytes);
+  if (bytesPending_ == 0)
+    writeTimeout_.stop();
+  else
+    writeTimeout_.start(writeTimeoutMs(static_cast<std::size_t>(bytesPending_)));
 }
 
 std::size_t QtSerialLine::read(std::span<std::uint8_t> into) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/protocol/frames.h"
 #include "core/registers/bits.h"
 #include "core/registers/register_block.h"
@@ -8,10 +11,29 @@
 namespace dravo {
 namespace {
 
-TEST(Frames, FixedBytesOfTheOutgoingBuffers) {
-  EXPECT_EQ(makeCommandFrame(), (FrameBuffer{0x02, 0, 0x03, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(makeRegisterWriteFrame(), (FrameBuffer{0x02, 0xB4, 0, 0, 0x03, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(makeServiceFrame(), (FrameBuffer{0x02, 0x14, 0, 0, 0x03, 0, 0, 0, 0, 0}));
+TEST(Frames, OutgoingFramesWhole) {
+  using Bytes = std::vector<std::uint8_t>;
+  auto bytes = [](const auto& frame) { return Bytes(frame.begin(), frame.end()); };
+  struct Case {
+    Bytes made, wire;
+  };
+  const Case cases[] = {
+      {bytes(makeCommandFrame(PollLive)), {0x02, 0x0F, 0x03}},
+      {bytes(makeCommandFrame(CopyRamToEeprom)), {0x02, 0x04, 0x03}},
+      {bytes(makeRegisterWriteFrame(0x39, 0xD8)), {0x02, 0xB4, 0x39, 0xD8, 0x03}},
+      {bytes(makeServiceFrame(0x05, 0x7E)), {0x02, 0x14, 0x05, 0x7E, 0x03}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.made, c.wire);
+}
+
+// The image's own markers do not reach the line: the unit reads the block between SOH and ETX.
+TEST(Frames, ARegisterBlockGoesOutBetweenItsMarkers) {
+  std::array<std::uint8_t, BlockLength> image{};
+  image.fill(0x5A);
+  const RegisterBlockFrame frame = makeRegisterBlockFrame(image);
+  EXPECT_EQ(frame[0], 0x01);
+  EXPECT_EQ(frame[BlockLength - 1], 0x03);
+  EXPECT_TRUE(std::all_of(frame.begin() + 1, frame.end() - 1, [](std::uint8_t b) { return b == 0x5A; }));
 }
 
 TEST(Frames, AcceptanceNeedsEveryByteAndBothMarkers) {

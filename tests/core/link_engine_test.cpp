@@ -130,7 +130,8 @@ TEST_F(Engine, DiagnosticReadAcceptsOnlyAnStxBlock) {
 }
 
 TEST_F(Engine, BlockSendIsTheCommandThenTheImageFiftyMsLater) {
-  image[0] = 0x00;  // forced back to SOH before the send
+  image[0] = 0x00;  // the block goes out between its markers whatever the image holds
+  image[33] = 0x00;
   image[4] = 0x5A;
   engine.sendRegisterBlock(Backup::Waived);
   EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xEE, 0x03}));
@@ -145,6 +146,7 @@ TEST_F(Engine, BlockSendIsTheCommandThenTheImageFiftyMsLater) {
   EXPECT_EQ(sent[33], 0x03);
   EXPECT_EQ(Bytes(sent.begin() + 34, sent.end()), kReadRegisters);
   EXPECT_FALSE(zpozdeni.on);
+  EXPECT_EQ(image[0], 0x00);  // the screen's image is the listener's: the engine leaves it be
 }
 
 TEST_F(Engine, QueuedSendsGoInTheOrderMadeEachAfterItsDelay) {

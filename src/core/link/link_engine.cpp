@@ -17,7 +17,8 @@ LinkEngine::Reentry::~Reentry() {
   --e_.depth_;
 }
 
-LinkEngine::LinkEngine(SerialLine& line, LinkTimers timers, RegisterBlock& image, LinkListener& listener)
+LinkEngine::LinkEngine(SerialLine& line, LinkTimers timers, const RegisterBlock& image,
+                       LinkListener& listener)
     : line_(line), timers_(timers), image_(image), listener_(listener) {}
 
 bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
@@ -28,10 +29,7 @@ bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
   return false;
 }
 
-bool LinkEngine::writeCommand(std::uint8_t code) {
-  const std::uint8_t frame[] = {STX, code, ETX};
-  return write(frame);
-}
+bool LinkEngine::writeCommand(std::uint8_t code) { return write(makeCommandFrame(code)); }
 
 // Requests made for the lost line are dropped: the technician repeats them when it is back.
 void LinkEngine::stopEverything() {
@@ -132,8 +130,7 @@ void LinkEngine::ZpozServisTimer() {
   if (failed_ || !current_ || current_->kind != Job::Kind::ServiceRecord) return;
   const ServiceByte b = serviceFrameFor(serviceStep_, serviceDate_,
                                         serviceStep_ >= 4 ? listener_.mileageForServiceRecord() : 0);
-  const std::uint8_t frame[] = {STX, WriteServiceKind, b.address, b.value, ETX};
-  if (!write(frame)) return;
+  if (!write(makeServiceFrame(b.address, b.value))) return;
   if (serviceStep_ < ServiceFrameCount - 1) {
     ++serviceStep_;
     timers_.zpozServis.enable();

@@ -71,7 +71,7 @@ class LinkListener {
   // the engine has ended the test and queued the register block read.
   virtual void emulationCodeAccepted(const EmulationOutcome& outcome) = 0;
   // Every register block taken from the unit, judged by the identity rule. The listener
-  // decides what the image becomes (the engine never changes the screen's registers) and
+  // decides what the image becomes (the engine only reads the screen's image) and
   // answers whether the block is kept as a restore point. A block from another unit, or from
   // the unit changed by another tool, comes as a read on connection whatever it was read for.
   virtual bool unitRegistersRead(const UnitBlockRead& read) = 0;
@@ -121,7 +121,9 @@ enum class ConnectionRead { Yes, No };
 
 class LinkEngine {
  public:
-  LinkEngine(SerialLine& line, LinkTimers timers, RegisterBlock& image, LinkListener& listener);
+  // IMAGE is the screen's: sent between its markers when a block is sent, read for STAVJ,
+  // never changed.
+  LinkEngine(SerialLine& line, LinkTimers timers, const RegisterBlock& image, LinkListener& listener);
 
   // Events.
   void ObeznikTimer();
@@ -256,7 +258,7 @@ class LinkEngine {
 
   SerialLine& line_;
   LinkTimers timers_;
-  RegisterBlock& image_;
+  const RegisterBlock& image_;
   LinkListener& listener_;
 
   PendingReply pendingReply_ = PendingReply::AwaitLive;

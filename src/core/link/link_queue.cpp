@@ -6,7 +6,11 @@
 namespace dravo {
 
 namespace {
-std::vector<std::uint8_t> commandFrame(std::uint8_t code) { return {STX, code, ETX}; }
+template <std::size_t N>
+std::vector<std::uint8_t> bytesOf(const std::array<std::uint8_t, N>& frame) {
+  return {frame.begin(), frame.end()};
+}
+std::vector<std::uint8_t> commandFrame(std::uint8_t code) { return bytesOf(makeCommandFrame(code)); }
 }  // namespace
 
 LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom) {
@@ -53,7 +57,7 @@ void LinkEngine::sendRegisterBlock(Backup backup) {
 }
 
 void LinkEngine::queueRegisterWrite(std::uint8_t address, std::uint8_t value) {
-  Job job{Job::Kind::DelayedWrite, {STX, WriteRegisterKind, address, value, ETX}};
+  Job job{Job::Kind::DelayedWrite, bytesOf(makeRegisterWriteFrame(address, value))};
   job.send = true;
   job.change = UnitChange::RegisterWrite;
   enqueue(std::move(job));
@@ -153,7 +157,6 @@ void LinkEngine::startJob() {
       pendingReply_ = PendingReply::SendRegisterWrite;
       return timers_.zpozdeni.enable();
     case Job::Kind::BlockSend:
-      image_[0] = SOH;
       if (!writeCommand(SendRegisters)) return;
       pendingReply_ = PendingReply::SendRegisterBlock;
       return timers_.zpozdeni.enable();  // the block follows 50 ms on
@@ -187,10 +190,12 @@ void LinkEngine::delayTick(Job& job) {
       if (!write(job.bytes)) return;
       sent_.record(job.bytes[2] - 0x2F, job.bytes[3]);
       return finishJob();
-    case Job::Kind::BlockSend:
-      if (!write(image_.bytes())) return;
-      sent_.recordBlock(image_.bytes());
+    case Job::Kind::BlockSend: {
+      const RegisterBlockFrame block = makeRegisterBlockFrame(image_.bytes());
+      if (!write(block)) return;
+      sent_.recordBlock(block);
       return finishJob();
+    }
     case Job::Kind::Settle:
       if (--job.ticks > 0) return timers_.zpozdeni.enable();
       return finishJob();

@@ -197,8 +197,10 @@ void LinkEngine::restorePointFailed(RestorePointProblem why) {
 
 void LinkEngine::writeEepromCopy() {
   const std::uint8_t stavj = stavjForEepromCopy(unitStavj_.value_or(image_[reg::STAVJ]));
-  current_->bytes = {STX, WriteRegisterKind, singleWriteAddress(reg::STAVJ), stavj, ETX, STX, CopyRamToEeprom,
-                     ETX};
+  const WriteFrame stavjWrite = makeRegisterWriteFrame(singleWriteAddress(reg::STAVJ), stavj);
+  const CommandFrame copy = makeCommandFrame(CopyRamToEeprom);
+  current_->bytes.assign(stavjWrite.begin(), stavjWrite.end());
+  current_->bytes.insert(current_->bytes.end(), copy.begin(), copy.end());
   listener_.eepromCopyStavj(stavj);
   writeJob(*current_);
 }

@@ -13,7 +13,10 @@ namespace dravo {
 class SerialLine {
  public:
   virtual ~SerialLine() = default;
-  virtual bool write(std::span<const std::uint8_t> frame) = 0;  // whole frame, or false
+  // The whole frame taken to go out, or false. A port may send it after the call returns: one
+  // that does not get it out in time reports its failure as it reports a device gone
+  // (SerialPort::onFailure), so nothing waits for the line.
+  virtual bool write(std::span<const std::uint8_t> frame) = 0;
   // What has arrived, up to into.size() bytes, without waiting; gives the count read.
   virtual std::size_t read(std::span<std::uint8_t> into) = 0;
   virtual void discardInput() = 0;  // drop unread bytes

@@ -1,14 +1,12 @@
 #include "core/protocol/frames.h"
 
+#include <algorithm>
+
 namespace dravo {
 
 namespace {
-FrameBuffer frameWith(std::uint8_t second, std::size_t endAt) {
-  FrameBuffer f{};
-  f[0] = STX;
-  if (second != 0) f[1] = second;
-  f[endAt] = ETX;
-  return f;
+WriteFrame writeFrame(std::uint8_t kind, std::uint8_t address, std::uint8_t value) {
+  return {STX, kind, address, value, ETX};
 }
 
 bool accept(std::span<const std::uint8_t> frame, std::size_t bytesRead, std::size_t length,
@@ -17,9 +15,23 @@ bool accept(std::span<const std::uint8_t> frame, std::size_t bytesRead, std::siz
 }
 }  // namespace
 
-FrameBuffer makeCommandFrame() { return frameWith(0, 2); }
-FrameBuffer makeRegisterWriteFrame() { return frameWith(WriteRegisterKind, 4); }
-FrameBuffer makeServiceFrame() { return frameWith(WriteServiceKind, 4); }
+CommandFrame makeCommandFrame(std::uint8_t code) { return {STX, code, ETX}; }
+WriteFrame makeRegisterWriteFrame(std::uint8_t address, std::uint8_t value) {
+  return writeFrame(WriteRegisterKind, address, value);
+}
+WriteFrame makeServiceFrame(std::uint8_t address, std::uint8_t value) {
+  return writeFrame(WriteServiceKind, address, value);
+}
+
+// The markers are the frame's, whatever the image holds there: the unit takes the block
+// between them.
+RegisterBlockFrame makeRegisterBlockFrame(std::span<const std::uint8_t, BlockLength> image) {
+  RegisterBlockFrame frame;
+  std::copy(image.begin(), image.end(), frame.begin());
+  frame[0] = SOH;
+  frame[BlockLength - 1] = ETX;
+  return frame;
+}
 
 bool acceptLiveFrame(std::span<const std::uint8_t> frame, std::size_t bytesRead) {
   return accept(frame, bytesRead, LiveFrameLength, STX);

@@ -34,14 +34,17 @@ inline constexpr std::size_t WriteFrameLength = 5;  // RegisterWriteFrame and Se
 inline constexpr std::size_t LiveFrameLength = 6;
 inline constexpr std::size_t BlockLength = 34;  // RegisterBlock and DiagnosticBlock
 
-// Outgoing frames are assembled in ten-byte buffers whose fixed bytes are set once.
-using FrameBuffer = std::array<std::uint8_t, 10>;
+using CommandFrame = std::array<std::uint8_t, CommandFrameLength>;
+using WriteFrame = std::array<std::uint8_t, WriteFrameLength>;
+using RegisterBlockFrame = std::array<std::uint8_t, BlockLength>;
 using LiveFrame = std::array<std::uint8_t, 10>;  // a live frame is read into a ten-byte buffer
 using DiagnosticBlock = std::array<std::uint8_t, BlockLength>;
 
-FrameBuffer makeCommandFrame();        // 02 .. 03
-FrameBuffer makeRegisterWriteFrame();  // 02 B4 .. .. 03
-FrameBuffer makeServiceFrame();        // 02 14 .. .. 03
+// The frames the PC sends, whole.
+CommandFrame makeCommandFrame(std::uint8_t code);                                             // 02 code 03
+WriteFrame makeRegisterWriteFrame(std::uint8_t address, std::uint8_t value);                  // 02 B4 a v 03
+WriteFrame makeServiceFrame(std::uint8_t address, std::uint8_t value);                        // 02 14 a v 03
+RegisterBlockFrame makeRegisterBlockFrame(std::span<const std::uint8_t, BlockLength> image);  // 01 .. 03
 
 // Acceptance of a received frame: all bytes arrived and the first and last bytes are right.
 bool acceptLiveFrame(std::span<const std::uint8_t> frame, std::size_t bytesRead);

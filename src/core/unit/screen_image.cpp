@@ -16,14 +16,26 @@ ImageSource sourceOf(BlockPurpose purpose) {
   return ImageSource::UnitRestorePoint;
 }
 
-ImageChangeSteps stepsFor(ImageSource source) {
+std::optional<BlockPurpose> blockPurposeOf(ImageSource source) {
+  switch (source) {
+    case ImageSource::UnitAsked: return BlockPurpose::Asked;
+    case ImageSource::UnitConnection: return BlockPurpose::Connection;
+    case ImageSource::UnitReadBack: return BlockPurpose::ReadBack;
+    case ImageSource::UnitEmulationEnd: return BlockPurpose::Emulation;
+    case ImageSource::UnitRestorePoint: return BlockPurpose::RestorePoint;
+    default: return std::nullopt;
+  }
+}
+
+namespace {
+ImageChangeSteps screenStepsFor(ImageSource source) {
   using S = ImageSource;
   switch (source) {
     case S::UnitAsked:
-    case S::UnitEmulationEnd: return {true, true, true, true};
+    case S::UnitEmulationEnd: return {true, true, false, true};
     case S::UnitConnection:
     case S::UnitReadBack:
-    case S::UnitRestorePoint: return {true, true, true, false};
+    case S::UnitRestorePoint:
     case S::UnitsImageTaken: return {true, true, false, false};
     case S::File:
     case S::CompareCopy:
@@ -33,6 +45,14 @@ ImageChangeSteps stepsFor(ImageSource source) {
     case S::Playback: break;
   }
   return {false, false, false, false};
+}
+}  // namespace
+
+ImageChangeSteps stepsFor(ImageSource source) {
+  ImageChangeSteps steps = screenStepsFor(source);
+  const std::optional<BlockPurpose> read = blockPurposeOf(source);
+  steps.keptAsRestorePoint = read && keptAsRestorePoint(*read, RestorePoints::EveryBlock);
+  return steps;
 }
 
 bool ScreenImage::directionOf(std::span<const std::uint8_t, BlockLength> image) {

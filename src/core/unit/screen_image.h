@@ -28,6 +28,8 @@ enum class ImageSource {
 };
 
 ImageSource sourceOf(BlockPurpose purpose);
+// Why the block of a Unit* source was read; none for the other sources.
+std::optional<BlockPurpose> blockPurposeOf(ImageSource source);
 
 // What follows from a change, by its source.
 struct ImageChangeSteps {
@@ -36,8 +38,10 @@ struct ImageChangeSteps {
   // own block (and the status page's "zapisz") sets it: a file, a copy or a text on the
   // screen is a set of unsent changes and leaves it as it was.
   bool tpsDirectionFromImage = false;
-  bool keptAsRestorePoint = false;  // the unit's block is kept on disk before it is taken
-  bool showsReadNotice = false;     // "dane naczytane" for two seconds
+  // The unit's block is kept on disk before it is taken: the restore-point rule of a program
+  // that keeps every block (keptAsRestorePoint).
+  bool keptAsRestorePoint = false;
+  bool showsReadNotice = false;  // "dane naczytane" for two seconds
 };
 
 ImageChangeSteps stepsFor(ImageSource source);

@@ -35,6 +35,29 @@ enum class UnitChange {
   ServiceRecord
 };
 enum class RestorePointProblem { NoAnswer, NotKept };
+
+// Which of the unit's register blocks a program keeps as restore points (under data/zaloha).
+enum class RestorePoints {
+  EveryBlock,     // the window: whatever the screen was given can be opened again
+  AroundChanges,  // dravo-cli: a read, diag or live leaves the working folder as it was
+};
+
+// The one rule: the unit's block read before a send, a reset or an EEPROM copy, and the block
+// read back after it, are kept by every program; a block read for anything else only where
+// every block is kept. A block of another unit, or of the unit changed by another tool, comes
+// here as read on connection unless the technician asked for it: what it was read for is
+// not what it is.
+constexpr bool keptAsRestorePoint(BlockPurpose purpose, RestorePoints kept) {
+  switch (purpose) {
+    case BlockPurpose::RestorePoint:
+    case BlockPurpose::ReadBack: return true;
+    case BlockPurpose::Asked:
+    case BlockPurpose::Connection:
+    case BlockPurpose::Emulation: break;
+  }
+  return kept == RestorePoints::EveryBlock;
+}
+
 // Why what the unit holds is not known.
 enum class UnknownBecause { ReadBackNotHad, ConnectionReadNotHad };
 enum class Backup { Required, Waived };
