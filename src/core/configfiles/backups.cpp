@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/configfiles/config_file.h"
-#include "core/configfiles/file_names.h"
+#include "core/settings/file_names.h"
 
 namespace dravo {
 

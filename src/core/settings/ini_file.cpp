@@ -8,7 +8,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/configfiles/file_names.h"
+#include "core/settings/file_names.h"
 
 namespace dravo {
 

@@ -1,4 +1,4 @@
-#include "core/configfiles/file_names.h"
+#include "core/settings/file_names.h"
 
 #include <string_view>
 
