@@ -25,8 +25,8 @@
 #include "support/fake_prompter.h"
 #include "support/folders.h"
 #include "support/stall_meter.h"
-#include "window/history_window.h"
-#include "window/vehicle_dialog.h"
+#include "window/dialogs/history_window.h"
+#include "window/dialogs/vehicle_dialog.h"
 
 namespace {
 using namespace dravo;

@@ -15,8 +15,8 @@
 #include "history/history_writer.h"
 #include "support/fake_prompter.h"
 #include "support/stall_meter.h"
-#include "window/history_window.h"
-#include "window/vehicle_dialog.h"
+#include "window/dialogs/history_window.h"
+#include "window/dialogs/vehicle_dialog.h"
 
 namespace dravo::bench {
 

@@ -16,12 +16,12 @@
 #include "qt/qt_serial_line.h"
 #include "qt/qt_translations.h"
 #include "sim/pty_server.h"
+#include "toolkit/guarded_application.h"
+#include "toolkit/prompter.h"
+#include "toolkit/termination.h"
+#include "window/dialogs/workshop_dialog.h"
 #include "window/main_window.h"
-#include "window/toolkit/guarded_application.h"
-#include "window/toolkit/prompter.h"
-#include "window/toolkit/termination.h"
 #include "window/window_parts.h"
-#include "window/workshop_dialog.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/live/playback.h"
 #include "core/settings/messages.h"
 #include "qt/qt_text.h"
-#include "window/toolkit/automation.h"
-#include "window/toolkit/window_place.h"
+#include "toolkit/automation.h"
+#include "toolkit/window_place.h"
 
 namespace dravo {
 

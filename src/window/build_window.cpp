@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 
 #include "qt/qt_text.h"
+#include "toolkit/automation.h"
+#include "toolkit/text_fit.h"
 #include "window/main_window.h"
-#include "window/toolkit/automation.h"
-#include "window/toolkit/text_fit.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
 

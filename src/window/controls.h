@@ -17,7 +17,7 @@
 #include "core/live/live_readout.h"
 #include "core/registers/register_rules.h"
 #include "core/registers/status_bits.h"
-#include "window/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace dravo {
 

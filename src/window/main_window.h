@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/link/serial_line.h"
+#include "toolkit/prompter.h"
 #include "window/controls.h"
-#include "window/toolkit/prompter.h"
 #include "window/window_basics.h"
 
 namespace dravo {

@@ -4,8 +4,8 @@
 
 #include "core/configfiles/config_file.h"
 #include "qt/qt_text.h"
+#include "toolkit/text_fit.h"
 #include "window/main_window.h"
-#include "window/toolkit/text_fit.h"
 #include "window/window_parts.h"
 
 namespace dravo {

@@ -13,10 +13,10 @@
 
 #include "core/diagnostics/service_record.h"
 #include "core/settings/port_choice.h"
+#include "toolkit/prompter.h"
 #include "window/chart_host.h"
 #include "window/controls.h"
-#include "window/message_log.h"
-#include "window/toolkit/prompter.h"
+#include "window/dialogs/message_log.h"
 
 namespace dravo {
 

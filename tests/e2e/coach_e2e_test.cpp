@@ -8,7 +8,7 @@
 
 #include "chart/coach_panel.h"
 #include "e2e/simulate_fixture.h"
-#include "window/toolkit/widgets.h"
+#include "toolkit/widgets.h"
 
 namespace dravo {
 namespace {

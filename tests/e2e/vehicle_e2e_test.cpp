@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "e2e/simulate_fixture.h"
-#include "window/vehicle_dialog.h"
+#include "window/dialogs/vehicle_dialog.h"
 
 namespace dravo {
 namespace {

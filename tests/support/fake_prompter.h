@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "window/toolkit/prompter.h"
+#include "toolkit/prompter.h"
 
 namespace dravo::testing {
 

@@ -5,12 +5,12 @@
 #include <QTableWidget>
 
 #include "qt/qt_translations.h"
-#include "window/compare_dialog.h"
-#include "window/message_log.h"
-#include "window/port_dialog.h"
-#include "window/toolkit/text_fit.h"
-#include "window/vehicle_dialog.h"
-#include "window/workshop_dialog.h"
+#include "toolkit/text_fit.h"
+#include "window/dialogs/compare_dialog.h"
+#include "window/dialogs/message_log.h"
+#include "window/dialogs/port_dialog.h"
+#include "window/dialogs/vehicle_dialog.h"
+#include "window/dialogs/workshop_dialog.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

@@ -2,7 +2,7 @@
 // folder that cannot be examined.
 #include <QListWidget>
 
-#include "window/toolkit/guarded_application.h"
+#include "toolkit/guarded_application.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

@@ -10,9 +10,9 @@
 
 #include "history/history_store.h"
 #include "support/wait.h"
-#include "window/compare_dialog.h"
-#include "window/history_window.h"
-#include "window/vehicle_dialog.h"
+#include "window/dialogs/compare_dialog.h"
+#include "window/dialogs/history_window.h"
+#include "window/dialogs/vehicle_dialog.h"
 #include "window/window_fixture.h"
 
 namespace dravo::testing {

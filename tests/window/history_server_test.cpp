@@ -12,8 +12,8 @@
 #include "history/history_store.h"
 #include "support/stall_meter.h"
 #include "support/wait.h"
-#include "window/history_window.h"
-#include "window/vehicle_dialog.h"
+#include "window/dialogs/history_window.h"
+#include "window/dialogs/vehicle_dialog.h"
 #include "window/window_fixture.h"
 
 namespace dravo::testing {

@@ -5,7 +5,7 @@
 
 #include "core/configfiles/config_file.h"
 #include "core/registers/register_text.h"
-#include "window/compare_dialog.h"
+#include "window/dialogs/compare_dialog.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

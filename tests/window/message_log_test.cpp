@@ -1,6 +1,6 @@
 // The message log: every notice and box, whole and in order, opened with Ctrl+J or a click
 // on the status line; a notice cut short in the status line is whole on hover.
-#include "window/message_log.h"
+#include "window/dialogs/message_log.h"
 
 #include <QLabel>
 #include <QListWidget>

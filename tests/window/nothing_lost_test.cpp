@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 
-#include "window/toolkit/termination.h"
+#include "toolkit/termination.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

@@ -13,13 +13,13 @@
 #include "sim/pty_server.h"
 #include "support/chart_factory.h"
 #include "support/fake_prompter.h"
-#include "window/compare_dialog.h"
-#include "window/history_window.h"
+#include "toolkit/prompter.h"
+#include "window/dialogs/compare_dialog.h"
+#include "window/dialogs/history_window.h"
+#include "window/dialogs/vehicle_dialog.h"
+#include "window/dialogs/workshop_dialog.h"
 #include "window/main_window.h"
-#include "window/toolkit/prompter.h"
-#include "window/vehicle_dialog.h"
 #include "window/window_parts.h"
-#include "window/workshop_dialog.h"
 
 void grabPages(dravo::Form2& window, const QString& out) {
   auto* pages = window.controls().PageControl1;

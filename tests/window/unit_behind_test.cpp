@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "core/configfiles/config_file.h"
-#include "window/compare_dialog.h"
+#include "window/dialogs/compare_dialog.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/settings/file_names.h"
 #include "core/configfiles/safe_file.h"
+#include "core/settings/file_names.h"
 #include "core/settings/messages.h"
 #include "core/settings/text_encoding.h"
 

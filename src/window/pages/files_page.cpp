@@ -1,0 +1,103 @@
+#include "window/pages/files_page.h"
+
+#include <QCoreApplication>
+
+#include "core/configfiles/config_file.h"
+#include "core/settings/settings.h"
+#include "core/settings/text_encoding.h"
+#include "qt/qt_text.h"
+
+namespace dravo {
+
+namespace {
+const QString kFilter = QStringLiteral("*.cfg");
+}
+
+FilesPage::FilesPage(const FilesControls& controls, BenchModel& model, QWidget& window)
+    : c_(controls),
+      m_(model),
+      dataFolder_(model.options.dataFolder()),
+      prompter_(model.prompter),
+      image_(model.image),
+      window_(window) {
+  connect(&m_, &BenchModel::unitsImageTaken, this, [this] { setConfigFileName(NewFileName); });
+  connect(c_.Button23, &QPushButton::clicked, this, &FilesPage::Button23Click);
+  connect(c_.Button24, &QPushButton::clicked, this, &FilesPage::Button24Click);
+  connect(c_.FLB, &QListWidget::itemDoubleClicked, this, &FilesPage::FLBDblClick);
+}
+
+// The name's bytes as they are on disk: UTF-8, or Windows-1250 from an old PC.
+void FilesPage::setConfigFileName(const std::string& name) {
+  configFileName_ = name;
+  window_.setWindowTitle(QString::fromUtf8(TitlePrefix) + QStringLiteral(" ") +
+                         QString::fromStdString(settingsTextToUtf8(name)));
+}
+
+// Each item shows its name and keeps the bytes on disk: a Windows-1250 name from an old PC
+// is listed, shown readably and opened.
+void FilesPage::refreshFileList() {
+  c_.FLB->clear();
+  for (const ListedConfigFile& file : listConfigFiles(dataFolder_.toStdString())) {
+    auto* item = new QListWidgetItem(QString::fromStdString(file.shownName), c_.FLB);
+    item->setData(Qt::UserRole, QByteArray::fromStdString(file.path));
+  }
+}
+
+// The title and the name proposed next time follow only a file that was written.
+void FilesPage::Button24Click() {
+  const QString chosen =
+      prompter_.saveFileName({QCoreApplication::translate("Window", "Uložit konfiguraci do souboru"), kFilter,
+                              dataFolder_, QString::fromStdString(configFileName_), QStringLiteral("cfg")});
+  if (chosen.isEmpty()) return;
+  const std::string path = chosen.toStdString();
+  const std::string failure = saveConfigFile(path, image_.block().bytes());
+  if (!failure.empty()) return prompter_.error(text(Msg::SaveFailed, {path, failure}));
+  setConfigFileName(path);
+  refreshFileList();
+}
+
+void FilesPage::Button23Click() {
+  const QString chosen =
+      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+                              kFilter,
+                              dataFolder_,
+                              lastOpenName_,
+                              {}});
+  if (chosen.isEmpty()) return;
+  lastOpenName_ = chosen;
+  setConfigFileName(chosen.toStdString());
+  openConfigFile(configFileName_);
+}
+
+// The dialog confirms, and may pick another file: the one it returns is read. A cancel
+// leaves the title and the name proposed for the next save as they were.
+void FilesPage::FLBDblClick() {
+  const QListWidgetItem* item = c_.FLB->currentItem();
+  const QString selected = item ? dataFolder_ + QStringLiteral("/") + item->text() : QString();
+  const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
+  const QString chosen =
+      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+                              kFilter,
+                              dataFolder_,
+                              selected,
+                              {}});
+  if (chosen.isEmpty()) return;
+  lastOpenName_ = chosen;
+  setConfigFileName(chosen == selected ? selectedBytes : chosen.toStdString());
+  openConfigFile(configFileName_);
+}
+
+void FilesPage::openConfigFile(const std::string& path) {
+  const ConfigLoadResult loaded = loadConfigFile(path);
+  switch (loaded.status) {
+    case ConfigLoadStatus::Loaded: m_.changeImage({ImageSource::File, loaded.block}); break;
+    case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
+    case ConfigLoadStatus::Damaged:
+      prompter_.message(QCoreApplication::translate("Window", "Chyba"),
+                        QCoreApplication::translate("Window", "Poškozený konfigurační soubor!"));
+      break;
+    case ConfigLoadStatus::CannotOpen: prompter_.error(text(Msg::OpenFailed, {path, loaded.reason})); break;
+  }
+}
+
+}  // namespace dravo

@@ -1,0 +1,40 @@
+// The live readings on the window: texts, gauges, markers and the load region's box, judged
+// against the image the readout follows (the screen's, or a recording's while it plays).
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "core/live/live_readout.h"
+#include "core/unit/screen_image.h"
+#include "window/controls.h"
+#include "window/parts/bench_model.h"
+
+namespace dravo {
+
+class LiveReadoutView : public QObject {
+ public:
+  LiveReadoutView(const ReadoutControls& controls, BenchModel& model);
+
+  void ShowLiveValues(const LiveFrame& frame);
+  void PlaceThresholdMarkers();
+  void HighlightLoadRegion();
+  void imageChanged();  // markers and region again: the thresholds or limits may have changed
+  void setStale(bool stale);
+
+  const LiveReadings& live() const { return live_; }  // the last frame shown
+  LoadRegion region() const;                          // the region the last frame lies in
+  std::optional<LoadRegion> highlighted() const { return highlighted_; }
+
+ private:
+  void placePositionMarkers();
+  void showReading(int value, QLabel* label, QLineEdit* edit, BarGauge* box, BarGauge* readout,
+                   int threshold);
+
+  const ReadoutControls& c_;
+  const ScreenImage& image_;
+  LiveReadings live_;
+  std::optional<LoadRegion> highlighted_;  // the red box, kept as a value
+};
+
+}  // namespace dravo

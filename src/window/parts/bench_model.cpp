@@ -1,0 +1,111 @@
+#include "window/parts/bench_model.h"
+
+#include <utility>
+
+#include "core/configfiles/backups.h"
+#include "qt/qt_text.h"
+
+namespace dravo {
+
+BenchModel::BenchModel(const WindowOptions& options, const WindowClock& clock, ScreenImage& image,
+                       QtLink& link, const Settings& settings, Prompter& prompter, Notices& notices)
+    : options(options),
+      clock(clock),
+      link_(link),
+      image(image),
+      engine(link.engine()),
+      settings(settings),
+      prompter(prompter),
+      notices(notices) {}
+
+BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
+  const ImageChangeSteps steps = stepsFor(change.source);
+  Applied applied;
+  if (steps.keptAsRestorePoint) {
+    applied.restorePoint =
+        keepRestorePoint(change.read->block, applied.restorePointKept);  // before any change
+    unitReadAt_ = QDateTime::currentDateTime();
+  }
+  applied.taken = image.change(change).taken;
+  if (steps.replacesScreenImage || steps.showsReadNotice) emit screenImageReplaced(steps);
+  emit screenImageChanged();
+  if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.keptAside)
+    emit blockTaken(applied.taken);
+  return applied;
+}
+
+void BenchModel::leavePlayback() {
+  image.leavePlayback();
+  emit screenImageChanged();
+}
+
+// KEPT false when the block could not be written: the unit's settings are not kept. The work
+// goes on: the technician is told in the status line, without a box.
+std::string BenchModel::keepRestorePoint(std::span<const std::uint8_t, BlockLength> block, bool& kept) {
+  BackupFolder backups(options.dataFolder().toStdString() + "/zaloha");
+  const BackupFolder::Outcome outcome = backups.keep(block, BackupFolder::stampNow());
+  kept = outcome.result != BackupFolder::Result::Failed;
+  if (!kept) notices.show(text(Msg::BackupFailed, {backups.folder(), outcome.error}), 10000);
+  return outcome.result == BackupFolder::Result::Kept ? outcome.path : std::string();
+}
+
+bool BenchQuestions::refuseWithoutLink() {
+  if (link_.line().isOpen() && !engine_.failed()) return false;
+  prompter_.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+  return true;
+}
+
+// An image never filled would wipe the unit; one sent while the unit's own is not known
+// would overwrite settings nobody has seen.
+bool BenchQuestions::refuseWholeSend() {
+  if (!image_.memory().mayBeSentWhole()) {
+    prompter_.message(text(Msg::Caution), text(Msg::SendNeedsImage));
+    return true;
+  }
+  if (engine_.unitImageKnown()) return false;
+  prompter_.message(text(Msg::Caution), text(Msg::SendRefusedUnknown));
+  return true;
+}
+
+// "Konec" still closes at once when nothing would be lost.
+bool BenchQuestions::confirmClose() {
+  const std::size_t unsent = image_.unsentCount();
+  if (unsent > 0)
+    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
+  if (image_.memory().unburned())
+    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
+  return true;
+}
+
+// The question and its three buttons (send, without, cancel) are the command's own.
+UnsentChoice BenchQuestions::askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel) {
+  const std::size_t unsent = image_.unsentCount();
+  if (unsent == 0) return UnsentChoice::None;
+  const int pressed = prompter_.choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
+                                       {text(send), text(without), text(cancel)}, 0);
+  if (pressed == 1) return UnsentChoice::Without;
+  if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
+  engine_.sendRegisterBlock();
+  return UnsentChoice::Sent;
+}
+
+// RAM to EEPROM copies what the unit's RAM holds: unsent changes would be left out.
+bool BenchQuestions::readyForEepromCopy() {
+  return askAboutUnsent(Msg::EepromUnsent, Msg::EepromSendFirst, Msg::EepromWithout, Msg::EepromCancel) !=
+         UnsentChoice::Stop;  // after a send the copy is queued behind it
+}
+
+void BenchModel::setRecording(RecordingState state) {
+  recording_ = state;
+  emit recordingChanged();
+}
+
+// The position moves with every tick: the status line reads it on its own refresh.
+void BenchModel::setPlayback(PlaybackState state) {
+  const PlaybackState before = std::exchange(playback_, std::move(state));
+  if (before.active != playback_.active || before.playing != playback_.playing ||
+      before.speed != playback_.speed || before.name != playback_.name || before.startMs != playback_.startMs)
+    emit playbackChanged();
+}
+
+}  // namespace dravo

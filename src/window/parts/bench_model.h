@@ -1,0 +1,150 @@
+// The bench as the window knows it: the unit's image and what the unit holds, its link, the
+// live frame and the drive, what is recorded or played back, the port in use and the vehicle.
+// Each part of the window holds this model and its own controls, never another part: it
+// listens to the signals that concern it and asks for changes through the model's methods.
+// What the unit says over the link arrives as UnitNews (told by UnitEvents).
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/coach/drive_coach.h"
+#include "core/history/history_records.h"
+#include "core/history/timeline.h"
+#include "core/link/connection_monitor.h"
+#include "core/link/link_engine.h"
+#include "core/live/chart_history.h"
+#include "core/settings/settings.h"
+#include "core/unit/screen_image.h"
+#include "qt/qt_link.h"
+#include "window/dialogs/compare_dialog.h"
+#include "window/window_basics.h"
+
+namespace dravo {
+
+struct RecordingState {
+  bool running = false;
+  std::int64_t startMs = 0;  // on the window's clock
+};
+
+// The compare's "z historie…": the vehicle's history answers through PICKED, unless the
+// compare no longer WANTS it by then.
+struct HistoryImageAsk {
+  std::function<bool()> wanted;
+  std::function<void(std::optional<PickedImage>)> picked;
+};
+
+// A question before something would be lost: unsent changes are sent first (the whole block,
+// queued), or left out, or the command is not done.
+enum class UnsentChoice { None, Sent, Without, Stop };
+
+// What the unit said over the link, for the parts that show it.
+class UnitNews : public QObject {
+  Q_OBJECT
+ signals:
+  void frameTaken(const LinkListener::TakenFrame& taken, const std::optional<RegisterImage>& unitImage);
+  void emulationResult(const EmulationOutcome& outcome);
+  void registersRead(const UnitBlockRead& read, const std::string& restorePoint);
+  void changeStarted(UnitChange change, const std::string& detail);
+  void mayHaveChanged();  // a read-back or the read owed after a gap was not had
+  void anotherUnit();     // what belonged to the previous unit goes with it
+  void diagnosticsRead(const DiagnosticBlock& block);
+  void sendsVerified();
+  void lineFailed(const std::string& reason);
+  void lineClosed();  // the port was lost or another chosen: no test runs
+};
+
+// Questions before a command: refused aloud, or asked about what would be lost.
+class BenchQuestions {
+ public:
+  BenchQuestions(const ScreenImage& image, LinkEngine& engine, QtLink& link, Prompter& prompter,
+                 const std::string& deviceInUse)
+      : image_(image), engine_(engine), link_(link), prompter_(prompter), deviceInUse_(deviceInUse) {}
+  bool refuseWithoutLink();
+  bool refuseWholeSend();
+  bool confirmClose();
+  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
+  bool readyForEepromCopy();
+
+ private:
+  const ScreenImage& image_;
+  LinkEngine& engine_;
+  QtLink& link_;
+  Prompter& prompter_;
+  const std::string& deviceInUse_;
+};
+
+class BenchModel : public QObject {
+  Q_OBJECT
+ public:
+  BenchModel(const WindowOptions& options, const WindowClock& clock, ScreenImage& image, QtLink& link,
+             const Settings& settings, Prompter& prompter, Notices& notices);
+
+  const WindowOptions& options;
+  const WindowClock& clock;
+
+ private:
+  QtLink& link_;
+
+ public:
+  ScreenImage& image;
+  LinkEngine& engine;
+  const Settings& settings;
+  Prompter& prompter;
+  Notices& notices;
+  ChartHistory chartHistory;  // kept from the start, so the chart opens with the recent past
+  DriveCoach liveDrive;       // the session's drive, for the coach
+  DriveCoach playedDrive;     // a recording played back, as far as it has played
+  UnitNews unit;
+  BenchQuestions ask{image, engine, link_, prompter, deviceInUse};
+  ConnectionMonitor monitor;       // the connection's state, its frames and its losses
+  std::string deviceInUse;         // the port opened last, or being tried again
+  std::int32_t mileage = 0;        // read from the unit or typed
+  std::optional<Vehicle> vehicle;  // at the bench, as the vehicle's history chose it
+  SessionChange sessionChange;     // what this visit changed in the unit
+
+  // A whole image to the screen, by the core's rules: the unit's block is kept as a restore
+  // point first. RESTOREPOINT: its file; empty when none was kept.
+  struct Applied {
+    bool restorePointKept = true;  // false: the unit's block could not be written
+    std::string restorePoint;
+    BlockTaken taken;
+  };
+  Applied changeImage(const ImageChange& change);
+  void leavePlayback();                                 // the readout goes back to the screen's image
+  QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
+
+  RecordingState recording() const { return recording_; }
+  void setRecording(RecordingState state);
+  PlaybackState playback() const { return playback_; }
+  void setPlayback(PlaybackState state);
+
+ signals:
+  void screenImageReplaced(const ImageChangeSteps& steps);  // the pages show the new image
+  void screenImageChanged();                 // whole or one register: markers, region and unsent marks follow
+  void blockTaken(const BlockTaken& taken);  // another unit, a file that differs: asked after the event
+  void statusBitsChanged();                  // STAVJ, TPSST or LAMST
+  void unitsImageTaken();                    // the unit's settings replaced a file's on the screen
+  void liveFrameShown(const LiveFrame& frame);    // from the unit, or a recording played back
+  void linkStateRefreshed(bool liveValuesStale);  // the status line, every 250 ms
+  void recordingChanged();
+  void playbackChanged();
+  void historyEvent(EventKind kind, const std::string& detail);  // a report, a datalog, a drive
+  void portChoiceAsked();
+  void connectionChanged();                      // a port opened, lost, or that cannot be opened
+  void recordingPlayAsked(const QString& file);  // from the vehicle's history
+  void historyImageAsked(const HistoryImageAsk& ask);
+
+ private:
+  std::string keepRestorePoint(std::span<const std::uint8_t, BlockLength> block, bool& kept);
+
+  QDateTime unitReadAt_;
+  RecordingState recording_;
+  PlaybackState playback_;
+};
+
+}  // namespace dravo

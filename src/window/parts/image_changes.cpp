@@ -1,0 +1,74 @@
+#include "window/parts/image_changes.h"
+
+#include "qt/qt_text.h"
+
+namespace dravo {
+
+ImageChanges::ImageChanges(BenchModel& model, QWidget& window) : m_(model), window_(window) {
+  connect(&m_, &BenchModel::blockTaken, this, [this](const BlockTaken& taken) {
+    if (taken.otherUnit) tellOtherUnit(taken);
+    if (taken.fileDiffers) askAboutFile(taken.fileDiffer);
+    if (taken.keptAside) m_.notices.show(text(Msg::OtherUnitRead), 10000);
+  });
+}
+
+// Said in a box after the event that brought the block: the link is not held by it.
+void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
+  const std::vector<int>& differ = taken.differ;
+  const bool elsewhere = taken.changedElsewhere;
+  const auto& unit = m_.image.memory().ram();
+  const std::string lines =
+      taken.previousUnit && unit
+          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
+                               m_.settings.RegisterNames)
+          : std::string();
+  const QString said = differ.empty() ? text(Msg::OtherUnitSameSettings)
+                                      : text(elsewhere ? Msg::ChangedElsewhere : Msg::OtherUnit,
+                                             {std::to_string(differ.size()), lines});
+  const QString caption = text(elsewhere ? Msg::ChangedElsewhereCaption : Msg::OtherUnitCaption);
+  m_.prompter.beep();
+  m_.notices.askAfterThisEvent([this, caption, said] { m_.prompter.message(caption, said); });
+}
+
+// Kept: the differences stay framed as unsent. Taken: the unit's block replaces the file.
+void ImageChanges::askAboutFile(const std::vector<int>& differ) {
+  const auto& unit = m_.image.memory().ram();
+  if (!unit) return;
+  const QString asked =
+      text(Msg::FileDiffers,
+           {std::to_string(differ.size()),
+            registerValueLines(Msg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
+                               m_.settings.RegisterNames)});
+  m_.notices.askAfterThisEvent([this, asked] {
+    const int pressed = m_.prompter.choose(text(Msg::FileDiffersCaption), asked,
+                                           {text(Msg::FileDiffersTake), text(Msg::FileDiffersKeep)},
+                                           1);  // Enter keeps the file and its edits
+    if (pressed != 0) return;
+    m_.changeImage({ImageSource::UnitsImageTaken});
+    emit m_.unitsImageTaken();
+  });
+}
+
+void ImageChanges::CompareClick() {
+  if (!compareDialog_) {
+    CompareSources sources{[this] { return imageOf(m_.image.block()); },
+                           [this] { return m_.image.memory().ram(); },
+                           [this] { return m_.image.memory().beforeInterruption(); },
+                           [this](const RegisterImage& image, ImageSource source) {
+                             m_.changeImage({source, image});
+                           },
+                           [this](auto picked) {
+                             // An answer that comes after the dialog was closed has no say.
+                             auto wanted = [this] { return compareDialog_ && compareDialog_->isVisible(); };
+                             emit m_.historyImageAsked({wanted, std::move(picked)});
+                           },
+                           m_.settings.RegisterNames,
+                           m_.options.dataFolder()};
+    compareDialog_ = new CompareDialog(std::move(sources), m_.prompter, &window_);
+  }
+  static_cast<CompareDialog*>(compareDialog_)->refresh();
+  compareDialog_->show();
+  compareDialog_->raise();
+}
+
+}  // namespace dravo

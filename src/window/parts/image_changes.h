@@ -1,0 +1,31 @@
+// What a whole image brought to the screen asks of the technician: another unit behind the
+// cable, a file that differs from the unit's settings. The compare dialog (Ctrl+D) lives here
+// too. The image itself changes in the model (BenchModel::changeImage).
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include "window/dialogs/compare_dialog.h"
+#include "window/parts/bench_model.h"
+
+namespace dravo {
+
+class ImageChanges : public QObject {
+  Q_OBJECT
+ public:
+  ImageChanges(BenchModel& model, QWidget& window);
+
+  void CompareClick();
+  QWidget* compareDialog() const { return compareDialog_; }
+
+ private:
+  void tellOtherUnit(const BlockTaken& taken);
+  void askAboutFile(const std::vector<int>& differ);
+
+  BenchModel& m_;
+  QWidget& window_;
+  QWidget* compareDialog_ = nullptr;
+};
+
+}  // namespace dravo
