@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "core/settings/messages.h"
 #include "history/database_open.h"
@@ -42,7 +44,7 @@ HistoryStore::~HistoryStore() {
 
 QSqlDatabase HistoryStore::db() const { return QSqlDatabase::database(connection_, false); }
 
-HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
+HistoryStore::Opened HistoryStore::openOnce(const DatabaseLocation& where) {
   Opened opened;
   const QString name = newConnectionName();
   const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
@@ -59,6 +61,22 @@ HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
     return opened;
   }
   opened.store = std::move(store);
+  return opened;
+}
+
+// The bench's reader and writer open a new file at the same moment, and a busy machine can
+// stretch one's making of it past SQLite's busy time-out (switching the journal to WAL does
+// not wait at all): a file that is only busy is tried again for a few seconds before it is
+// said to be held.
+HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
+  const std::string busy = message(Msg::HistoryBusy);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  Opened opened = openOnce(where);
+  while (where.kind == DatabaseLocation::Kind::SqliteFile && !opened.store &&
+         opened.problem.find(busy) != std::string::npos && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    opened = openOnce(where);
+  }
   return opened;
 }
 

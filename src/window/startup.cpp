@@ -1,5 +1,4 @@
 // Start-up: settings, captions, port, data folder, title, the image, the recording.
-#include <QCoreApplication>
 #include <QDir>
 
 #include "core/configfiles/config_file.h"
@@ -16,8 +15,8 @@ void Form2::FormCreate() {
   if (!loaded.fileFound)
     p.prompter.message(
         QStringLiteral("Info"),
-        QCoreApplication::translate(
-            "Window", "Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty"));
+        windowText(QT_TRANSLATE_NOOP(
+            "Window", "Pozor v pracovním adresáři není morvin.ini\r\nPoužijí se defaultní hodnoty")));
   p.settings = loaded.settings;
   showSettingsCaptions();
 

@@ -67,8 +67,8 @@ TEST_F(SqliteShared, OpeningAnotherConnectionLeavesThisProgramsLocksAlone) {
   ::close(fd);
 }
 
-// Another program holding the history exclusively: opening waits its busy time-out, says so
-// in the technician's words and leaves the file alone.
+// Another program holding the history exclusively: opening waits, tries again for a few seconds,
+// says so in the technician's words and leaves the file alone.
 TEST_F(SqliteShared, AHistoryAnotherProgramHoldsIsBusyNotDamaged) {
   ASSERT_TRUE(HistoryStore::open(where).store);
   {

@@ -1,7 +1,6 @@
 #include "window/dialogs/compare_dialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -139,7 +138,7 @@ void CompareDialog::refresh() {
         fileName_[side]->setText(
             loaded.status == ConfigLoadStatus::Loaded
                 ? QFileInfo(filePath_[side]).fileName()
-                : QCoreApplication::translate("Window", "Poškozený konfigurační soubor!"));
+                : windowText(QT_TRANSLATE_NOOP("Window", "Poškozený konfigurační soubor!")));
         break;
       }
     }

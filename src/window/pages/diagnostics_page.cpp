@@ -1,6 +1,5 @@
 #include "window/pages/diagnostics_page.h"
 
-#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "core/registers/register_rules.h"
@@ -74,8 +73,9 @@ void DiagnosticsPage::Button34Click() {
     prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
   }
-  if (!mileageEdited_ && !prompter_.question(QCoreApplication::translate("Window", "Attention !!!"),
-                                             QCoreApplication::translate("Window", "Czy zmienić przebieg ?")))
+  if (!mileageEdited_ &&
+      !prompter_.question(windowText(QT_TRANSLATE_NOOP("Window", "Attention !!!")),
+                          windowText(QT_TRANSLATE_NOOP("Window", "Czy zmienić przebieg ?"))))
     return c_.STacho->setFocus();
   engine_.startServiceRecord(m_.options.todaysDate());
 }

@@ -1,17 +1,18 @@
 #include "window/pages/emulation_test.h"
 
-#include <QCoreApplication>
-
+#include "qt/qt_text.h"
 #include "toolkit/text_fit.h"
 
 namespace dravo {
 
 namespace {
 // Asked for each time: the language is chosen after the program starts.
-QString stopCaption() { return QCoreApplication::translate("Window", "Přeruš emulace"); }
-QString startIdleCaption() { return QCoreApplication::translate("Window", "Spusť emulace volnoběh"); }
-QString startLoadAfterIdleCaption() { return QCoreApplication::translate("Window", "Spusť emulace zvyšené"); }
-QString startLoadCaption() { return QCoreApplication::translate("Window", "Spusť emulace zvýšené"); }
+QString stopCaption() { return windowText(QT_TRANSLATE_NOOP("Window", "Přeruš emulace")); }
+QString startIdleCaption() { return windowText(QT_TRANSLATE_NOOP("Window", "Spusť emulace volnoběh")); }
+QString startLoadAfterIdleCaption() {
+  return windowText(QT_TRANSLATE_NOOP("Window", "Spusť emulace zvyšené"));
+}
+QString startLoadCaption() { return windowText(QT_TRANSLATE_NOOP("Window", "Spusť emulace zvýšené")); }
 }  // namespace
 
 EmulationTest::EmulationTest(const StatusControls& controls, BenchModel& model)

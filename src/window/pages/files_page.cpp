@@ -1,7 +1,5 @@
 #include "window/pages/files_page.h"
 
-#include <QCoreApplication>
-
 #include "core/configfiles/config_file.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_encoding.h"
@@ -45,9 +43,9 @@ void FilesPage::refreshFileList() {
 
 // The title and the name proposed next time follow only a file that was written.
 void FilesPage::Button24Click() {
-  const QString chosen =
-      prompter_.saveFileName({QCoreApplication::translate("Window", "Uložit konfiguraci do souboru"), kFilter,
-                              dataFolder_, QString::fromStdString(configFileName_), QStringLiteral("cfg")});
+  const QString chosen = prompter_.saveFileName(
+      {windowText(QT_TRANSLATE_NOOP("Window", "Uložit konfiguraci do souboru")), kFilter, dataFolder_,
+       QString::fromStdString(configFileName_), QStringLiteral("cfg")});
   if (chosen.isEmpty()) return;
   const std::string path = chosen.toStdString();
   const std::string failure = saveConfigFile(path, image_.block().bytes());
@@ -58,7 +56,7 @@ void FilesPage::Button24Click() {
 
 void FilesPage::Button23Click() {
   const QString chosen =
-      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+      prompter_.openFileName({windowText(QT_TRANSLATE_NOOP("Window", "Vyber soubor s konfigurací")),
                               kFilter,
                               dataFolder_,
                               lastOpenName_,
@@ -76,7 +74,7 @@ void FilesPage::FLBDblClick() {
   const QString selected = item ? dataFolder_ + QStringLiteral("/") + item->text() : QString();
   const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
   const QString chosen =
-      prompter_.openFileName({QCoreApplication::translate("Window", "Vyber soubor s konfigurací"),
+      prompter_.openFileName({windowText(QT_TRANSLATE_NOOP("Window", "Vyber soubor s konfigurací")),
                               kFilter,
                               dataFolder_,
                               selected,
@@ -93,8 +91,8 @@ void FilesPage::openConfigFile(const std::string& path) {
     case ConfigLoadStatus::Loaded: m_.changeImage({ImageSource::File, loaded.block}); break;
     case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::Damaged:
-      prompter_.message(QCoreApplication::translate("Window", "Chyba"),
-                        QCoreApplication::translate("Window", "Poškozený konfigurační soubor!"));
+      prompter_.message(windowText(QT_TRANSLATE_NOOP("Window", "Chyba")),
+                        windowText(QT_TRANSLATE_NOOP("Window", "Poškozený konfigurační soubor!")));
       break;
     case ConfigLoadStatus::CannotOpen: prompter_.error(text(Msg::OpenFailed, {path, loaded.reason})); break;
   }

@@ -1,6 +1,5 @@
 #include "window/pages/settings_page.h"
 
-#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "core/registers/bits.h"
@@ -139,8 +138,8 @@ void SettingsPage::Button4Click() {
 
 void SettingsPage::Button5Click() {
   if (m_.ask.refuseWithoutLink()) return;
-  if (m_.prompter.question(QCoreApplication::translate("Window", "Pozor !!!"),
-                           QCoreApplication::translate("Window", "Opravdu provést tovární RESET ?")))
+  if (m_.prompter.question(windowText(QT_TRANSLATE_NOOP("Window", "Pozor !!!")),
+                           windowText(QT_TRANSLATE_NOOP("Window", "Opravdu provést tovární RESET ?"))))
     m_.engine.factoryReset();
 }
 
