@@ -1273,10 +1273,6 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <translation>Pracuje w folderze ~/Dravo, a przy pierwszym uruchomieniu zakłada go z przykładowym MORVIN.INI (tak program uruchamia menu pulpitu).</translation>
     </message>
     <message>
-        <source>Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.</source>
-        <translation>Program pracuje w folderze %1: są w nim ustawienia MORVIN.INI i folder data.</translation>
-    </message>
-    <message>
         <source>%1 (používá se)</source>
         <translation>%1 (w użyciu)</translation>
     </message>
@@ -1533,6 +1529,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
     <message>
         <source>%1 %2 s: %3, bohatá %4 %, chudá %5 %, přechodů/s %6, na mezi %7 %</source>
         <translation>%1 %2 s: %3, bogata %4 %, uboga %5 %, przejść/s %6, na granicy %7 %</translation>
+    </message>
+    <message>
+        <source>Nastavení a data: %1</source>
+        <translation>Ustawienia i dane: %1</translation>
     </message>
 </context>
 <context>

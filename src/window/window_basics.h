@@ -17,6 +17,7 @@
 #include "window/controls.h"
 #include "window/message_log.h"
 #include "window/toolkit/prompter.h"
+#include "window/toolkit/status_notice.h"
 
 namespace dravo {
 
@@ -53,8 +54,9 @@ class WindowClock {
   QElapsedTimer elapsed_;
 };
 
-// Short notices in the status line; a failure in a box of its own, whole, after the event
-// that found it (a link event is not held by a box).
+// Short notices in the status line (one too long for it shortened at a word, whole on hover
+// and in the log); a failure in a box of its own, whole, after the event that found it (a link
+// event is not held by a box).
 class Notices {
  public:
   Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log);
@@ -67,6 +69,7 @@ class Notices {
   QStatusBar& bar_;
   Prompter& prompter_;
   MessageLog& log_;
+  StatusNotice notice_;
 };
 
 }  // namespace dravo
