@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "qt/qt_text.h"
+#include "window/toolkit/termination.h"
 
 namespace dravo {
 
@@ -37,6 +38,7 @@ bool EditTracking::refuseWholeSend() {
 
 // "Konec" still closes at once when nothing would be lost.
 bool EditTracking::confirmClose() {
+  if (TerminationWatch::insisted()) return true;  // a signal again while the question waited
   const std::size_t unsent = image_.unsentCount();
   if (unsent > 0)
     return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
