@@ -1270,10 +1270,6 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <translation>Pracuje ve složce ~/Dravo a při prvním spuštění ji založí s ukázkovým MORVIN.INI (tak program spouští nabídka plochy).</translation>
     </message>
     <message>
-        <source>Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.</source>
-        <translation>Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.</translation>
-    </message>
-    <message>
         <source>%1 (používá se)</source>
         <translation>%1 (používá se)</translation>
     </message>
@@ -1534,6 +1530,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
     <message>
         <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
         <translation>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</translation>
+    </message>
+    <message>
+        <source>Nastavení a data: %1</source>
+        <translation>Nastavení a data: %1</translation>
     </message>
 </context>
 <context>

@@ -1273,10 +1273,6 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <translation>Works in the folder ~/Dravo, made on first start with the example MORVIN.INI (the desktop menu starts the program so).</translation>
     </message>
     <message>
-        <source>Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.</source>
-        <translation>The program works in the folder %1: it holds the settings MORVIN.INI and the data folder.</translation>
-    </message>
-    <message>
         <source>%1 (používá se)</source>
         <translation>%1 (in use)</translation>
     </message>
@@ -1537,6 +1533,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
     <message>
         <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
         <translation>no vehicle in the history yet; add one with dravo-cli vehicle add --plate PLATE [--customer NAME] [--phone PHONE]</translation>
+    </message>
+    <message>
+        <source>Nastavení a data: %1</source>
+        <translation>Settings and data: %1</translation>
     </message>
 </context>
 <context>

@@ -1273,10 +1273,6 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <translation>Pracuje w folderze ~/Dravo, a przy pierwszym uruchomieniu zakłada go z przykładowym MORVIN.INI (tak program uruchamia menu pulpitu).</translation>
     </message>
     <message>
-        <source>Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.</source>
-        <translation>Program pracuje w folderze %1: są w nim ustawienia MORVIN.INI i folder data.</translation>
-    </message>
-    <message>
         <source>%1 (používá se)</source>
         <translation>%1 (w użyciu)</translation>
     </message>
@@ -1537,6 +1533,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
     <message>
         <source>v historii zatím není žádné vozidlo; přidáte ho příkazem dravo-cli vehicle add --plate SPZ [--customer JMÉNO] [--phone TELEFON]</source>
         <translation>w historii nie ma jeszcze żadnego pojazdu; dodaje się go poleceniem dravo-cli vehicle add --plate NR_REJ [--customer NAZWISKO] [--phone TELEFON]</translation>
+    </message>
+    <message>
+        <source>Nastavení a data: %1</source>
+        <translation>Ustawienia i dane: %1</translation>
     </message>
 </context>
 <context>

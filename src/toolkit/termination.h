@@ -1,7 +1,9 @@
 // SIGTERM and SIGINT close the window as the technician would, so that a recording is
 // complete and unsent changes are asked about. The question comes once a signal: "No" keeps
 // the program running and forgets the request; a later signal asks again. A signal that comes
-// while a box waits closes the box first, as Esc would, and then the windows.
+// while a box waits closes the box first, as Esc would, and then the windows; one that comes
+// before the window is up waits for it. A signal that comes while the windows close (the
+// question waits, nobody at the bench) ends the program without asking again.
 #pragma once
 
 #include <QObject>
@@ -18,8 +20,12 @@ class TerminationWatch : public QObject {
   // The windows are closing because a signal asked: nothing more is asked of the technician
   // than the unsent changes' question (what would be a box goes to standard error).
   static bool closingOnRequest();
+  // ... and another signal came meanwhile: not even that question.
+  static bool insisted();
 
  private:
+  void closeWindows();
+
   QTimer timer_;
 };
 

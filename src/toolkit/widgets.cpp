@@ -22,6 +22,31 @@ void setControlColour(QWidget* w, std::uint32_t bgr) {
 
 std::uint32_t controlColour(const QWidget* w) { return w->property("windowsColour").toUInt(); }
 
+namespace {
+// The children of the control get fixed colours in place of the two it changes: a transparent
+// Base, through which its colour shows in the spin edits' fields, and for Window a shade, not
+// a colour: the style draws the frames in the Window colour made darker (by 140 %), and this
+// black at 29 % over the control's colour gives what that colour made darker gave before. So
+// a change of the control's colour changes none of their palettes. A child with colours of its
+// own keeps them.
+void holdChildrensPalettes(QWidget* w) {
+  if (w->property("dravoChildrenHeld").toBool()) return;
+  w->setProperty("dravoChildrenHeld", true);
+  for (QWidget* child : w->findChildren<QWidget*>()) {
+    QPalette p = child->palette();
+    if (p.isBrushSet(QPalette::Active, QPalette::Base)) continue;
+    p.setColor(QPalette::Window, QColor(0, 0, 0, 73));
+    p.setBrush(QPalette::Base, Qt::transparent);
+    child->setPalette(p);
+  }
+}
+}  // namespace
+
+void switchControlColour(QWidget* w, std::uint32_t bgr) {
+  holdChildrensPalettes(w);
+  setControlColour(w, bgr);
+}
+
 BarGauge::BarGauge(int maximum, QWidget* parent) : QWidget(parent), maximum_(maximum) {}
 
 void BarGauge::setProgress(int value) {

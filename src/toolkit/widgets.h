@@ -19,6 +19,11 @@ QColor fromWindowsColour(std::uint32_t bgr);
 // A control's background colour, kept as the Windows value it was given.
 void setControlColour(QWidget* w, std::uint32_t bgr);
 std::uint32_t controlColour(const QWidget* w);
+// The same for a control whose colour changes all the time (the highlighted load region): its
+// children's palettes stay as they are. The style caches its pictures of a control by the
+// control's palette, and a palette handed down anew at each change would add pictures for as
+// long as the program runs.
+void switchControlColour(QWidget* w, std::uint32_t bgr);
 
 // The frame of a control whose register the unit does not hold yet: orange with a dark inner
 // line, drawn over the control, so a spin edit keeps its arrows and the frame shows on any

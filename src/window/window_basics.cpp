@@ -37,20 +37,16 @@ void WindowOptions::showDocument(const QString& file) const {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-// The status line's notice is whole on hover and in the log, however narrow the line.
 Notices::Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log)
-    : bar_(bar), prompter_(prompter), log_(log) {
-  QObject::connect(&bar_, &QStatusBar::messageChanged, &bar_,
-                   [this](const QString& shown) { bar_.setToolTip(shown); });
-}
+    : bar_(bar), prompter_(prompter), log_(log), notice_(bar) {}
 
 void Notices::show(const QString& text, int forMs) {
   if (log_.entries().empty() || log_.entries().back().text != text) log_.add(text);
-  bar_.showMessage(text, forMs);
+  notice_.show(text, forMs);
 }
 
 void Notices::withdraw(const QString& text) {
-  if (!text.isEmpty() && bar_.currentMessage() == text) bar_.clearMessage();
+  if (!text.isEmpty() && notice_.text() == text) notice_.clear();
 }
 
 void Notices::tellAfterThisEvent(const QString& text) {

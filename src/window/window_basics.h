@@ -14,6 +14,7 @@
 #include "core/diagnostics/service_record.h"
 #include "core/settings/port_choice.h"
 #include "toolkit/prompter.h"
+#include "toolkit/status_notice.h"
 #include "window/chart_host.h"
 #include "window/controls.h"
 #include "window/dialogs/message_log.h"
@@ -64,8 +65,9 @@ class WindowClock {
   QElapsedTimer elapsed_;
 };
 
-// Short notices in the status line; a failure in a box of its own, whole, after the event
-// that found it (a link event is not held by a box).
+// Short notices in the status line (one too long for it shortened at a word, whole on hover
+// and in the log); a failure in a box of its own, whole, after the event that found it (a link
+// event is not held by a box).
 class Notices {
  public:
   Notices(QStatusBar& bar, Prompter& prompter, MessageLog& log);
@@ -78,6 +80,7 @@ class Notices {
   QStatusBar& bar_;
   Prompter& prompter_;
   MessageLog& log_;
+  StatusNotice notice_;
 };
 
 }  // namespace dravo

@@ -136,8 +136,7 @@ TEST_F(Simulate, SettingsNeverReadAreNotKnownUntilTheyAre) {
   openWindow();
   ASSERT_TRUE(waitUntil(
       [&] { return c<QLabel>("EditStatus")->text().contains(QStringLiteral("co drží ŘJ, není známo")); }));
-  EXPECT_TRUE(
-      c<QStatusBar>("StatusBar")->currentMessage().startsWith(QStringLiteral("Nastavení ŘJ se nepodařilo")));
+  EXPECT_TRUE(c<QStatusBar>("StatusBar")->toolTip().startsWith(QStringLiteral("Nastavení ŘJ se nepodařilo")));
   unit.withUnit([](sim::SimulatedUnit& u) { u.setNoisyBlocks(0); });
   ASSERT_TRUE(waitUntil([&] { return c<QLabel>("EditStatus")->text().isEmpty(); }));
   EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), sim::factoryDefaults()[reg::VolDorMax]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "toolkit/prompter.h"
 
@@ -15,6 +16,7 @@ class FakePrompter : public Prompter {
   void message(const QString& caption, const QString& text) override { messages.push_back({caption, text}); }
   bool question(const QString& caption, const QString& text) override {
     questions.push_back({caption, text});
+    if (whileAsking) whileAsking();
     if (answers.empty()) return false;  // No is the default
     const bool yes = answers.front();
     answers.pop_front();
@@ -51,6 +53,7 @@ class FakePrompter : public Prompter {
   std::vector<Shown> messages, questions;
   std::vector<QString> errors;
   std::deque<bool> answers;
+  std::function<void()> whileAsking;  // runs while a question waits for its answer
   std::vector<Shown> choices;
   std::vector<std::pair<QString, QStringList>> picks;  // a list's caption and its items
   std::deque<int> pickAnswers;

@@ -27,7 +27,8 @@ class Connection : public WindowTest {
     return c<QLabel>("ConnectionStatus")->text();
   }
   bool grey() { return !c("L2")->isEnabled() && !c("TPSCG")->isEnabled() && !c("Poloha")->isEnabled(); }
-  QString notice() { return c<QStatusBar>("StatusBar")->currentMessage(); }
+  // Whole: the line may show it shortened.
+  QString notice() { return c<QStatusBar>("StatusBar")->toolTip(); }
 };
 
 // With more frames a second, the word agrees with the count; the simulated unit is named as such.

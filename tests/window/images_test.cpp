@@ -72,7 +72,8 @@ TEST_F(Images, ABackupThatCannotBeWrittenIsToldAndTheWorkGoesOn) {
   fs::create_directories(dir / "data");
   std::ofstream(backups()) << "a file where the folder should be";
   readBlock(blockWith(reg::HraNapLambda, 25));
-  EXPECT_TRUE(c<QStatusBar>("StatusBar")->currentMessage().startsWith(QStringLiteral("Zálohu registrů do ")));
+  EXPECT_TRUE(
+      c<QStatusBar>("StatusBar")->toolTip().startsWith(QStringLiteral("Zálohu registrů do ")));  // whole
   EXPECT_TRUE(prompter.errors.empty());
   EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 25);  // the block was taken all the same
 }

@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 #include "core/live/live_readout.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {
 namespace {
+// A pixel as the window's colours are written: 0x00BBGGRR.
+std::uint32_t windowsColourOf(const QColor& c) {
+  return static_cast<std::uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
 
 class LiveReadout : public WindowTest {
  protected:
@@ -67,6 +75,41 @@ TEST_F(LiveReadout, RegionFollowsTpsAndMovesPositionMarkersOnlyOnChange) {
   live(151, 0, 0);
   EXPECT_EQ(colourOf("GroupBox12"), ColourRed);
   EXPECT_EQ(colourOf("GroupBox10"), 0x80FF00u);
+}
+
+// The style keeps its pictures of a control by the control's palette, so a palette made anew
+// for the controls of a region box at each change of region would add pictures for as long as
+// the engine runs (at 100 frames a second, megabytes an hour). The field of a spin edit still
+// shows its box's colour.
+TEST_F(LiveReadout, AChangeOfRegionLeavesThePalettesOfTheControlsInTheBoxes) {
+  c<SpinEdit>("TPSVelky")->setValue(150);
+  c<SpinEdit>("TPSMaly")->setValue(100);
+  c<SpinEdit>("TPSVol")->setValue(50);
+  live(60, 0, 0);
+  auto* spin = c<SpinEdit>("MalyDorMax");
+  const qint64 spinPalette = spin->palette().cacheKey();
+  const qint64 buttonPalette = c<QPushButton>("Button11")->palette().cacheKey();
+  for (int i = 0; i < 5; ++i) live(10, 0, 0), live(60, 0, 0);
+  EXPECT_EQ(colourOf("GroupBox10"), ColourRed);
+  EXPECT_EQ(spin->palette().cacheKey(), spinPalette);
+  EXPECT_EQ(c<QPushButton>("Button11")->palette().cacheKey(), buttonPalette);
+  const auto field = [&] {  // the commonest colour of the field, whatever digits it holds
+    c<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    const QImage shot = w->grab(QRect(spin->mapTo(w.get(), QPoint(0, 0)), spin->size())).toImage();
+    std::map<std::uint32_t, int> seen;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width() / 2; ++x) ++seen[windowsColourOf(shot.pixelColor(x, y))];
+    return std::max_element(seen.begin(), seen.end(), [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
+  };
+  const auto near = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 8) return false;
+    return true;
+  };
+  EXPECT_PRED2(near, field(), ColourRed);
+  live(10, 0, 0);
+  EXPECT_PRED2(near, field(), ColourRegionIdle);
 }
 
 TEST_F(LiveReadout, FallingDirectionFromAReceivedBlock) {

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 
+#include "support/wait.h"
 #include "toolkit/termination.h"
 #include "window_fixture.h"
 
@@ -145,17 +146,44 @@ TEST_F(NothingLost, ATerminationSignalAsksOnceAndNoKeepsTheProgram) {
   c<QLineEdit>("CasIgnLambdy")->setText("9");
   TerminationWatch watch(nullptr);
   TerminationWatch::request();
-  watch.check();
-  ASSERT_EQ(prompter.questions.size(), 1u);  // answered No
+  ASSERT_TRUE(waitUntil([&] { return prompter.questions.size() == 1; }));  // answered No
   EXPECT_TRUE(w->isVisible());
   watch.check();
   watch.check();
+  QCoreApplication::processEvents();
   EXPECT_EQ(prompter.questions.size(), 1u);  // forgotten, not asked again and again
   TerminationWatch::request();
   prompter.answers = {true};
-  watch.check();
+  ASSERT_TRUE(waitUntil([&] { return !w->isVisible(); }));
   EXPECT_EQ(prompter.questions.size(), 2u);
-  EXPECT_FALSE(w->isVisible());
+}
+
+// Nobody at the bench: the question a signal asked waits, and a further signal ends the program
+// all the same (the watch keeps watching while the question waits).
+TEST_F(NothingLost, ASignalWhileTheCloseQuestionWaitsEndsTheProgram) {
+  c<QLineEdit>("CasIgnLambdy")->setText("9");
+  TerminationWatch watch(nullptr);
+  prompter.whileAsking = [&] {
+    prompter.whileAsking = nullptr;
+    TerminationWatch::request();
+    EXPECT_TRUE(waitUntil([] { return TerminationWatch::insisted(); }));
+  };
+  TerminationWatch::request();
+  ASSERT_TRUE(waitUntil([&] { return !w->isVisible(); }));
+  EXPECT_EQ(prompter.questions.size(), 1u);  // asked once, answered by the second signal
+  EXPECT_FALSE(TerminationWatch::insisted());
+}
+
+// A signal while the start-up's box waits, before the window shows: the box goes, and the
+// window once it is up.
+TEST_F(NothingLost, ASignalBeforeTheWindowIsUpClosesItOnceItIs) {
+  w->hide();
+  TerminationWatch watch(nullptr);
+  TerminationWatch::request();
+  watch.check();
+  QCoreApplication::processEvents();
+  w->show();
+  EXPECT_TRUE(waitUntil([&] { return !w->isVisible(); }));
 }
 
 // Closing while another program holds the history: what was not written is kept in the outbox

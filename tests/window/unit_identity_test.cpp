@@ -32,7 +32,8 @@ class Identity : public WindowTest {
     b[1] = 21, b[2] = model, b[3] = 19, b[10] = 0x40, b[11] = 0xE2, b[12] = 0x01;  // 123456 km
     return b;
   }
-  QString notice() { return c<QStatusBar>("StatusBar")->currentMessage(); }
+  // Whole: the line may show it shortened.
+  QString notice() { return c<QStatusBar>("StatusBar")->toolTip(); }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
   bool logged(const QString& words) {
     for (const MessageLog::Entry& e : w->parts().messages.entries())

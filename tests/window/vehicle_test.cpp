@@ -237,7 +237,7 @@ TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
   sent();
   answerTwice(risingTpsBlock());
   EXPECT_TRUE(shownSoon(QStringLiteral("neznámé vozidlo")));
-  EXPECT_TRUE(c<QStatusBar>("StatusBar")->currentMessage().contains(QStringLiteral("ŘJ 2 vozidel")) ||
+  EXPECT_TRUE(c<QStatusBar>("StatusBar")->toolTip().contains(QStringLiteral("ŘJ 2 vozidel")) ||
               std::any_of(w->parts().messages.entries().begin(), w->parts().messages.entries().end(),
                           [](const auto& e) { return e.text.contains(QStringLiteral("ŘJ 2 vozidel")); }));
   VehicleDialog* dialog = dialogListing(2);

@@ -44,6 +44,7 @@ class WindowTest : public ::testing::Test {
   std::string logFile;                   // as dravo --log gives it
   std::string playFile;                  // as dravo --play gives it
   std::string simulatedUnit;             // the simulated unit's device, as dravo --simulate gives it
+  std::string startNotice;               // said once the window is up, as dravo --user-folder does
   std::vector<QString> openedDocuments;  // what went to the desktop's viewer
   // The unit's answer to the read on connection (all zero but a rising TPS, as the window
   // starts); none: it does not answer, and the read is given up.
@@ -68,6 +69,7 @@ class WindowTest : public ::testing::Test {
     options.logFile = logFile;
     options.playFile = playFile;
     options.simulatedUnit = simulatedUnit;
+    options.startNotice = startNotice;
     options.environment.today = [this] { return today; };
     options.environment.clock = [this] { return now; };
     options.environment.listPorts = [this] { return ports; };

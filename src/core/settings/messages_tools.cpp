@@ -204,8 +204,7 @@ const MessageEntry kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "Pracuje ve složce ~/Dravo a při prvním spuštění ji založí s ukázkovým MORVIN.INI "
                        "(tak program spouští nabídka plochy).")},
-    {Msg::UserFolderMade,
-     QT_TRANSLATE_NOOP("Msg", "Program pracuje ve složce %1: je v ní nastavení MORVIN.INI a složka data.")},
+    {Msg::UserFolderMade, QT_TRANSLATE_NOOP("Msg", "Nastavení a data: %1")},  // whole in the status line
     {Msg::CliNoVehiclesYet,
      QT_TRANSLATE_NOOP("Msg",
                        "v historii zatím není žádné vozidlo; přidáte ho příkazem "

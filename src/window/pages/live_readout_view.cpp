@@ -73,8 +73,8 @@ void LiveReadoutView::HighlightLoadRegion() {
   highlighted_ = now;
   placePositionMarkers();
   for (int i = 0; i < LoadRegionCount; ++i)
-    setControlColour(c_.regionBoxes[static_cast<std::size_t>(i)],
-                     i == static_cast<int>(now) ? ColourRed : ColourRegionIdle);
+    switchControlColour(c_.regionBoxes[static_cast<std::size_t>(i)],
+                        i == static_cast<int>(now) ? ColourRed : ColourRegionIdle);
 }
 
 void LiveReadoutView::imageChanged() {

@@ -4,6 +4,7 @@
 
 #include "core/configfiles/backups.h"
 #include "qt/qt_text.h"
+#include "toolkit/termination.h"
 
 namespace dravo {
 
@@ -69,6 +70,7 @@ bool BenchQuestions::refuseWholeSend() {
 
 // "Konec" still closes at once when nothing would be lost.
 bool BenchQuestions::confirmClose() {
+  if (TerminationWatch::insisted()) return true;  // a signal again while the question waited
   const std::size_t unsent = image_.unsentCount();
   if (unsent > 0)
     return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
