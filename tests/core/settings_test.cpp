@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "support/folders.h"
 
 namespace dravo {
@@ -89,6 +93,24 @@ TEST(Settings, FileFoundWithoutCase) {
   EXPECT_TRUE(loaded.fileFound);
   EXPECT_EQ(loaded.settings.PortName, "COM5");
   fs::remove_all(dir);
+}
+
+// A settings file that is a FIFO (or a folder) would hold the program at the open: defaults.
+TEST(Settings, AFifoOrAFolderIsNotReadAndGivesDefaults) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no FIFOs on Windows";
+#else
+  namespace fs = std::filesystem;
+  const fs::path dir = testing::freshFolder("dravo-ini-fifo");
+  ASSERT_EQ(::mkfifo((dir / "MORVIN.INI").c_str(), 0600), 0);
+  const auto loaded = loadSettings(dir.string());  // returns: nothing writes to the FIFO
+  EXPECT_TRUE(loaded.fileFound);
+  EXPECT_EQ(loaded.settings.PortName, "COM2");
+  fs::remove(dir / "MORVIN.INI");
+  fs::create_directory(dir / "MORVIN.INI");
+  EXPECT_EQ(loadSettings(dir.string()).settings.PortName, "COM2");
+  fs::remove_all(dir);
+#endif
 }
 
 }  // namespace

@@ -224,8 +224,12 @@ TEST_F(LateAnswers, ClosingWhileAVehicleIsSavedSavesItOrSaysSo) {
       << "messages " << prompter.messages.size() << " errors " << prompter.errors.size();
 }
 
-// The compare dialog closed while its "z historie…" waits: no list pops up afterwards.
-TEST_F(LateAnswers, ACompareClosedBeforeItsHistoryAnswerAsksNothingMore) {
+// The compare dialog closed while its "z historie…" waits: no list pops up afterwards, also
+// when the dialog is opened again (and its side set to the screen) before the answer comes.
+class CompareLeft : public LateAnswers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CompareLeft, BeforeItsHistoryAnswerAsksNothingMore) {
+  const bool reopened = GetParam();
   knownCar("1AB0001", "Jan", risingTpsBlock());
   start();
   ASSERT_TRUE(waitUntil([&] { return vehicleShown().startsWith(QStringLiteral("1AB0001")); }, 60000));
@@ -240,10 +244,17 @@ TEST_F(LateAnswers, ACompareClosedBeforeItsHistoryAnswerAsksNothingMore) {
   emit left->activated(left->currentIndex());
   dialog->close();
   runEventsFor(300);
+  if (reopened) {
+    w->parts().changes.CompareClick();  // Ctrl+D again
+    left->setCurrentIndex(0);           // the screen
+    emit left->activated(0);
+  }
   release();
   runEventsFor(4000);
   EXPECT_TRUE(prompter.picks.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrReopened, CompareLeft, ::testing::Values(false, true));
 
 }  // namespace
 }  // namespace dravo::testing

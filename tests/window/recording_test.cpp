@@ -73,8 +73,13 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   EXPECT_EQ(r.marks[0].ms, 1000);
 }
 
+// ... and a recording that never began is no datalog in the vehicle's history.
 TEST_F(Recording, AFullDiskStopsTheRecordingWithOneMessage) {
+  int datalogs = 0;
+  QObject::connect(&w->parts().model, &BenchModel::historyEvent,
+                   [&](EventKind kind, const std::string&) { datalogs += kind == EventKind::Log; });
   ASSERT_FALSE(w->parts().recording.startRecording("/dev/full"));  // the header cannot be written
+  EXPECT_EQ(datalogs, 0);
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("/dev/full")));
   EXPECT_FALSE(w->parts().recording.recording());

@@ -95,6 +95,14 @@ std::optional<std::string> findFileIgnoringCase(const std::string& folder, const
 
 std::optional<std::string> readFilePrefix(const std::string& path, std::size_t maxBytes) {
   errno = 0;
+  // A FIFO or a device would hold the program at the open or the read: only a regular file
+  // (or a link to one) is read.
+  std::error_code ec;
+  namespace fs = std::filesystem;
+  if (const fs::file_status st = fs::status(pathOf(path), ec); !ec && !fs::is_regular_file(st)) {
+    errno = fs::is_directory(st) ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
   std::ifstream in(pathOf(path), std::ios::binary);
   if (!in) {
     if (errno == 0) errno = EIO;  // the callers show errno's text

@@ -59,13 +59,16 @@ void ImageChanges::CompareClick() {
                            },
                            [this](auto picked) {
                              // An answer that comes after the dialog was closed has no say.
-                             auto wanted = [this] { return compareDialog_ && compareDialog_->isVisible(); };
+                             auto wanted = [this, opened = openings_] {
+                               return compareDialog_ && compareDialog_->isVisible() && openings_ == opened;
+                             };
                              emit m_.historyImageAsked({wanted, std::move(picked)});
                            },
                            m_.settings.RegisterNames,
                            m_.options.dataFolder()};
     compareDialog_ = new CompareDialog(std::move(sources), m_.prompter, &window_);
   }
+  if (!compareDialog_->isVisible()) ++openings_;  // what the dialog asked before has no say now
   static_cast<CompareDialog*>(compareDialog_)->refresh();
   compareDialog_->show();
   compareDialog_->raise();

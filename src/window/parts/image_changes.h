@@ -26,6 +26,7 @@ class ImageChanges : public QObject {
   BenchModel& m_;
   QWidget& window_;
   QWidget* compareDialog_ = nullptr;
+  int openings_ = 0;  // of the compare dialog: a history answer is for the opening that asked
 };
 
 }  // namespace dravo

@@ -75,7 +75,8 @@ void DriveRecording::closeRecording() {
   RecordFlush.disable();
   writer_.reset();
   file_.reset();
-  emit m_.historyEvent(EventKind::Log, path_);  // the datalog's file, with its marks
+  // The datalog's file, with its marks; one whose start failed holds nothing to keep.
+  if (m_.recording().running) emit m_.historyEvent(EventKind::Log, path_);
   m_.setRecording({});
 }
 

@@ -28,6 +28,7 @@ class PageWriter {
     setFont(10, false);
   }
   bool ok() const { return painter_.isActive(); }
+  bool finish() { return painter_.end(); }  // the PDF's last bytes written
   void setFont(int points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(points);
@@ -95,7 +96,10 @@ ServiceReportWriter::ServiceReportWriter(QPushButton* button, BenchModel& model)
   connect(&m_.unit, &UnitNews::sendsVerified, this, &ServiceReportWriter::sendsVerified);
   connect(&m_.unit, &UnitNews::diagnosticsRead, this,
           [this](const DiagnosticBlock& block) { diagnostics_ = decodeDiagnosticBlock(block); });
-  connect(&m_.unit, &UnitNews::anotherUnit, this, [this] { diagnostics_.reset(); });
+  connect(&m_.unit, &UnitNews::anotherUnit, this, [this] { diagnostics_.reset(), reportOwed_ = false; });
+  // A report owed to a send's read-back is not made by a later send once that one is lost.
+  connect(&m_.unit, &UnitNews::mayHaveChanged, this, [this] { reportOwed_ = false; });
+  connect(&m_.unit, &UnitNews::lineClosed, this, [this] { reportOwed_ = false; });
 }
 
 Visit ServiceReportWriter::visit() const {
@@ -136,7 +140,8 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
   PageWriter page(pdf);
   if (!page.ok()) return false;
   for (const ReportBlock& block : serviceReportLayout(report)) std::visit(BlockPainter{page}, block);
-  return true;
+  // A full disk shows only here: the PDF's writes are not checked one by one.
+  return page.finish() && file.flush() && file.error() == QFileDevice::NoError && file.size() > 0;
 }
 
 // With unsent changes on screen: send them first (the report follows their read-back), or
@@ -168,8 +173,10 @@ void ServiceReportWriter::ReportButtonClick() {
   std::string path = folder + "/" + name;
   for (int n = 2; QFileInfo::exists(q(path)); ++n)  // a second report of the day keeps the first
     path = folder + "/" + name.substr(0, name.size() - 4) + "_" + std::to_string(n) + ".pdf";
-  if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile())
+  if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile()) {
+    QFile::remove(q(path));  // a part of a report is no report
     return m_.prompter.error(text(Msg::ReportCannotSave, {path}));
+  }
   m_.notices.show(text(Msg::ReportSaved, {path}), 10000);
   emit m_.historyEvent(EventKind::Report, path);
   m_.options.showDocument(q(path));
