@@ -1,7 +1,9 @@
 #include "qt/qt_serial_line.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <QTimer>
 #include <algorithm>
@@ -35,11 +37,13 @@ QtSerialLine::QtSerialLine(QObject* parent) : QObject(parent) {
 
 namespace {
 // The system's own answer to opening the device: Qt reports a missing device, missing rights
-// and a port held by another program alike in places.
-int systemOpenError(const std::string& devicePath) {
+// and a port held by another program alike in places. Elsewhere than POSIX, Qt's own answer.
+int systemOpenError([[maybe_unused]] const std::string& devicePath) {
+#ifndef _WIN32
   const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno;
   ::close(fd);
+#endif
   return 0;
 }
 
