@@ -44,38 +44,37 @@ HistoryStore::~HistoryStore() {
 
 QSqlDatabase HistoryStore::db() const { return QSqlDatabase::database(connection_, false); }
 
-HistoryStore::Opened HistoryStore::openOnce(const DatabaseLocation& where) {
-  Opened opened;
-  const QString name = newConnectionName();
-  const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
-  std::unique_ptr<HistoryStore> store(
-      new HistoryStore(name, sqlite ? SqlDialect::Sqlite : SqlDialect::Postgres));
-  const std::string why =
-      sqlite ? openSqliteFile(name, where.file, opened.notice) : openPostgres(name, where);
-  if (!why.empty()) {
-    opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), why});
-    return opened;
-  }
-  if (!HistoryMigration(*store).run()) {
-    opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), store->lastError()});
-    return opened;
-  }
-  opened.store = std::move(store);
-  return opened;
-}
-
 // The bench's reader and writer open a new file at the same moment, and a busy machine can
 // stretch one's making of it past SQLite's busy time-out (switching the journal to WAL does
 // not wait at all): a file that is only busy is tried again for a few seconds before it is
 // said to be held.
 HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
+  const auto openOnce = [&where] {
+    Opened opened;
+    const QString name = newConnectionName();
+    const bool sqlite = where.kind == DatabaseLocation::Kind::SqliteFile;
+    std::unique_ptr<HistoryStore> store(
+        new HistoryStore(name, sqlite ? SqlDialect::Sqlite : SqlDialect::Postgres));
+    const std::string why =
+        sqlite ? openSqliteFile(name, where.file, opened.notice) : openPostgres(name, where);
+    if (!why.empty()) {
+      opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), why});
+      return opened;
+    }
+    if (!HistoryMigration(*store).run()) {
+      opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), store->lastError()});
+      return opened;
+    }
+    opened.store = std::move(store);
+    return opened;
+  };
   const std::string busy = message(Msg::HistoryBusy);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  Opened opened = openOnce(where);
+  Opened opened = openOnce();
   while (where.kind == DatabaseLocation::Kind::SqliteFile && !opened.store &&
          opened.problem.find(busy) != std::string::npos && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    opened = openOnce(where);
+    opened = openOnce();
   }
   return opened;
 }

@@ -65,7 +65,6 @@ class HistoryStore {
  private:
   friend class HistoryMigration;  // the schema is a concern of its own, in the store's transactions
   HistoryStore(QString connection, SqlDialect dialect);
-  static Opened openOnce(const DatabaseLocation& where);
   QSqlDatabase db() const;
   bool write(const std::function<bool(QSqlQuery&)>& work);  // one transaction
   bool failed(const QSqlQuery& query);
