@@ -2,12 +2,11 @@
 // mixture turns rich is found while driving, the proposal taken and sent, and the drive that
 // follows is judged against the raised limit.
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 #include "chart/coach_panel.h"
 #include "e2e/simulate_fixture.h"
+#include "support/drive_events.h"
 #include "toolkit/widgets.h"
 
 namespace dravo {
@@ -57,18 +56,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   EXPECT_EQ(forReport->suggestions[0].from, 90);
   // The drive that found it is in the history with its figures, beside the send it led to.
   ASSERT_TRUE(w->parts().history.flush(60000));
-  QString kept;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drives"));
-    db.setDatabaseName(QString::fromStdString(dir + "/data/historie.sqlite"));
-    QSqlQuery drives(db);
-    if (db.open() && drives.exec(QStringLiteral("SELECT detail FROM events WHERE kind = 'drive'")) &&
-        drives.next())
-      kept = drives.value(0).toString();
-    drives.finish();
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("drives"));
+  const QString kept = testing::firstDriveEvent(dir + "/data/historie.sqlite");
   EXPECT_TRUE(kept.contains(QStringLiteral("VolDorMax 90 → %1").arg(raise.to))) << kept.toStdString();
 
   // Judged again once idle has been driven long enough: healthy, or raised further from the new value.

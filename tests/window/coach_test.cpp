@@ -2,12 +2,11 @@
 // into the screen's image as an unsent change, nothing sent.
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 #include "chart/coach_panel.h"
 #include "core/live/datalog.h"
+#include "support/drive_events.h"
 #include "window_fixture.h"
 
 namespace dravo::testing {
@@ -80,18 +79,7 @@ TEST_F(Coaching, TheSessionsLastDriveIsKeptInTheHistoryAtClosing) {
   driveHeldAtMax();
   w->close();
   w.reset();
-  QString kept;
-  {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drives"));
-    db.setDatabaseName(QString::fromStdString((dir / "data" / "historie.sqlite").string()));
-    QSqlQuery drives(db);
-    if (db.open() && drives.exec(QStringLiteral("SELECT detail FROM events WHERE kind = 'drive'")) &&
-        drives.next())
-      kept = drives.value(0).toString();
-    drives.finish();
-    db.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("drives"));
+  const QString kept = firstDriveEvent((dir / "data" / "historie.sqlite").string());
   EXPECT_TRUE(kept.contains(QStringLiteral("drží na MAX"))) << kept.toStdString();
   EXPECT_TRUE(kept.contains(QStringLiteral("VolDorMax 90 → 105"))) << kept.toStdString();
 }

@@ -54,13 +54,16 @@ void FilesPage::Button24Click() {
   refreshFileList();
 }
 
+QString FilesPage::askForConfigFile(const QString& proposed) {
+  return prompter_.openFileName({windowText(QT_TRANSLATE_NOOP("Window", "Vyber soubor s konfigurací")),
+                                 kFilter,
+                                 dataFolder_,
+                                 proposed,
+                                 {}});
+}
+
 void FilesPage::Button23Click() {
-  const QString chosen =
-      prompter_.openFileName({windowText(QT_TRANSLATE_NOOP("Window", "Vyber soubor s konfigurací")),
-                              kFilter,
-                              dataFolder_,
-                              lastOpenName_,
-                              {}});
+  const QString chosen = askForConfigFile(lastOpenName_);
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
   setConfigFileName(chosen.toStdString());
@@ -73,12 +76,7 @@ void FilesPage::FLBDblClick() {
   const QListWidgetItem* item = c_.FLB->currentItem();
   const QString selected = item ? dataFolder_ + QStringLiteral("/") + item->text() : QString();
   const std::string selectedBytes = item ? item->data(Qt::UserRole).toByteArray().toStdString() : "";
-  const QString chosen =
-      prompter_.openFileName({windowText(QT_TRANSLATE_NOOP("Window", "Vyber soubor s konfigurací")),
-                              kFilter,
-                              dataFolder_,
-                              selected,
-                              {}});
+  const QString chosen = askForConfigFile(selected);
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
   setConfigFileName(chosen == selected ? selectedBytes : chosen.toStdString());

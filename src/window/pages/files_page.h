@@ -27,6 +27,7 @@ class FilesPage : public QObject {
 
  private:
   void openConfigFile(const std::string& path);
+  QString askForConfigFile(const QString& proposed);  // the open dialog, at PROPOSED
 
   const FilesControls& c_;
   BenchModel& m_;
