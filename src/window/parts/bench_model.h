@@ -8,8 +8,10 @@
 #include <QDateTime>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/coach/drive_coach.h"
@@ -21,7 +23,6 @@
 #include "core/settings/settings.h"
 #include "core/unit/screen_image.h"
 #include "qt/qt_link.h"
-#include "window/dialogs/compare_dialog.h"
 #include "window/window_basics.h"
 
 namespace dravo {
@@ -35,7 +36,7 @@ struct RecordingState {
 // compare no longer WANTS it by then.
 struct HistoryImageAsk {
   std::function<bool()> wanted;
-  std::function<void(std::optional<PickedImage>)> picked;
+  std::function<void(std::optional<std::pair<RegisterImage, QString>>)> picked;  // an image, and what it was
 };
 
 // A question before something would be lost: unsent changes are sent first (the whole block,
