@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
@@ -79,6 +81,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
   qFatal("a page is not a control: %s", spec.name);
 }
 
+// Shown or hidden as the table says: a control made after the window shows is not shown
+// with it.
 void dressControl(QWidget* w, const ControlSpec& spec, const QFont& parentFont) {
   w->setObjectName(QString::fromUtf8(spec.name));
   w->setGeometry(spec.x, spec.y, spec.w, spec.h);
@@ -86,7 +90,7 @@ void dressControl(QWidget* w, const ControlSpec& spec, const QFont& parentFont) 
   if (spec.kind == ControlKind::DiagnosticField) setControlColour(w, ActiveBorder);
   if (spec.colour >= 0 && spec.kind != ControlKind::Gauge)
     setControlColour(w, static_cast<std::uint32_t>(spec.colour));
-  if (!spec.visible) w->setVisible(false);
+  if (!spec.visible || w->window()->isVisible()) w->setVisible(spec.visible);
 }
 
 // The hidden menu: no menu bar shows its items, only their shortcuts work.
@@ -124,6 +128,8 @@ bool isHiddenMenuKey(const QKeyEvent& key) {
   return false;
 }
 
+// The page control with its five tabs, the first page and the status line: the other pages
+// are built later (buildPage).
 void Form2::buildWindow() {
   setObjectName(QStringLiteral("Form2"));
   setWindowFonts();
@@ -133,45 +139,81 @@ void Form2::buildWindow() {
   QFont pageFont(QStringLiteral("Arial"));
   pageFont.setPixelSize(12);
   pages->setFont(pageFont);
-
-  QHash<QString, QWidget*> byName{{pages->objectName(), pages}};
-  for (const ControlSpec& spec : windowLayout()) {
-    const QString name = QString::fromUtf8(spec.name);
-    if (spec.kind == ControlKind::Page) {
-      auto* page = new QWidget;
-      page->setObjectName(name);
-      pages->addTab(page, windowText(spec.text));
-      byName.insert(name, page);
-      continue;
-    }
-    QWidget* parent = spec.parent ? byName.value(QString::fromUtf8(spec.parent)) : this;
-    QWidget* w = makeControl(spec, parent);
-    dressControl(w, spec, parent->font());
-    byName.insert(name, w);
+  byName_.insert(pages->objectName(), pages);
+  for (const ControlSpec* spec : windowPages()) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromUtf8(spec->name));
+    pages->addTab(page, windowText(spec->text));
+    byName_.insert(page->objectName(), page);
   }
-  // Markers are drawn over the gauges they point at.
-  for (auto* marker : findChildren<TriangleMarker*>()) marker->raise();
-  addReportButton(byName);
-  addStatusLine(byName);
-  controls_ = bindControls(byName);
-  for (QLineEdit* prom : controls_.status.Prom) prom->setEnabled(false);
-  connect(pages, &QTabWidget::currentChanged, this, [this] {
+  pageBuilt_.assign(windowPages().size(), false);
+  addStatusLine();
+  bindWindowControls(byName_, controls_);
+  makePageControls(0);
+  connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
+    buildPage(index);
     if (!pageChangeByCode_) PageControl1Change();
   });
-  fitTexts(*this);
   describeForAutomation(*this);
 }
 
+// PAGE's controls from the layout table, bound by name.
+void Form2::makePageControls(int page) {
+  const char* name = windowPages()[static_cast<std::size_t>(page)]->name;
+  for (const ControlSpec* spec : controlsOfPage(name)) {
+    QWidget* parent = byName_.value(QString::fromUtf8(spec->parent));
+    QWidget* w = makeControl(*spec, parent);
+    dressControl(w, *spec, parent->font());
+    byName_.insert(w->objectName(), w);
+  }
+  QWidget* pageWidget = byName_.value(QString::fromUtf8(name));
+  if (std::string_view(name) == "TabSheet6") addReportButton(*pageWidget);
+  // Markers are drawn over the gauges they point at.
+  for (auto* marker : pageWidget->findChildren<TriangleMarker*>()) marker->raise();
+  bindPageControls(byName_, name, controls_);
+  pageBuilt_[static_cast<std::size_t>(page)] = true;
+}
+
+// A later page on first use, or in idle time: its controls, then its parts, which show the
+// model as it is now; its texts made to fit.
+void Form2::buildPage(int page) {
+  if (page < 0 || pageBuilt_[static_cast<std::size_t>(page)]) return;
+  makePageControls(page);
+  parts_->pageBuilt(windowPages()[static_cast<std::size_t>(page)]->name);
+  QWidget& pageWidget = *controls_.PageControl1->widget(page);
+  fitTexts(pageWidget);
+  describeForAutomation(pageWidget);
+}
+
+bool Form2::allPagesBuilt() const {
+  return std::all_of(pageBuilt_.begin(), pageBuilt_.end(), [](bool built) { return built; });
+}
+
+// One page a turn, so that the window answers between them.
+void Form2::buildNextPage() {
+  const auto next = std::find(pageBuilt_.begin(), pageBuilt_.end(), false);
+  if (next == pageBuilt_.end()) return;
+  buildPage(static_cast<int>(next - pageBuilt_.begin()));
+  QTimer::singleShot(0, this, &Form2::buildNextPage);
+}
+
+void Form2::paintEvent(QPaintEvent* event) {
+  if (!idleBuildAsked_) QTimer::singleShot(0, this, &Form2::buildNextPage);  // the window is up
+  idleBuildAsked_ = true;
+  QWidget::paintEvent(event);
+}
+
 // Beside "praca na gazie", where the page has room.
-void Form2::addReportButton(QHash<QString, QWidget*>& byName) {
-  auto* report = new QPushButton(text(Msg::ReportButton), byName.value(QStringLiteral("TabSheet6")));
+void Form2::addReportButton(QWidget& page) {
+  auto* report = new QPushButton(text(Msg::ReportButton), &page);
   report->setObjectName(QStringLiteral("ReportButton"));
   report->setGeometry(424, 72, 190, 30);
-  byName.insert(report->objectName(), report);
+  report->setVisible(true);
+  byName_.insert(report->objectName(), report);
 }
 
 // The status line lies under the pages: the window grows by its height, nothing else moves.
-void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
+void Form2::addStatusLine() {
   auto* bar = new QStatusBar(this);
   bar->setObjectName(QStringLiteral("StatusBar"));
   bar->setSizeGripEnabled(false);
@@ -192,7 +234,7 @@ void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
       {chart, "ChartButton"}};
   for (const auto& [w, name] : named) {
     w->setObjectName(QString::fromLatin1(name));
-    byName.insert(w->objectName(), w);
+    byName_.insert(w->objectName(), w);
     if (w != bar) bar->addPermanentWidget(w);
   }
 }

@@ -37,20 +37,23 @@ void bindSettings(Binder& bind, SettingsControls& c) {
   bind(c.TPSST, "TPSST");
   bind(c.LAMST, "LAMST");
   bind(c.Nacteni, "Nacteni");
-  bind(c.Nacteni1, "Nacteni1");
 }
 
 void bindReadout(Binder& bind, ReadoutControls& c) {
-  bind(c.L2, "L2"), bind(c.L3, "L3"), bind(c.L4, "L4"), bind(c.NapetiL, "NapetiL"),
-      bind(c.NapetiT, "NapetiT");
   bind(c.Lambda, "Lambda"), bind(c.TPS, "TPS"), bind(c.Poloha, "Poloha");
-  bind(c.lambdaCG1, "lambdaCG1"), bind(c.TPSCG, "TPSCG"), bind(c.LaAnalog, "LaAnalog");
-  bind(c.TPSAnalog, "TPSAnalog"), bind(c.PolohaAnalog, "PolohaAnalog");
-  bind(c.HraniceLambda, "HraniceLambda"), bind(c.TPS1, "TPS1"), bind(c.TPS2, "TPS2"), bind(c.TPS3, "TPS3");
+  bind(c.lambdaCG1, "lambdaCG1"), bind(c.TPSCG, "TPSCG");
   bind(c.HraniceLambdaL, "HraniceLambdaL"), bind(c.TPS1L, "TPS1L"), bind(c.TPS2L, "TPS2L");
-  bind(c.TPS3L, "TPS3L"), bind(c.PolohaMax, "PolohaMax"), bind(c.PolohaMin, "PolohaMin");
+  bind(c.TPS3L, "TPS3L");
   const char* boxes[LoadRegionCount] = {"GroupBox2", "GroupBox10", "GroupBox11", "GroupBox12"};
   for (int i = 0; i < LoadRegionCount; ++i) bind(c.regionBoxes[static_cast<std::size_t>(i)], boxes[i]);
+}
+
+void bindReadoutPage(Binder& bind, ReadoutPageControls& c) {
+  bind(c.L2, "L2"), bind(c.L3, "L3"), bind(c.L4, "L4"), bind(c.NapetiL, "NapetiL"),
+      bind(c.NapetiT, "NapetiT");
+  bind(c.LaAnalog, "LaAnalog"), bind(c.TPSAnalog, "TPSAnalog"), bind(c.PolohaAnalog, "PolohaAnalog");
+  bind(c.HraniceLambda, "HraniceLambda"), bind(c.TPS1, "TPS1"), bind(c.TPS2, "TPS2"), bind(c.TPS3, "TPS3");
+  bind(c.PolohaMax, "PolohaMax"), bind(c.PolohaMin, "PolohaMin");
 }
 
 void bindStatus(Binder& bind, StatusControls& c) {
@@ -61,6 +64,10 @@ void bindStatus(Binder& bind, StatusControls& c) {
   bind(c.Button25, "Button25"), bind(c.Button26, "Button26");
   bind(c.Button27, "Button27"), bind(c.Button32, "Button32"), bind(c.EmText, "EmText"),
       bind(c.EmHex, "EmHex");
+}
+
+void bindFiles(Binder& bind, FilesControls& c) {
+  bind(c.Button23, "Button23"), bind(c.Button24, "Button24"), bind(c.FLB, "FLB");
 }
 
 void bindDiagnostics(Binder& bind, DiagnosticsControls& c) {
@@ -74,25 +81,28 @@ void bindDiagnostics(Binder& bind, DiagnosticsControls& c) {
 }
 }  // namespace
 
-FormControls bindControls(const QHash<QString, QWidget*>& byName) {
-  FormControls c;
+void bindWindowControls(const QHash<QString, QWidget*>& byName, FormControls& c) {
   Binder bind(byName, c.bound);
   bind(c.PageControl1, "PageControl1");
-  bindSettings(bind, c.settings);
-  bindReadout(bind, c.readout);
-  bindStatus(bind, c.status);
-  bind(c.files.Button23, "Button23"), bind(c.files.Button24, "Button24"), bind(c.files.FLB, "FLB");
-  bindDiagnostics(bind, c.diagnostics);
   bind(c.statusLine.bar, "StatusBar"), bind(c.statusLine.connection, "ConnectionStatus");
   bind(c.statusLine.lamp, "ConnectionLamp");
   bind(c.statusLine.edits, "EditStatus"), bind(c.statusLine.recording, "RecordStatus");
   bind(c.statusLine.chart, "ChartButton"), bind(c.statusLine.vehicle, "VehicleStatus");
-  return c;
 }
 
-std::vector<QWidget*> ReadoutControls::live() const {
-  return {Poloha, Lambda,  TPS,     lambdaCG1, TPSCG,     L2,          L3,
-          L4,     NapetiL, NapetiT, LaAnalog,  TPSAnalog, PolohaAnalog};
+void bindPageControls(const QHash<QString, QWidget*>& byName, std::string_view page, FormControls& c) {
+  Binder bind(byName, c.bound);
+  if (page == "TabSheet1") bindSettings(bind, c.settings), bindReadout(bind, c.readout);
+  if (page == "TabSheet2") bindReadoutPage(bind, c.readoutPage);
+  if (page == "TabSheet3") bindFiles(bind, c.files);
+  if (page == "TabSheet4") bindStatus(bind, c.status), bind(c.settings.Nacteni1, "Nacteni1");
+  if (page == "TabSheet6") bindDiagnostics(bind, c.diagnostics);
+}
+
+std::vector<QWidget*> ReadoutControls::live() const { return {Poloha, Lambda, TPS, lambdaCG1, TPSCG}; }
+
+std::vector<QWidget*> ReadoutPageControls::live() const {
+  return {L2, L3, L4, NapetiL, NapetiT, LaAnalog, TPSAnalog, PolohaAnalog};
 }
 
 QWidget* SettingsControls::named(std::string_view name) const {

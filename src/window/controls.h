@@ -28,21 +28,28 @@ struct SettingsControls {
   std::array<QPushButton *, SpinEditRows.size()> zapisz{};  // beside each spin edit
   std::array<QPushButton *, 6> commands{};                  // Button1 .. Button6
   QLabel *STAVJ = nullptr, *TPSST = nullptr, *LAMST = nullptr;
-  QLabel *Nacteni = nullptr, *Nacteni1 = nullptr;  // "dane naczytane", here and on the status page
-  QWidget *named(std::string_view name) const;     // an edit box or a spin edit of the rule tables
+  QLabel *Nacteni = nullptr,
+         *Nacteni1 = nullptr;                   // "dane naczytane", here and on the status page (built later)
+  QWidget *named(std::string_view name) const;  // an edit box or a spin edit of the rule tables
 };
 
-// The live readings, on the settings page's "Aktualní" box and on the readout page.
+// The live readings in the settings page's "Aktualní" box, their markers, and the load
+// region's boxes.
 struct ReadoutControls {
-  QLabel *L2 = nullptr, *L3 = nullptr, *L4 = nullptr, *NapetiL = nullptr, *NapetiT = nullptr;
   QLineEdit *Lambda = nullptr, *TPS = nullptr, *Poloha = nullptr;
-  BarGauge *lambdaCG1 = nullptr, *TPSCG = nullptr, *LaAnalog = nullptr, *TPSAnalog = nullptr,
-           *PolohaAnalog = nullptr;
-  QWidget *HraniceLambda = nullptr, *TPS1 = nullptr, *TPS2 = nullptr, *TPS3 = nullptr;
+  BarGauge *lambdaCG1 = nullptr, *TPSCG = nullptr;
   QWidget *HraniceLambdaL = nullptr, *TPS1L = nullptr, *TPS2L = nullptr, *TPS3L = nullptr;
-  QWidget *PolohaMax = nullptr, *PolohaMin = nullptr;
   std::array<QGroupBox *, LoadRegionCount> regionBoxes{};  // GroupBox2, 10, 11, 12
   std::vector<QWidget *> live() const;                     // greyed while the values are stale
+};
+
+// "odczyt ": the readings large, in volts, against their thresholds and the position's limits.
+struct ReadoutPageControls {
+  QLabel *L2 = nullptr, *L3 = nullptr, *L4 = nullptr, *NapetiL = nullptr, *NapetiT = nullptr;
+  BarGauge *LaAnalog = nullptr, *TPSAnalog = nullptr, *PolohaAnalog = nullptr;
+  QWidget *HraniceLambda = nullptr, *TPS1 = nullptr, *TPS2 = nullptr, *TPS3 = nullptr;
+  QWidget *PolohaMax = nullptr, *PolohaMin = nullptr;
+  std::vector<QWidget *> live() const;  // greyed while the values are stale
 };
 
 // "Lambda / TPS status": the status bits, the four thresholds, the emulation test.
@@ -79,10 +86,12 @@ struct StatusLineControls {
   QPushButton *chart = nullptr;
 };
 
+// Filled page by page as the pages are built: a page not built yet has null controls.
 struct FormControls {
   QTabWidget *PageControl1 = nullptr;
   SettingsControls settings;
   ReadoutControls readout;
+  ReadoutPageControls readoutPage;
   StatusControls status;
   FilesControls files;
   DiagnosticsControls diagnostics;
@@ -90,9 +99,10 @@ struct FormControls {
   std::vector<std::string> bound;  // every name bound, in order: each once
 };
 
-// The controls the builder made, by name; a name missing or of another type stops the
-// program at once.
-FormControls bindControls(const QHash<QString, QWidget *> &byName);
+// The controls the builder made, by name: the page control and the status line, then those
+// of one page (its object name). A name missing or of another type stops the program at once.
+void bindWindowControls(const QHash<QString, QWidget *> &byName, FormControls &controls);
+void bindPageControls(const QHash<QString, QWidget *> &byName, std::string_view page, FormControls &controls);
 
 // The control that shows register NUMBER (2..32) on the settings or status page, if one does.
 QWidget *controlOfRegister(const FormControls &controls, int number);

@@ -31,10 +31,12 @@ void Form2::LADENI1Click() { setActivePage(0); }
 void Form2::AktualniClick() { setActivePage(1); }
 void Form2::UlozClick() {
   setActivePage(2);
-  parts_->files.Button24Click();
+  parts_->files->Button24Click();  // built with its page
 }
 
-void Form2::PageControl1Change() { parts_->statusPage.PageChanged(); }
+void Form2::PageControl1Change() {
+  if (parts_->statusPage) parts_->statusPage->PageChanged();
+}
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
   // The menu's shortcuts win over an edit's own Ctrl+A and the like.

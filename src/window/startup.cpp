@@ -28,19 +28,16 @@ void Form2::FormCreate() {
   makeDataFolder();
   if (!options_.startNotice.empty()) p.notices.show(QString::fromStdString(options_.startNotice));
   p.history.open();  // before the first block comes: the unit is matched with its vehicle
-  p.files.refreshFileList();
-  p.files.setConfigFileName(NewFileName);
   p.readout.HighlightLoadRegion();
   if (!options_.logFile.empty()) p.recording.startRecording(options_.logFile);
 }
 
-// The status page's threshold names and the six command buttons' captions.
+// The six command buttons' captions (the status page takes its threshold names when built).
 void Form2::showSettingsCaptions() {
   const Settings& s = parts_->settings;
-  parts_->statusPage.showThresholdNames(s.RegisterNames);
   for (std::size_t n = 1; n <= 6; ++n)
     controls_.settings.commands[n - 1]->setText(QString::fromStdString(s.ButtonCaptions[n]));
-  fitTexts(*this);  // the settings file's captions, as long as it makes them
+  fitTexts(*this);  // the pages built so far, with the settings file's captions
 }
 
 void Form2::makeDataFolder() {

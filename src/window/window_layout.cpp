@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/settings/translation.h"
@@ -273,6 +274,30 @@ std::vector<ControlSpec> build() {
 std::span<const ControlSpec> windowLayout() {
   static const std::vector<ControlSpec> layout = build();
   return layout;
+}
+
+std::span<const ControlSpec* const> windowPages() {
+  static const std::vector<const ControlSpec*> pages = [] {
+    std::vector<const ControlSpec*> found;
+    for (const ControlSpec& spec : windowLayout())
+      if (spec.kind == K::Page) found.push_back(&spec);
+    return found;
+  }();
+  return pages;
+}
+
+std::vector<const ControlSpec*> controlsOfPage(std::string_view page) {
+  std::unordered_map<std::string_view, std::string_view> pageOf;  // a control's name: its page
+  for (const ControlSpec* p : windowPages()) pageOf.emplace(p->name, p->name);
+  std::vector<const ControlSpec*> on;
+  for (const ControlSpec& spec : windowLayout()) {
+    if (spec.kind == K::Page || !spec.parent) continue;
+    const auto parent = pageOf.find(spec.parent);  // parents come first in the table
+    if (parent == pageOf.end()) continue;
+    pageOf.emplace(spec.name, parent->second);
+    if (parent->second == page) on.push_back(&spec);
+  }
+  return on;
 }
 
 }  // namespace dravo

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace dravo {
 
@@ -43,6 +45,11 @@ struct ControlSpec {
 };
 
 std::span<const ControlSpec> windowLayout();
+
+// The pages of PageControl1 in their order, and the controls that lie on PAGE (directly or
+// in its boxes), parents before their children.
+std::span<const ControlSpec* const> windowPages();
+std::vector<const ControlSpec*> controlsOfPage(std::string_view page);
 
 inline constexpr int WindowWidth = 632;
 inline constexpr int WindowHeight = 451;

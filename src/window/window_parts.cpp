@@ -1,6 +1,7 @@
 #include "window/window_parts.h"
 
 #include "core/coach/coach_text.h"
+#include "core/settings/text_encoding.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -9,6 +10,7 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
                          SerialPort& port, Prompter& prompter)
     : window(window),
       options(options),
+      controls(c),
       loggedPrompter(prompter, messages),  // the one given; the member below is the logged one
       prompter(loggedPrompter),
       notices(*c.statusLine.bar, loggedPrompter, messages),
@@ -19,12 +21,7 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
       connection(model, link, window),
       statusLine(c.statusLine, model, link),
       settingsPage(c.settings, model, window),
-      statusPage(c.status, model),
       changes(model, window),
-      emulation(c.status, model),
-      files(c.files, model, window),
-      diagnostics(c.diagnostics, model),
-      report(c.diagnostics.ReportButton, model),
       recording(model),
       playback(model),
       chart(model, {chartFeed, recording, playback, chartFeed}, window),
@@ -32,9 +29,31 @@ WindowParts::WindowParts(QWidget& window, const WindowOptions& options, const Fo
   link.holdPolls(
       [this] { return model.playback().active; });  // a recording on the screen: the unit is not asked
   statusLineClick.watch(*c.statusLine.bar, [this] { openMessageLog(); });
+  QObject::connect(&model, &BenchModel::configFileNamed, &window, [this] { showTitle(); });
+  showTitle();
   QObject::connect(&messages, &MessageLog::added, &window, [this](const MessageLogEntry& e) {
     if (messageLogWindow) messageLogWindow->append(e);
   });
+}
+
+void WindowParts::pageBuilt(std::string_view page) {
+  if (page == "TabSheet2") readoutPage = std::make_unique<ReadoutPage>(controls.readoutPage, model);
+  if (page == "TabSheet3") files = std::make_unique<FilesPage>(controls.files, model);
+  if (page == "TabSheet4") {
+    statusPage = std::make_unique<StatusPage>(controls.status, model);
+    emulation = std::make_unique<EmulationTest>(controls.status, model);
+  }
+  if (page == "TabSheet6") {
+    diagnostics = std::make_unique<DiagnosticsPage>(controls.diagnostics, model);
+    report = std::make_unique<ServiceReportWriter>(controls.diagnostics.ReportButton, model);
+  }
+  edits.refreshEditMarks();  // the page's own registers too
+}
+
+// The name's bytes as they are on disk: UTF-8, or Windows-1250 from an old PC.
+void WindowParts::showTitle() {
+  window.setWindowTitle(QString::fromUtf8(TitlePrefix) + QStringLiteral(" ") +
+                        QString::fromStdString(settingsTextToUtf8(model.configFileName())));
 }
 
 void WindowParts::openMessageLog() {

@@ -1,6 +1,7 @@
 // The parts of the main window, owned by Form2. Each part is given the bench's model and its
 // own controls, never another part: it listens to the model and asks it for changes.
-// UnitEvents tells the model what the link says.
+// UnitEvents tells the model what the link says. The parts of a page built after the first
+// show are made with their page, and show the model as it is then.
 #pragma once
 
 #include "core/coach/drive_coach.h"
@@ -14,6 +15,7 @@
 #include "window/pages/emulation_test.h"
 #include "window/pages/files_page.h"
 #include "window/pages/live_readout_view.h"
+#include "window/pages/readout_page.h"
 #include "window/pages/settings_page.h"
 #include "window/pages/status_page.h"
 #include "window/parts/bench_chart.h"
@@ -37,11 +39,13 @@ struct WindowParts {
               Prompter& prompter);
   void close();           // timers stopped, the recording and the chart closed, the session ended
   void openMessageLog();  // Ctrl+J, or a click on the status line's notice
+  void pageBuilt(std::string_view page);  // its controls are bound: its parts are made
   QPointer<MessageLogWindow> messageLogWindow;
   ClickOpens statusLineClick;
 
   QWidget& window;
   const WindowOptions& options;
+  const FormControls& controls;
   MessageLog messages;             // every notice and box, whole (Ctrl+J)
   LoggingPrompter loggedPrompter;  // the window's boxes, each also in the log
   Prompter& prompter;
@@ -57,17 +61,22 @@ struct WindowParts {
   PortConnection connection;
   StatusLine statusLine;
   SettingsPage settingsPage;
-  StatusPage statusPage;
   ImageChanges changes;
-  EmulationTest emulation;
-  FilesPage files;
-  DiagnosticsPage diagnostics;
-  ServiceReportWriter report;
   DriveRecording recording;
   Playback playback;
   BenchChart chartFeed{model};
   ChartOpening chart;
   VehicleHistory history;
+  // Made with their pages: null until then.
+  std::unique_ptr<ReadoutPage> readoutPage;
+  std::unique_ptr<FilesPage> files;
+  std::unique_ptr<StatusPage> statusPage;
+  std::unique_ptr<EmulationTest> emulation;
+  std::unique_ptr<DiagnosticsPage> diagnostics;
+  std::unique_ptr<ServiceReportWriter> report;
+
+ private:
+  void showTitle();  // the *.cfg file's name
 };
 
 }  // namespace dravo

@@ -51,6 +51,7 @@ class Simulate : public ::testing::Test {
     w = std::make_unique<Form2>(options, port, prompter);
     w->parts().link.timer("Obeznik").setInterval(50);
     w->show();
+    EXPECT_TRUE(waitUntil([this] { return w->allPagesBuilt(); })) << "the pages after the first";
   }
   void TearDown() override {
     w->close();

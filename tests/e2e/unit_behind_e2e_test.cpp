@@ -64,7 +64,7 @@ TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
       saveConfigFile(path, std::span<const std::uint8_t, BlockLength>(file.data(), BlockLength)).empty());
   prompter.choiceAnswers = {1};  // the file stays if the unit is read after it was opened
   prompter.openAnswers.push_back(QString::fromStdString(path));
-  w->parts().files.Button23Click();
+  w->parts().files->Button23Click();
   w->parts().settingsPage.Button1Click();
   ASSERT_TRUE(waitUntil([&] {
     bool sent = false;
@@ -120,7 +120,7 @@ TEST_F(Simulate, AUnitSwappedDuringASilenceGetsNothingOfTheOldOne) {
 TEST_F(Simulate, TwinsAreToldApartByTheirDiagnostics) {
   ASSERT_TRUE(readRegisters());
   c("NacteniDiag")->setVisible(false);
-  w->parts().diagnostics.Button28Click();
+  w->parts().diagnostics->Button28Click();
   ASSERT_TRUE(waitUntil([&] { return !c("NacteniDiag")->isHidden(); }));
   unit.silenceFor(2500);
   unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(u.ram()); });

@@ -59,7 +59,7 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
     pages->setCurrentIndex(page);
     EXPECT_EQ(cut(*w), std::vector<std::string>{}) << page;
   }
-  w->parts().emulation.Button27Click();  // the running test's caption, and the other's
+  w->parts().emulation->Button27Click();  // the running test's caption, and the other's
   EXPECT_EQ(cut(*w), std::vector<std::string>{});
 
   w->parts().chart.ChartClick();

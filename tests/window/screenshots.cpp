@@ -44,7 +44,7 @@ void grabImages(dravo::Form2& window, const QString& out) {
   QTest::qWait(300);
   dialog->grab().save(out + QStringLiteral("/compare.png"));
   dialog->close();
-  window.parts().report.writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
+  window.parts().report->writeServiceReport((out + QStringLiteral("/service-report.pdf")).toStdString());
 }
 
 // The chart window after half a minute of a drive with a mark set in it, wide and narrow.
@@ -97,7 +97,7 @@ void grabHistory(dravo::Form2& window, const QString& out) {
   workshop.show();
   QTest::qWait(200);
   workshop.grab().save(out + QStringLiteral("/workshop.png"));
-  window.parts().report.writeServiceReport(
+  window.parts().report->writeServiceReport(
       (out + QStringLiteral("/service-report-vehicle.pdf")).toStdString());
   window.controls().PageControl1->setCurrentIndex(0);
   QTest::qWait(200);
@@ -134,10 +134,10 @@ int main(int argc, char** argv) {
   dravo::Form2 window(options, port, prompter);
   prompter.setOwner(&window);
   window.show();
-  QTest::qWait(600);
+  QTest::qWait(600);                           // the pages after the first are built meanwhile
   window.parts().settingsPage.Button2Click();  // the unit's registers on the settings page
   QTest::qWait(1500);
-  window.parts().diagnostics.Button28Click();
+  window.parts().diagnostics->Button28Click();
   QTest::qWait(800);
   grabPages(window, out);
   grabImages(window, out);

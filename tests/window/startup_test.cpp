@@ -21,6 +21,7 @@ TEST_F(StartUp, WithoutASettingsFileEveryDefaultAndOneMessage) {
   options.workingDirectory = dir.string();
   options.environment.userSettingsFile = (dir / "user-settings.ini").string();
   w = std::make_unique<Form2>(options, port, prompter);
+  showWindow();
   answerConnectionRead();
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, "Info");
@@ -118,13 +119,13 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   auto* pages = c<QTabWidget>("PageControl1");
   c<QRadioButton>("R11")->setChecked(true);  // an unsaved choice
-  const int edited = w->parts().statusPage.statusCopies().editedLamst();
+  const int edited = w->parts().statusPage->statusCopies().editedLamst();
   QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 1);
   c<QLineEdit>("HraNapLambda")->setFocus();  // an edit's own Ctrl+A does not take the key
   QTest::keyClick(c("HraNapLambda"), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 0);
-  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(), edited);
+  EXPECT_EQ(w->parts().statusPage->statusCopies().editedLamst(), edited);
   QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 2);
   ASSERT_EQ(prompter.saveDialogs.size(), 1u);  // the save dialog ran
@@ -132,8 +133,8 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   // A tab picked by the user drops the choices.
   QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
   EXPECT_EQ(pages->currentIndex(), 3);
-  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(),
-            w->parts().statusPage.statusCopies().storedLamst());
+  EXPECT_EQ(w->parts().statusPage->statusCopies().editedLamst(),
+            w->parts().statusPage->statusCopies().storedLamst());
   EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());
 }
 
@@ -178,6 +179,40 @@ TEST_F(StartUp, EveryWorkingControlIsBoundOnceByItsName) {
       EXPECT_TRUE(bound.count(spec.name)) << spec.name;
     }
   }
+}
+
+// Before the window shows, only the first page and the status line are built. A page built
+// later, on first use, shows the bench as it is by then: the block read, the last frame, the
+// marks of what is not sent; the rest are built once the window has painted.
+TEST_F(StartUp, APageBuiltLaterShowsTheBenchAsItIsThen) {
+  auto block = risingTpsBlock();
+  block[reg::LAMST] = 0x15;
+  block[reg::Prom29] = 77;
+  unitAtStart = block;
+  open();
+  answerConnectionRead();
+  live(60, 20, 30);
+  w->parts().image.block()[reg::Prom29 + 1] = 5;  // edited, not sent
+  emit w->parts().model.screenImageChanged();
+  for (const char* later : {"L2", "FLB", "Prom29", "CVB"})
+    EXPECT_EQ(w->findChild<QWidget*>(QString::fromLatin1(later)), nullptr) << later;
+  EXPECT_EQ(c<QLineEdit>("Lambda")->text(), "20");
+
+  c<QTabWidget>("PageControl1")->setCurrentIndex(1);
+  EXPECT_EQ(c<QLabel>("L2")->text(), "20");
+  EXPECT_EQ(c<QLabel>("L4")->text(), "30");
+  c<QTabWidget>("PageControl1")->setCurrentIndex(3);
+  EXPECT_EQ(c<QLineEdit>("Prom29")->text(), "77");
+  EXPECT_TRUE(c("Prom30")->property("unsent").toBool());
+  EXPECT_FALSE(c("Prom29")->property("unsent").toBool());
+  int checked = 0;
+  for (auto* radio : c("TabSheet4")->findChildren<QRadioButton*>()) checked += radio->isChecked();
+  EXPECT_GT(checked, 0);  // the unit's status bits, as a page change shows them
+  EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("CVB")), nullptr);
+
+  showWindow();  // painted: the rest follow in idle time
+  EXPECT_NE(w->findChild<QWidget*>(QStringLiteral("CVB")), nullptr);
+  EXPECT_TRUE(c("FLB")->isVisibleTo(c("TabSheet3")));
 }
 
 // dravo --play: the recording is played, no port is opened and none is reported.

@@ -103,9 +103,9 @@ TEST_F(StatusPage, PowrocRestoresTheChoicesButNotTheThresholds) {
   for (const char* r : {"R11", "Typ5", "TypOpak", "Stoupajici"}) click(r);
   QTest::mouseClick(c("Button26"), Qt::LeftButton);
   for (const char* r : {"R00", "Typ1", "TypNorm", "Klesajici"}) EXPECT_TRUE(checked(r)) << r;
-  EXPECT_EQ(w->parts().statusPage.statusCopies().editedLamst(),
-            w->parts().statusPage.statusCopies().storedLamst());
-  EXPECT_EQ(w->parts().statusPage.statusCopies().editedTpsst() & 1, 0);
+  EXPECT_EQ(w->parts().statusPage->statusCopies().editedLamst(),
+            w->parts().statusPage->statusCopies().storedLamst());
+  EXPECT_EQ(w->parts().statusPage->statusCopies().editedTpsst() & 1, 0);
   EXPECT_EQ(c<QLineEdit>("Prom29")->text(), "77");
   EXPECT_EQ(w->parts().image.block()[reg::Prom29], 77);
 }

@@ -16,6 +16,7 @@
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
 #include "support/folders.h"
+#include "support/wait.h"
 #include "window/main_window.h"
 #include "window/window_parts.h"
 
@@ -62,6 +63,13 @@ class WindowTest : public ::testing::Test {
   // Starts the window; unless a settings file was written, one whose poll interval of 0 keeps
   // the real poll timer from firing: the tests drive the ticks by hand.
   void start() {
+    open();
+    showWindow();
+    answerConnectionRead();
+  }
+
+  // The window made, not yet shown.
+  void open() {
     if (!fs::exists(dir / "MORVIN.INI")) writeSettings("[Komunikace]\nObeznik=0\n");
     WindowOptions options;
     options.workingDirectory = dir.string();
@@ -79,9 +87,14 @@ class WindowTest : public ::testing::Test {
       return openedDocuments.push_back(path), true;
     };
     w = std::make_unique<Form2>(options, port, prompter);
+  }
+
+  // Shown as the program shows it: what waits for the window runs, and the pages after the
+  // first are built once it has painted.
+  void showWindow() {
     w->show();
-    QCoreApplication::processEvents();  // the window is up: what waits for it runs
-    answerConnectionRead();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(waitUntil([this] { return w->allPagesBuilt(); })) << "the pages after the first";
   }
 
   // The block read first whenever the link starts or comes back, answered or given up; what

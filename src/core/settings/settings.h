@@ -10,6 +10,9 @@ namespace dravo {
 
 inline constexpr const char* SettingsFileName = "MORVIN.INI";
 inline constexpr const char* TitlePrefix = "Morvin Dravo 2.0   --> ";
+// The name the title gives an image that is no file: at start, and once the unit's settings
+// have replaced a file's on the screen.
+inline constexpr const char* NewFileName = "Novy.cfg";
 inline constexpr int DefaultPollInterval = 250;
 
 struct Settings {

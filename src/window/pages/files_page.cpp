@@ -2,7 +2,6 @@
 
 #include "core/configfiles/config_file.h"
 #include "core/settings/settings.h"
-#include "core/settings/text_encoding.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -11,24 +10,16 @@ namespace {
 const QString kFilter = QStringLiteral("*.cfg");
 }
 
-FilesPage::FilesPage(const FilesControls& controls, BenchModel& model, QWidget& window)
+FilesPage::FilesPage(const FilesControls& controls, BenchModel& model)
     : c_(controls),
       m_(model),
       dataFolder_(model.options.dataFolder()),
       prompter_(model.prompter),
-      image_(model.image),
-      window_(window) {
-  connect(&m_, &BenchModel::unitsImageTaken, this, [this] { setConfigFileName(NewFileName); });
+      image_(model.image) {
+  refreshFileList();
   connect(c_.Button23, &QPushButton::clicked, this, &FilesPage::Button23Click);
   connect(c_.Button24, &QPushButton::clicked, this, &FilesPage::Button24Click);
   connect(c_.FLB, &QListWidget::itemDoubleClicked, this, &FilesPage::FLBDblClick);
-}
-
-// The name's bytes as they are on disk: UTF-8, or Windows-1250 from an old PC.
-void FilesPage::setConfigFileName(const std::string& name) {
-  configFileName_ = name;
-  window_.setWindowTitle(QString::fromUtf8(TitlePrefix) + QStringLiteral(" ") +
-                         QString::fromStdString(settingsTextToUtf8(name)));
 }
 
 // Each item shows its name and keeps the bytes on disk: a Windows-1250 name from an old PC
@@ -45,12 +36,12 @@ void FilesPage::refreshFileList() {
 void FilesPage::Button24Click() {
   const QString chosen = prompter_.saveFileName(
       {windowText(QT_TRANSLATE_NOOP("Window", "Uložit konfiguraci do souboru")), kFilter, dataFolder_,
-       QString::fromStdString(configFileName_), QStringLiteral("cfg")});
+       QString::fromStdString(m_.configFileName()), QStringLiteral("cfg")});
   if (chosen.isEmpty()) return;
   const std::string path = chosen.toStdString();
   const std::string failure = saveConfigFile(path, image_.block().bytes());
   if (!failure.empty()) return prompter_.error(text(Msg::SaveFailed, {path, failure}));
-  setConfigFileName(path);
+  m_.nameConfigFile(path);
   refreshFileList();
 }
 
@@ -66,8 +57,8 @@ void FilesPage::Button23Click() {
   const QString chosen = askForConfigFile(lastOpenName_);
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
-  setConfigFileName(chosen.toStdString());
-  openConfigFile(configFileName_);
+  m_.nameConfigFile(chosen.toStdString());
+  openConfigFile(m_.configFileName());
 }
 
 // The dialog confirms, and may pick another file: the one it returns is read. A cancel
@@ -79,8 +70,8 @@ void FilesPage::FLBDblClick() {
   const QString chosen = askForConfigFile(selected);
   if (chosen.isEmpty()) return;
   lastOpenName_ = chosen;
-  setConfigFileName(chosen == selected ? selectedBytes : chosen.toStdString());
-  openConfigFile(configFileName_);
+  m_.nameConfigFile(chosen == selected ? selectedBytes : chosen.toStdString());
+  openConfigFile(m_.configFileName());
 }
 
 void FilesPage::openConfigFile(const std::string& path) {

@@ -1,5 +1,5 @@
-// Configuration files on the "Servis" page: save, open, open from the list; the window's
-// title names the file.
+// Configuration files on the "Servis" page: save, open, open from the list. The file's name
+// is the model's: the window's title names it. Built with its page, the list shown at once.
 #pragma once
 
 #include <QObject>
@@ -11,19 +11,13 @@
 
 namespace dravo {
 
-// The name the title gives an image that is no file: at start, and once the unit's settings
-// have replaced a file's on the screen.
-inline constexpr const char* NewFileName = "Novy.cfg";
-
 class FilesPage : public QObject {
  public:
-  FilesPage(const FilesControls& controls, BenchModel& model, QWidget& window);
+  FilesPage(const FilesControls& controls, BenchModel& model);
   void Button24Click();  // save
   void Button23Click();  // open
   void FLBDblClick();    // open from the list
   void refreshFileList();
-  void setConfigFileName(const std::string& name);  // and the title
-  const std::string& ConfigFileName() const { return configFileName_; }
 
  private:
   void openConfigFile(const std::string& path);
@@ -34,8 +28,6 @@ class FilesPage : public QObject {
   QString dataFolder_;
   Prompter& prompter_;
   const ScreenImage& image_;
-  QWidget& window_;
-  std::string configFileName_;
   QString lastOpenName_;
 };
 

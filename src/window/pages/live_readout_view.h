@@ -1,5 +1,6 @@
-// The live readings on the window: texts, gauges, markers and the load region's box, judged
-// against the image the readout follows (the screen's, or a recording's while it plays).
+// The live readings in the settings page's "Aktualní" box: texts, gauges, threshold markers and
+// the load region's box, judged against the image the readout follows (the screen's, or a
+// recording's while it plays).
 #pragma once
 
 #include <QObject>
@@ -27,14 +28,13 @@ class LiveReadoutView : public QObject {
   std::optional<LoadRegion> highlighted() const { return highlighted_; }
 
  private:
-  void placePositionMarkers();
-  void showReading(int value, QLabel* label, QLineEdit* edit, BarGauge* box, BarGauge* readout,
-                   int threshold);
-
   const ReadoutControls& c_;
   const ScreenImage& image_;
   LiveReadings live_;
   std::optional<LoadRegion> highlighted_;  // the red box, kept as a value
 };
+
+// GAUGE filled to READING, coloured against THRESHOLD.
+void showReadingOn(int reading, int threshold, BarGauge* gauge);
 
 }  // namespace dravo

@@ -105,14 +105,14 @@ void SettingsPage::showStatusBits() {
 
 void SettingsPage::showReadNotice() {
   c_.Nacteni->setVisible(true);
-  c_.Nacteni1->setVisible(true);
+  if (c_.Nacteni1) c_.Nacteni1->setVisible(true);  // the status page, once built
   NacteniKon.enable();
 }
 
 void SettingsPage::NacteniKonTimer() {
   NacteniKon.disable();
   c_.Nacteni->setVisible(false);
-  c_.Nacteni1->setVisible(false);
+  if (c_.Nacteni1) c_.Nacteni1->setVisible(false);
 }
 
 void SettingsPage::Button1Click() {

@@ -22,6 +22,11 @@ StatusPage::StatusPage(const StatusControls& controls, BenchModel& model) : c_(c
     connect(c_.Prom[i], &QLineEdit::textChanged, this, [this, i] { promChanged(i); });
   connect(c_.Button25, &QPushButton::clicked, this, &StatusPage::Button25Click);
   connect(c_.Button26, &QPushButton::clicked, this, &StatusPage::Button26Click);
+  showThresholdNames(m_.settings.RegisterNames);
+  if (m_.imageShown())
+    showImage();
+  else
+    enableThresholds(0);  // no bits known: no button chosen, no threshold to edit
 }
 
 void StatusPage::promChanged(std::size_t index) {

@@ -1,5 +1,6 @@
 // The "Lambda / TPS status" page: radio buttons edit working copies of LAMST and TPSST,
-// "zapisz" confirms and sends them with the whole block, "powróć" throws them away.
+// "zapisz" confirms and sends them with the whole block, "powróć" throws them away. Built
+// with its page, from the image as it is then.
 #pragma once
 
 #include <QObject>
@@ -20,9 +21,9 @@ class StatusPage : public QObject {
   void Button25Click();
   void Button26Click();
   StatusCopies& statusCopies() { return statusCopies_; }
-  void showThresholdNames(const RegisterNames& names);
 
  private:
+  void showThresholdNames(const RegisterNames& names);
   void radioChecked(const StatusRadioRule& rule);
   void promChanged(std::size_t index);
   void showStatusButtons(int lamst, int tpsst);

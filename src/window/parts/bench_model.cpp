@@ -28,11 +28,27 @@ BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
     unitReadAt_ = QDateTime::currentDateTime();
   }
   applied.taken = image.change(change).taken;
+  imageShown_ = imageShown_ || steps.replacesScreenImage;
   if (steps.replacesScreenImage || steps.showsReadNotice) emit screenImageReplaced(steps);
   emit screenImageChanged();
   if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.keptAside)
     emit blockTaken(applied.taken);
   return applied;
+}
+
+void BenchModel::showLiveFrame(const LiveFrame& frame) {
+  shownFrame_ = frame;
+  emit liveFrameShown(frame);
+}
+
+void BenchModel::refreshLinkState(bool stale) {
+  liveValuesStale_ = stale;
+  emit linkStateRefreshed(stale);
+}
+
+void BenchModel::nameConfigFile(const std::string& name) {
+  configFileName_ = name;
+  emit configFileNamed();
 }
 
 void BenchModel::leavePlayback() {

@@ -116,8 +116,19 @@ class BenchModel : public QObject {
     BlockTaken taken;
   };
   Applied changeImage(const ImageChange& change);
+  bool imageShown() const { return imageShown_; }       // an image replaced the one of the start
   void leavePlayback();                                 // the readout goes back to the screen's image
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
+
+  // The frame the readouts show: from the unit, or a recording played back. Kept, so that a
+  // page built later shows it too.
+  void showLiveFrame(const LiveFrame& frame);
+  const std::optional<LiveFrame>& shownFrame() const { return shownFrame_; }
+  void refreshLinkState(bool liveValuesStale);
+  bool liveValuesStale() const { return liveValuesStale_; }
+  // The *.cfg file the screen's image came from or went to, as the title names it.
+  void nameConfigFile(const std::string& name);
+  const std::string& configFileName() const { return configFileName_; }
 
   RecordingState recording() const { return recording_; }
   void setRecording(RecordingState state);
@@ -129,7 +140,7 @@ class BenchModel : public QObject {
   void screenImageChanged();                 // whole or one register: markers, region and unsent marks follow
   void blockTaken(const BlockTaken& taken);  // another unit, a file that differs: asked after the event
   void statusBitsChanged();                  // STAVJ, TPSST or LAMST
-  void unitsImageTaken();                    // the unit's settings replaced a file's on the screen
+  void configFileNamed();                    // the title follows
   void liveFrameShown(const LiveFrame& frame);    // from the unit, or a recording played back
   void linkStateRefreshed(bool liveValuesStale);  // the status line, every 250 ms
   void recordingChanged();
@@ -144,6 +155,10 @@ class BenchModel : public QObject {
   std::string keepRestorePoint(std::span<const std::uint8_t, BlockLength> block, bool& kept);
 
   QDateTime unitReadAt_;
+  bool imageShown_ = false;
+  std::optional<LiveFrame> shownFrame_;
+  bool liveValuesStale_ = false;
+  std::string configFileName_ = NewFileName;
   RecordingState recording_;
   PlaybackState playback_;
 };

@@ -45,7 +45,7 @@ void ImageChanges::askAboutFile(const std::vector<int>& differ) {
                                            1);  // Enter keeps the file and its edits
     if (pressed != 0) return;
     m_.changeImage({ImageSource::UnitsImageTaken});
-    emit m_.unitsImageTaken();
+    m_.nameConfigFile(NewFileName);  // the screen holds no file now
   });
 }
 
