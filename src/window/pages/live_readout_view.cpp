@@ -11,9 +11,9 @@ void showReadingOn(int reading, int threshold, BarGauge* gauge) {
 
 LiveReadoutView::LiveReadoutView(const ReadoutControls& controls, BenchModel& model)
     : c_(controls), image_(model.image) {
-  connect(&model, &BenchModel::liveFrameShown, this, &LiveReadoutView::ShowLiveValues);
+  connect(&model.live, &LiveShown::frameShown, this, &LiveReadoutView::ShowLiveValues);
   connect(&model, &BenchModel::screenImageChanged, this, &LiveReadoutView::imageChanged);
-  connect(&model, &BenchModel::linkStateRefreshed, this, &LiveReadoutView::setStale);
+  connect(&model.live, &LiveShown::refreshed, this, &LiveReadoutView::setStale);
 }
 
 LoadRegion LiveReadoutView::region() const {

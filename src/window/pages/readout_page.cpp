@@ -11,12 +11,12 @@ void moveLeft(QWidget* w, int left) { w->move(left, w->y()); }
 
 ReadoutPage::ReadoutPage(const ReadoutPageControls& controls, BenchModel& model)
     : c_(controls), image_(model.image) {
-  connect(&model, &BenchModel::liveFrameShown, this, &ReadoutPage::showLiveValues);
+  connect(&model.live, &LiveShown::frameShown, this, &ReadoutPage::showLiveValues);
   connect(&model, &BenchModel::screenImageChanged, this, &ReadoutPage::placeMarkers);
-  connect(&model, &BenchModel::linkStateRefreshed, this, &ReadoutPage::setStale);
-  if (model.shownFrame()) showLiveValues(*model.shownFrame());
+  connect(&model.live, &LiveShown::refreshed, this, &ReadoutPage::setStale);
+  if (model.live.frame()) showLiveValues(*model.live.frame());
   placeMarkers();
-  setStale(model.liveValuesStale());
+  setStale(model.live.stale());
 }
 
 void ReadoutPage::showLiveValues(const LiveFrame& frame) {

@@ -36,14 +36,14 @@ BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
   return applied;
 }
 
-void BenchModel::showLiveFrame(const LiveFrame& frame) {
-  shownFrame_ = frame;
-  emit liveFrameShown(frame);
+void LiveShown::show(const LiveFrame& frame) {
+  frame_ = frame;
+  emit frameShown(frame);
 }
 
-void BenchModel::refreshLinkState(bool stale) {
-  liveValuesStale_ = stale;
-  emit linkStateRefreshed(stale);
+void LiveShown::refresh(bool stale) {
+  stale_ = stale;
+  emit refreshed(stale);
 }
 
 void BenchModel::nameConfigFile(const std::string& name) {

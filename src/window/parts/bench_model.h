@@ -59,6 +59,24 @@ class UnitNews : public QObject {
   void lineClosed();  // the port was lost or another chosen: no test runs
 };
 
+// The frame the readouts show (from the unit, or a recording played back) and whether the
+// values are stale: kept, so that a page built later shows them too.
+class LiveShown : public QObject {
+  Q_OBJECT
+ public:
+  void show(const LiveFrame& frame);
+  void refresh(bool stale);
+  const std::optional<LiveFrame>& frame() const { return frame_; }
+  bool stale() const { return stale_; }
+ signals:
+  void frameShown(const LiveFrame& frame);
+  void refreshed(bool liveValuesStale);  // by the status line, every 250 ms
+
+ private:
+  std::optional<LiveFrame> frame_;
+  bool stale_ = false;
+};
+
 // Questions before a command: refused aloud, or asked about what would be lost.
 class BenchQuestions {
  public:
@@ -101,6 +119,7 @@ class BenchModel : public QObject {
   DriveCoach liveDrive;       // the session's drive, for the coach
   DriveCoach playedDrive;     // a recording played back, as far as it has played
   UnitNews unit;
+  LiveShown live;
   BenchQuestions ask{image, engine, link_, prompter, deviceInUse};
   ConnectionMonitor monitor;       // the connection's state, its frames and its losses
   std::string deviceInUse;         // the port opened last, or being tried again
@@ -120,12 +139,6 @@ class BenchModel : public QObject {
   void leavePlayback();                                 // the readout goes back to the screen's image
   QDateTime unitReadAt() const { return unitReadAt_; }  // when the unit's block was last read
 
-  // The frame the readouts show: from the unit, or a recording played back. Kept, so that a
-  // page built later shows it too.
-  void showLiveFrame(const LiveFrame& frame);
-  const std::optional<LiveFrame>& shownFrame() const { return shownFrame_; }
-  void refreshLinkState(bool liveValuesStale);
-  bool liveValuesStale() const { return liveValuesStale_; }
   // The *.cfg file the screen's image came from or went to, as the title names it.
   void nameConfigFile(const std::string& name);
   const std::string& configFileName() const { return configFileName_; }
@@ -141,8 +154,6 @@ class BenchModel : public QObject {
   void blockTaken(const BlockTaken& taken);  // another unit, a file that differs: asked after the event
   void statusBitsChanged();                  // STAVJ, TPSST or LAMST
   void configFileNamed();                    // the title follows
-  void liveFrameShown(const LiveFrame& frame);    // from the unit, or a recording played back
-  void linkStateRefreshed(bool liveValuesStale);  // the status line, every 250 ms
   void recordingChanged();
   void playbackChanged();
   void historyEvent(EventKind kind, const std::string& detail);  // a report, a datalog, a drive
@@ -156,8 +167,6 @@ class BenchModel : public QObject {
 
   QDateTime unitReadAt_;
   bool imageShown_ = false;
-  std::optional<LiveFrame> shownFrame_;
-  bool liveValuesStale_ = false;
   std::string configFileName_ = NewFileName;
   RecordingState recording_;
   PlaybackState playback_;

@@ -9,7 +9,7 @@ namespace dravo {
 
 EditTracking::EditTracking(const FormControls& controls, BenchModel& model) : controls_(controls), m_(model) {
   connect(&m_, &BenchModel::screenImageChanged, this, &EditTracking::refreshEditMarks);
-  connect(&m_, &BenchModel::linkStateRefreshed, this, &EditTracking::refreshEditMarks);
+  connect(&m_.live, &LiveShown::refreshed, this, &EditTracking::refreshEditMarks);
   connect(&m_.unit, &UnitNews::mayHaveChanged, this, &EditTracking::refreshEditMarks);
   connect(&m_.unit, &UnitNews::sendsVerified, this, &EditTracking::refreshEditMarks);
 }

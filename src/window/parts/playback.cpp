@@ -87,7 +87,7 @@ void Playback::showRows(std::size_t first, std::size_t last) {
   if (!shown) return;
   if (shown->image >= 0 && shown->image != shownImage_)
     m_.changeImage({ImageSource::Playback, images_[static_cast<std::size_t>(shownImage_ = shown->image)]});
-  m_.showLiveFrame(liveFrameOf(*shown));
+  m_.live.show(liveFrameOf(*shown));
 }
 
 // The chart is drawn again from the span before the new place.

@@ -53,7 +53,7 @@ void StatusLine::refreshConnectionStatus() {
   showLamp(playback.isEmpty() ? m_.monitor.state(now, link_.pollInterval(), pollingRuns())
                               : ConnectionState::Connected);
   c_.recording->setText(recordingStatus());
-  m_.refreshLinkState(m_.monitor.liveValuesStale(now, link_.pollInterval(), pollingRuns()));
+  m_.live.refresh(m_.monitor.liveValuesStale(now, link_.pollInterval(), pollingRuns()));
 }
 
 QString StatusLine::playbackStatus() const {

@@ -18,7 +18,7 @@ std::string dateText(ServiceDate d) {
 void UnitEvents::liveFrameAccepted(const LiveFrame& frame) {
   m_.monitor.liveFrameAccepted(m_.clock.nowMs());
   if (m_.playback().active) return;  // a recording is on the screen
-  m_.showLiveFrame(frame);
+  m_.live.show(frame);
   const LiveReadings live = decodeLiveFrame(frame);
   const LoadRegion region = selectLoadRegion(m_.image.readoutImage(), live.tps, m_.image.readoutTpsRising());
   m_.chartHistory.add(chartSample(m_.clock.nowMs(), live, region));
