@@ -22,7 +22,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   c<SpinEdit>("VolDorMax")->setValue(90);  // the engine's idle mixture turns rich above 100
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   ASSERT_TRUE(settled());
-  w->parts().chart.ChartClick();
+  press("ChartButton");
   auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
   ASSERT_NE(panel, nullptr);
   QPushButton* apply = nullptr;

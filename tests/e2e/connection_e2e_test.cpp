@@ -52,7 +52,7 @@ TEST_F(Simulate, FindUnitPicksThePortTheUnitAnswersOn) {
            {quiet, "", "", "", 0, 0, false},
            {link, "", "", "", 0, 0, false},
            {answering, "", "", "", 0, 0, false}};
-  w->parts().connection.PortChoiceClick();
+  menu("PortChoice");
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   QTest::mouseClick(dialog->findChild<QPushButton*>("FindUnit"), Qt::LeftButton);
@@ -73,7 +73,7 @@ TEST_F(Simulate, FindUnitKeepsThePortInUseWhenNoOtherAnswers) {
   silent.start();
   ports = {{link, "", "", "", 0, 0, false}, {quiet, "", "", "", 0, 0, false}};
   ASSERT_TRUE(framesFlow());
-  w->parts().connection.PortChoiceClick();
+  menu("PortChoice");
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   QTest::mouseClick(dialog->findChild<QPushButton*>("FindUnit"), Qt::LeftButton);

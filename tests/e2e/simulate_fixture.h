@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -64,10 +67,23 @@ class Simulate : public ::testing::Test {
   T* c(const char* name) {
     return w->findChild<T*>(QString::fromLatin1(name));
   }
+  // A button pressed as a technician clicks it: a disabled one does nothing.
+  void press(const char* button) { c<QAbstractButton>(button)->click(); }
+  // A hidden menu item's Ctrl shortcut, by the item's object name.
+  void menu(const char* item) {
+    auto* action = w->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  // A double click on the file list: its current item, if any, is opened.
+  void doubleClickFileList() {
+    auto* list = c<QListWidget>("FLB");
+    emit list->itemDoubleClicked(list->currentItem());
+  }
   // Reads the block and waits for it to arrive and for the link to have nothing left to do.
   bool readRegisters() {
     c("Nacteni")->setVisible(false);
-    w->parts().settingsPage.Button2Click();
+    press("Button2");
     return waitUntil([&] { return !c("Nacteni")->isHidden(); }) && settled();
   }
   // Every request made has been answered; polling runs again.

@@ -64,8 +64,8 @@ TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
       saveConfigFile(path, std::span<const std::uint8_t, BlockLength>(file.data(), BlockLength)).empty());
   prompter.choiceAnswers = {1};  // the file stays if the unit is read after it was opened
   prompter.openAnswers.push_back(QString::fromStdString(path));
-  w->parts().files->Button23Click();
-  w->parts().settingsPage.Button1Click();
+  press("Button23");
+  press("Button1");
   ASSERT_TRUE(waitUntil([&] {
     bool sent = false;
     unit.withUnit([&](sim::SimulatedUnit& u) { sent = u.ram()[reg::VolDorMax] == 50; });
@@ -83,7 +83,7 @@ TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
   ASSERT_TRUE(readRegisters());
   ASSERT_EQ(c<SpinEdit>("VolDorMax")->value(), 7);
   prompter.answers = {true};
-  w->parts().settingsPage.Button5Click();
+  press("Button5");
   ASSERT_TRUE(
       waitUntil([&] { return c<SpinEdit>("VolDorMax")->value() == sim::factoryDefaults()[reg::VolDorMax]; }));
   EXPECT_TRUE(w->parts().link.engine().unitImageKnown());
@@ -104,7 +104,7 @@ TEST_F(Simulate, AUnitSwappedDuringASilenceGetsNothingOfTheOldOne) {
   unit.silenceFor(4000);
   unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::VolDorMax, 7)); });
   ASSERT_TRUE(statusSays("ŘJ neodpovídá"));
-  w->parts().settingsPage.Button1Click();
+  press("Button1");
   ASSERT_TRUE(waitUntil([&] { return boxSaid(prompter, "Jiná řídicí jednotka"); }));
   ASSERT_TRUE(settled());
   unit.withUnit([](sim::SimulatedUnit& u) {
@@ -120,7 +120,7 @@ TEST_F(Simulate, AUnitSwappedDuringASilenceGetsNothingOfTheOldOne) {
 TEST_F(Simulate, TwinsAreToldApartByTheirDiagnostics) {
   ASSERT_TRUE(readRegisters());
   c("NacteniDiag")->setVisible(false);
-  w->parts().diagnostics->Button28Click();
+  press("Button28");
   ASSERT_TRUE(waitUntil([&] { return !c("NacteniDiag")->isHidden(); }));
   unit.silenceFor(2500);
   unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(u.ram()); });

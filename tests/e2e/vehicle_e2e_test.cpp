@@ -17,7 +17,7 @@ TEST_F(Simulate, AVehicleChosenOnceIsKnownByItsUnitNextTime) {
   ASSERT_TRUE(readRegisters());
   auto* vehicle = c<QLabel>("VehicleStatus");
   EXPECT_EQ(vehicle->text(), QStringLiteral("neznámé vozidlo"));
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = w->parts().history.vehicleDialog();
   ASSERT_NE(dialog, nullptr);
   dialog->findChild<QPushButton*>("VehicleNew")->click();

@@ -59,10 +59,10 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
     pages->setCurrentIndex(page);
     EXPECT_EQ(cut(*w), std::vector<std::string>{}) << page;
   }
-  w->parts().emulation->Button27Click();  // the running test's caption, and the other's
+  press("Button27");  // the running test's caption, and the other's
   EXPECT_EQ(cut(*w), std::vector<std::string>{});
 
-  w->parts().chart.ChartClick();
+  press("ChartButton");
   QWidget* chart = w->parts().chart.chartWindow();
   EXPECT_EQ(cut(*chart), std::vector<std::string>{});
   // The coach's table keeps its four rows whole, with a scroll bar when the window is narrow.
@@ -75,9 +75,9 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
     EXPECT_LE(regions->rowViewportPosition(last) + regions->rowHeight(last), regions->viewport()->height())
         << width;
   }
-  w->parts().changes.CompareClick();
+  menu("Compare");
   EXPECT_EQ(cut(*w->parts().changes.compareDialog()), std::vector<std::string>{});
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   EXPECT_EQ(cut(*w->parts().history.vehicleDialog()), std::vector<std::string>{});
   w->parts().openMessageLog();
   EXPECT_EQ(cut(*w->parts().messageLogWindow), std::vector<std::string>{});

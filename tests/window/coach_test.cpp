@@ -28,7 +28,7 @@ class Coaching : public WindowTest {
     sent();  // the polls
   }
   CoachPanel* openPanel() {
-    w->parts().chart.ChartClick();
+    press("ChartButton");
     auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
     if (panel) panel->refresh();
     return panel;

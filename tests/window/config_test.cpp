@@ -30,7 +30,7 @@ class ConfigFiles : public WindowTest {
     const auto items = list->findItems(QString::fromLatin1(name), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     list->setCurrentItem(items[0]);
-    w->parts().files->FLBDblClick();
+    doubleClickFileList();
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(ConfigFiles, LongerFilesLoadFromTheirFirst34Bytes) {
   b.resize(50, 0xEE);
   writeFile("long.cfg", b);
   prompter.openAnswers.push_back(data("long.cfg"));
-  w->parts().files->Button23Click();
+  press("Button23");
   EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 33);
   EXPECT_EQ(w->parts().image.block()[33], 0x03);
   EXPECT_TRUE(prompter.messages.empty());
@@ -89,7 +89,7 @@ TEST_F(ConfigFiles, DamagedFilesChangeNothingButTheName) {
   for (const char* name : {"first.cfg", "last.cfg", "short.cfg"}) {
     prompter.messages.clear();
     prompter.openAnswers.push_back(data(name));
-    w->parts().files->Button23Click();
+    press("Button23");
     ASSERT_EQ(prompter.messages.size(), 1u) << name;
     EXPECT_EQ(prompter.messages[0].caption, "Chyba");
     EXPECT_EQ(prompter.messages[0].text, "Poškozený konfigurační soubor!");
@@ -97,13 +97,13 @@ TEST_F(ConfigFiles, DamagedFilesChangeNothingButTheName) {
     EXPECT_EQ(w->parts().image.block()[0], 0x01);
     EXPECT_EQ(w->windowTitle(), title(data(name)));  // the next save proposes it
   }
-  w->parts().files->Button24Click();
+  press("Button24");
   EXPECT_EQ(prompter.saveDialogs.back().fileName, data("short.cfg"));
 }
 
 TEST_F(ConfigFiles, AFileThatCannotBeReadIsNamed) {
   prompter.openAnswers.push_back(data("missing.cfg"));
-  w->parts().files->Button23Click();
+  press("Button23");
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("missing.cfg"));
   EXPECT_EQ(w->parts().image.block()[33], 0x03);
@@ -115,7 +115,7 @@ TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   w->parts().image.block()[reg::TPSVol] = 9;
   const QString title = w->windowTitle();
   prompter.saveAnswers.push_back(data("folder.cfg"));
-  w->parts().files->Button24Click();
+  press("Button24");
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("folder.cfg"));
   EXPECT_TRUE(fs::is_directory(dir / "data" / "folder.cfg"));
@@ -123,19 +123,19 @@ TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);  // not read again
   EXPECT_EQ(w->windowTitle(), title);            // named after no file that was not written
   EXPECT_EQ(w->parts().model.configFileName(), "Novy.cfg");
-  w->parts().files->Button24Click();
+  press("Button24");
   EXPECT_EQ(prompter.saveDialogs.back().fileName, QStringLiteral("Novy.cfg"));  // nor proposed next
 }
 
 TEST_F(ConfigFiles, ACancelledListConfirmationChangesNothing) {
   writeFile("a.cfg", block());
-  w->parts().files->Button24Click();  // refresh the list by a cancelled save: nothing changes
+  press("Button24");  // refresh the list by a cancelled save: nothing changes
   prompter.saveAnswers.push_back(data("b.cfg"));
-  w->parts().files->Button24Click();
+  press("Button24");
   const QString before = w->windowTitle();
   doubleClickListed("a.cfg");  // cancelled
   EXPECT_EQ(w->windowTitle(), before);
-  w->parts().files->Button24Click();
+  press("Button24");
   EXPECT_EQ(prompter.saveDialogs.back().fileName, data("b.cfg"));  // the name the title shows
 }
 
@@ -152,14 +152,14 @@ TEST_F(ConfigFiles, TheFilePickedInTheConfirmationIsTheOneRead) {
   EXPECT_EQ(w->windowTitle(), title(data("b.cfg")));
   c<QListWidget>("FLB")->setCurrentItem(nullptr);
   prompter.openAnswers.push_back(data("a.cfg"));
-  w->parts().files->FLBDblClick();  // nothing selected: the dialog's pick
+  doubleClickFileList();  // nothing selected: the dialog's pick
   EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 11);
 }
 
 TEST_F(ConfigFiles, AFifoOrAWindowsNameInTheDataFolder) {
   ASSERT_EQ(::mkfifo((dir / "data" / "x.cfg").c_str(), 0644), 0);
   prompter.openAnswers.push_back(data("x.cfg"));
-  w->parts().files->Button23Click();  // refused at once, the window goes on
+  press("Button23");  // refused at once, the window goes on
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("není obyčejný soubor")));
   Bytes b = block();
@@ -170,7 +170,7 @@ TEST_F(ConfigFiles, AFifoOrAWindowsNameInTheDataFolder) {
   ASSERT_EQ(items.size(), 1);
   c<QListWidget>("FLB")->setCurrentItem(items[0]);
   prompter.openAnswers.push_back(data("") + QStringLiteral("Škoda.cfg"));
-  w->parts().files->FLBDblClick();
+  doubleClickFileList();
   EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 33);
   EXPECT_EQ(w->windowTitle(), title(data("") + QStringLiteral("Škoda.cfg")));
 }
@@ -180,7 +180,7 @@ TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {
   b[reg::TPSST] = 0x00;  // falling
   writeFile("fall.cfg", b);
   prompter.openAnswers.push_back(data("fall.cfg"));
-  w->parts().files->Button23Click();
+  press("Button23");
   EXPECT_TRUE(w->parts().image.tpsRising());
   EXPECT_EQ(w->parts().statusPage->statusCopies().storedTpsst(), 0);
 }

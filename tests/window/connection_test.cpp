@@ -113,7 +113,7 @@ TEST_F(Connection, ALostPortIsReportedOnceWithoutABoxAndComesBackWithTheImage) {
   EXPECT_TRUE(grey());
   EXPECT_TRUE(w->parts().connection.Reconnect.enabled());
   EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
-  w->parts().settingsPage.Button2Click();  // refused while there is no port
+  press("Button2");  // refused while there is no port
   EXPECT_TRUE(sent().empty());
 
   const int opens = port.closes;
@@ -200,7 +200,7 @@ TEST_F(Connection, ThePortInUseComesFirstAndAPortThatCannotBeOpenedLeavesItWorki
   ports = {PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}, adapter(inUse)};
   portOverride = inUse;
   start();
-  w->parts().connection.PortChoiceClick();
+  menu("PortChoice");
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   auto* list = dialog->findChild<QTableWidget*>("PortList");
@@ -234,7 +234,7 @@ TEST_F(Connection, TheLostPortsNoticeGoesWhenAPortOpensAndTheLampShowsTheState) 
   status();
   EXPECT_NE(lamp(), answering);
   EXPECT_TRUE(notice().contains(QString::fromStdString(ports[0].device)));
-  w->parts().connection.PortChoiceClick();
+  menu("PortChoice");
   auto* dialog = w->findChild<QDialog*>("PortDialog");
   ASSERT_NE(dialog, nullptr);
   dialog->findChild<QTableWidget*>("PortList")->setCurrentCell(1, 0);

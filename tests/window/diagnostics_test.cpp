@@ -151,7 +151,7 @@ TEST_F(Diagnostics, MileageTextIsJudged) {
   STacho->setText("20000000");
   EXPECT_EQ(STacho->text(), "16777215");
   EXPECT_EQ(w->parts().diagnostics->Mileage(), 16777215);
-  w->parts().diagnostics->Button34Click();
+  press("Button34");
   const auto frames = serviceRecord();
   ASSERT_EQ(frames.size(), 7u);
   EXPECT_EQ(frames[4][3], 0xFF);

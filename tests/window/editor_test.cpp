@@ -115,7 +115,7 @@ TEST_F(Editor, ReadAndSendCarryEveryByte) {
 TEST_F(Editor, ABadBlockReplyChangesNothingAndPollingResumes) {
   Bytes b = block(0x02);
   b[reg::CasIgnLambdy] = 9;
-  w->parts().settingsPage.Button2Click();
+  press("Button2");
   for (int i = 0; i < 3; ++i) answerTwice(b);  // asked three times, none good: given up
   EXPECT_EQ(prompter.beeps, 1);
   EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 0);

@@ -74,7 +74,7 @@ class LateAnswers : public WindowTest {
 TEST_F(LateAnswers, AFormMovedOnWhileASaveWaitsChoosesAndSavesWhatItShows) {
   knownCar("9ZZ9999", "Petr Starý", block());  // not the unit at the bench
   start();
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = dialogListing(1);
   ASSERT_TRUE(dialog);
   child<QPushButton>(dialog, "VehicleNew")->click();
@@ -112,7 +112,7 @@ TEST_F(LateAnswers, ANoteInTheHistoryOfTheVehicleThatLeftIsNotFiledUnderTheNextO
   const std::int64_t second = knownCar("1AB 0002", "Eva", other);
   start();
   ASSERT_TRUE(waitUntil([&] { return vehicleShown().startsWith(QStringLiteral("1AB0001")); }, 60000));
-  w->parts().history.HistoryClick();
+  menu("History");
   HistoryWindow* window = w->parts().history.historyWindow();
   ASSERT_TRUE(window && waitUntil([&] { return window->loaded(); }, 60000));
   now += 5000;  // the next unit after a gap
@@ -167,7 +167,7 @@ class ChooseWhileSaving : public LateAnswers, public ::testing::WithParamInterfa
 TEST_P(ChooseWhileSaving, TheSavesAnswerDoesNotOverrideWhatCameSince) {
   knownCar("9ZZ9999", "Petr", block());
   start();
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = dialogListing(1);
   ASSERT_TRUE(dialog);
   child<QPushButton>(dialog, "VehicleNew")->click();
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(LateAnswers, ChooseWhileSaving,
 // the technician is told it is not.
 TEST_F(LateAnswers, ClosingWhileAVehicleIsSavedSavesItOrSaysSo) {
   start();
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = dialogListing(0);
   ASSERT_TRUE(dialog);
   child<QPushButton>(dialog, "VehicleNew")->click();
@@ -236,7 +236,7 @@ TEST_P(CompareLeft, BeforeItsHistoryAnswerAsksNothingMore) {
   ASSERT_TRUE(w->parts().history.flush(60000));
   lock();
   w->parts().history.record(EventKind::Note, "ceka");  // the writer waits for the lock
-  w->parts().changes.CompareClick();
+  menu("Compare");
   auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");
@@ -245,8 +245,8 @@ TEST_P(CompareLeft, BeforeItsHistoryAnswerAsksNothingMore) {
   dialog->close();
   runEventsFor(300);
   if (reopened) {
-    w->parts().changes.CompareClick();  // Ctrl+D again
-    left->setCurrentIndex(0);           // the screen
+    menu("Compare");           // Ctrl+D again
+    left->setCurrentIndex(0);  // the screen
     emit left->activated(0);
   }
   release();

@@ -71,11 +71,11 @@ TEST_F(HistoryServer, AHungServerNeverHoldsTheWindowAndWhatWaitsIsWrittenWhenItI
   ASSERT_TRUE(server("hang"));
   const StallMeter held;
   // Ctrl+U and Ctrl+H: both open at once, loading.
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = w->parts().history.vehicleDialog();
   ASSERT_TRUE(dialog && dialog->isVisible());
   EXPECT_EQ(child<QLabel>(dialog, "VehicleDialogState")->text(), QStringLiteral("načítá se…"));
-  w->parts().history.HistoryClick();
+  menu("History");
   HistoryWindow* history = w->parts().history.historyWindow();
   ASSERT_TRUE(history && history->isVisible());
   EXPECT_FALSE(history->loaded());
@@ -140,7 +140,7 @@ TEST_F(HistoryServer, AfterTheServerIsRestartedTheVehiclesAreListedAgain) {
   ASSERT_TRUE(waitUntil([&] { return vehicleShown() == QStringLiteral("1AB2345 – Jan Novák"); }, 60000));
   ASSERT_TRUE(server("pause"));
   ASSERT_TRUE(server("resume"));
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = w->parts().history.vehicleDialog();
   ASSERT_TRUE(waitUntil([&] { return !dialog->waiting(); }, 60000));
   EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 1);

@@ -44,7 +44,7 @@ class ImagePaths : public WindowTest {
     return n;
   }
   CompareDialog* compare() {
-    w->parts().changes.CompareClick();
+    menu("Compare");
     return qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
   }
 };

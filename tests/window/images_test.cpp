@@ -42,7 +42,7 @@ class Images : public WindowTest {
     start();
   }
   CompareDialog* openCompare() {
-    w->parts().changes.CompareClick();
+    menu("Compare");
     auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
     EXPECT_NE(dialog, nullptr);
     return dialog;

@@ -121,7 +121,7 @@ TEST_F(NothingLost, EepromToRamWithUnsentChangesAsksFirst) {
 }
 
 TEST_F(NothingLost, AReadThatFailsIsToldWholeInABox) {
-  w->parts().settingsPage.Button2Click();
+  press("Button2");
   w->parts().link.ReplyTimeoutTimer();
   w->parts().link.ReplyTimeoutTimer();
   QTest::qWait(0);

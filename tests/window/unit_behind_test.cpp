@@ -64,7 +64,7 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   ASSERT_GE(frames.size(), 37u);
   EXPECT_EQ(frames[3 + reg::CasIgnLambdy], 22);  // what went out is B's, not A's
   answerTwice(unitWith(22));
-  w->parts().changes.CompareClick();  // A's image, edits and all, is there to be taken
+  menu("Compare");  // A's image, edits and all, is there to be taken
   auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");

@@ -37,7 +37,7 @@ TEST_F(Unsent, AnImageNeverFilledIsNotSentWhole) {
   EXPECT_TRUE(sent().empty());
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("Nejdříve načtěte ŘJ")));
-  w->parts().statusPage->Button25Click();  // the status page's "zapisz" sends the block too
+  press("Button25");  // the status page's "zapisz" sends the block too
   EXPECT_TRUE(sent().empty());
   c<SpinEdit>("VolDorMax")->setValue(90);
   QTest::mouseClick(c("Button7"), Qt::LeftButton);  // a single write to a unit not known either

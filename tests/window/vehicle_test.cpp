@@ -56,7 +56,7 @@ class Vehicles : public WindowTest {
   }
   // The whole image sent: its restore point and its read-back answered as UNIT then holds.
   void sendImage(const std::vector<std::uint8_t>& unitBefore, const std::vector<std::uint8_t>& unitAfter) {
-    w->parts().settingsPage.Button1Click();
+    press("Button1");
     if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitBefore);
     runDelays();
     if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitAfter);
@@ -94,7 +94,7 @@ TEST_F(Vehicles, TheUnitsBlockChoosesItsVehicleAndTheSessionIsKeptUnderIt) {
 TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
   start();
   EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
-  w->parts().history.VehicleClick();
+  menu("Vehicles");
   VehicleDialog* dialog = w->parts().history.vehicleDialog();
   ASSERT_TRUE(dialog && dialog->isVisible());
   child<QPushButton>(dialog, "VehicleNew")->click();
@@ -136,7 +136,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   w->parts().image.block()[30] = 120;
   sendImage(risingTpsBlock(), changed);
   ASSERT_EQ(eventsOf(car).size(), 3u);
-  w->parts().history.HistoryClick();
+  menu("History");
   HistoryWindow* window = w->parts().history.historyWindow();
   ASSERT_TRUE(window && window->isVisible());
   ASSERT_TRUE(waitUntil([&] { return window->loaded(); }, 60000));
@@ -154,7 +154,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   EXPECT_GT(w->parts().image.unsentCount(), 0u);
   EXPECT_TRUE(sent().empty());
   // The compare dialog takes an image from the history, picked from a list.
-  w->parts().changes.CompareClick();
+  menu("Compare");
   auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -118,6 +121,20 @@ class WindowTest : public ::testing::Test {
   }
 
   std::vector<std::uint8_t> sent() { return port.takeWritten(); }
+
+  // A button pressed as a technician clicks it: a disabled one does nothing.
+  void press(const char* button) { c<QAbstractButton>(button)->click(); }
+  // A hidden menu item's Ctrl shortcut, by the item's object name.
+  void menu(const char* item) {
+    auto* action = w->findChild<QAction*>(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+  // A double click on the file list: its current item, if any, is opened.
+  void doubleClickFileList() {
+    auto* list = c<QListWidget>("FLB");
+    emit list->itemDoubleClicked(list->currentItem());
+  }
 
   // A poll answered with a live frame.
   // The unit answers a poll with these values. A frame with a value the unit cannot have sent
