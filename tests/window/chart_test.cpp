@@ -73,7 +73,7 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
 TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
   ChartWindow* chart = open();
   QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
-  ASSERT_TRUE(w->parts().recording.recording());
+  ASSERT_TRUE(w->parts().model.recording().running);
   EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("■ Zastavit záznam"));
   now = 2000;
   live(20, 31, 75);
@@ -81,7 +81,7 @@ TEST_F(Chart, RecordAndMarkButtonsRecordTheDrive) {
   ASSERT_EQ(w->parts().model.chartHistory.marks().size(), 1u);
   EXPECT_EQ(w->parts().model.chartHistory.marks()[0].ms, 2000);
   QTest::mouseClick(child<QPushButton>(chart, "RecordButton"), Qt::LeftButton);
-  EXPECT_FALSE(w->parts().recording.recording());
+  EXPECT_FALSE(w->parts().model.recording().running);
   EXPECT_EQ(child<QPushButton>(chart, "RecordButton")->text(), QStringLiteral("● Nahrávat"));
 }
 
@@ -155,12 +155,12 @@ TEST_F(Chart, TheMainWindowsKeysWorkInTheChartWindow) {
   QApplication::setActiveWindow(chart);
   ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
   QTest::keyClick(chart, Qt::Key_R, Qt::ControlModifier);
-  EXPECT_TRUE(w->parts().recording.recording());
+  EXPECT_TRUE(w->parts().model.recording().running);
   now += 500;
   QTest::keyClick(chart, Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(w->parts().model.chartHistory.marks().size(), 1u);
   QTest::keyClick(chart, Qt::Key_R, Qt::ControlModifier);
-  EXPECT_FALSE(w->parts().recording.recording());
+  EXPECT_FALSE(w->parts().model.recording().running);
   QTest::keyClick(chart, Qt::Key_P, Qt::ControlModifier);
   auto* ports = w->findChild<QDialog*>(QStringLiteral("PortDialog"));
   ASSERT_NE(ports, nullptr);

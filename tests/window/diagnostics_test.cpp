@@ -63,7 +63,7 @@ TEST_F(Diagnostics, ABlockFillsThePage) {
   EXPECT_EQ(text("CServisu"), "3");
   EXPECT_EQ(text("CVB"), "65535");
   EXPECT_EQ(text("CMAC"), "513");
-  EXPECT_EQ(w->parts().diagnostics->Mileage(), 123456);
+  EXPECT_EQ(w->parts().model.mileage, 123456);
   EXPECT_FALSE(w->parts().diagnostics->MileageEdited());  // shown, not typed
   EXPECT_FALSE(c("NacteniDiag")->isHidden());
   EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
@@ -138,19 +138,19 @@ TEST_F(Diagnostics, MileageTextIsJudged) {
   STacho->setText("700");
   STacho->setText("");
   EXPECT_EQ(STacho->text(), "0");
-  EXPECT_EQ(w->parts().diagnostics->Mileage(), 0);
+  EXPECT_EQ(w->parts().model.mileage, 0);
   EXPECT_EQ(prompter.beeps, 1);
   STacho->setText("12x");
   EXPECT_EQ(prompter.beeps, 2);
   readDiagnostics(diagnosticBlock());  // a mileage read is not an edit
   STacho->setText("-5");
   EXPECT_EQ(STacho->text(), "0");
-  EXPECT_EQ(w->parts().diagnostics->Mileage(), 0);
+  EXPECT_EQ(w->parts().model.mileage, 0);
   EXPECT_FALSE(w->parts().diagnostics->MileageEdited());
   // The unit holds three bytes: more is the most it can hold, and that is what is sent.
   STacho->setText("20000000");
   EXPECT_EQ(STacho->text(), "16777215");
-  EXPECT_EQ(w->parts().diagnostics->Mileage(), 16777215);
+  EXPECT_EQ(w->parts().model.mileage, 16777215);
   press("Button34");
   const auto frames = serviceRecord();
   ASSERT_EQ(frames.size(), 7u);

@@ -40,7 +40,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   b[reg::TPSVelky] = 200;
   readBlock(b);
   key(Qt::Key_R);
-  ASSERT_TRUE(w->parts().recording.recording());
+  ASSERT_TRUE(w->parts().model.recording().running);
   EXPECT_FALSE(c<QLabel>("RecordStatus")->text().isEmpty());  // the status line says so at once
   now = 1000;
   live(20, 31, 75);
@@ -52,7 +52,7 @@ TEST_F(Recording, CtrlRRecordsEveryFrameAndCtrlMMarks) {
   w->parts().statusLine.refreshConnectionStatus();
   EXPECT_EQ(c<QLabel>("RecordStatus")->text(), QStringLiteral("● Záznam 00:01"));
   key(Qt::Key_R);
-  EXPECT_FALSE(w->parts().recording.recording());
+  EXPECT_FALSE(w->parts().model.recording().running);
 
   const auto files = logs();
   ASSERT_EQ(files.size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(Recording, AFullDiskStopsTheRecordingWithOneMessage) {
   EXPECT_EQ(datalogs, 0);
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains(QStringLiteral("/dev/full")));
-  EXPECT_FALSE(w->parts().recording.recording());
+  EXPECT_FALSE(w->parts().model.recording().running);
   live(1, 2, 3);
   EXPECT_EQ(prompter.errors.size(), 1u);
 }
