@@ -109,9 +109,7 @@ QJsonObject eventJson(const HistoryEvent& e) {
   if (!e.detail.empty()) o.insert(QStringLiteral("detail"), q(e.detail));
   return o;
 }
-}  // namespace
 
-namespace {
 // The history's answer about the plate, waited for: the command's own work is done already.
 HistoryReads::Named askForPlate(BenchHistory& history, const std::string& plate) {
   std::optional<HistoryReads::Named> answer;
