@@ -1,6 +1,7 @@
 // The vehicles' history without the window: vehicles added, listed, shown and their customer
 // forgotten; a vehicle's events. --db names the database; data/historie.sqlite by default.
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,7 @@
 #include "core/registers/register_rules.h"
 #include "core/settings/messages.h"
 #include "core/settings/system_errors.h"
+#include "history/bench_history.h"
 #include "history/history_store.h"
 
 namespace dravo::cli {
@@ -107,22 +109,40 @@ QJsonObject eventJson(const HistoryEvent& e) {
   if (!e.detail.empty()) o.insert(QStringLiteral("detail"), q(e.detail));
   return o;
 }
+
+// The history's answer about the plate, waited for: the command's own work is done already.
+HistoryReads::Named askForPlate(BenchHistory& history, const std::string& plate) {
+  std::optional<HistoryReads::Named> answer;
+  history.reads().vehicleNamed(plate, [&answer](HistoryReads::Named found) { answer = std::move(found); });
+  while (!answer) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return *answer;
+}
 }  // namespace
 
+// Recorded as the window records: what the database cannot take now stays in the outbox
+// beside the *.cfg files and is written first at the next start. A plate the history does
+// not know is told and nothing is kept; one it could not be asked about goes with the
+// records, for the vehicle of that plate. Passing notices are the window's alone.
 void recordForVehicle(const Options& options, EventKind kind, const std::optional<RegisterImage>& image,
                       const std::optional<RegisterImage>& before, const std::string& detail) {
   const std::string plate = options.value("--vehicle");
   if (plate.empty()) return;
-  int code = Done;
-  const auto store = openStore(options, code);
-  if (!store) return;
-  const auto v = store->vehicle(plate);
-  if (!v) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
-  const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-  const auto session = store->startSession(v->id, now, portFor(options), {});
-  if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail, ""}) ||
-      !store->endSession(*session, now))
-    fail(Done, message(Msg::HistoryNotWritten, {store->lastError()}));
+  BenchHistory history({[&options] { return portFor(options); }, [] { return std::string(); }});
+  QObject::connect(&history, &BenchHistory::told, [](const QString& told, Telling how, int) {
+    if (how != Telling::Notice) fail(Done, told.toStdString());
+  });
+  if (!history.open(options.value("--db"), std::filesystem::current_path().string() + "/data")) return;
+  const HistoryReads::Named named = askForPlate(history, plate);
+  if (named && !*named) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
+  history.beginSession();
+  if (named)
+    history.choose(**named);
+  else
+    history.choose(plate);
+  HistoryEvent event;
+  event.kind = kind, event.image = image, event.before = before, event.detail = detail;
+  history.record(std::move(event));
+  history.close();
 }
 
 int vehicle(const Options& options) {

@@ -47,6 +47,14 @@ void HistoryWriter::fileUnder(std::int64_t vehicleId) {
   queue_->put(std::move(job));
 }
 
+void HistoryWriter::fileUnder(const std::string& plate) {
+  Job job;
+  job.kind = Job::Kind::File;
+  job.id = newUid();
+  job.event.detail = plate;
+  queue_->put(std::move(job));
+}
+
 void HistoryWriter::endSession(const std::string& ended) {
   Job job;
   job.kind = Job::Kind::End;

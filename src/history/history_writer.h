@@ -29,8 +29,9 @@ class HistoryWriter {
   HistoryWriter& operator=(const HistoryWriter&) = delete;
 
   void startSession(const std::string& started, const std::string& port, const std::string& technician);
-  void record(HistoryEvent event);         // under the session started last; its time as given
-  void fileUnder(std::int64_t vehicleId);  // the session so far and from now on
+  void record(HistoryEvent event);           // under the session started last; its time as given
+  void fileUnder(std::int64_t vehicleId);    // the session so far and from now on
+  void fileUnder(const std::string& plate);  // the vehicle of this plate, when it is written
   void endSession(const std::string& ended);
   // Waits until nothing is waiting, or the database is down, or WAIT has passed.
   bool flush(std::chrono::milliseconds wait) { return queue_->flush(wait); }

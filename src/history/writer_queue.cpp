@@ -151,6 +151,15 @@ std::optional<std::int64_t> WriterQueue::sessionFor(const Job& job) {
   return id;
 }
 
+// A plate the history does not know (any longer) leaves the session unfiled: there is no
+// vehicle to keep it under, and waiting would hold back everything behind it.
+bool WriterQueue::fileSession(std::int64_t session, const Job& job) {
+  HistoryStore& store = *store_;
+  if (job.vehicleId) return store.fileSession(session, job.vehicleId);
+  const auto vehicle = store.vehicle(job.event.detail);
+  return !vehicle || store.fileSession(session, vehicle->id);
+}
+
 bool WriterQueue::perform(Job& job) {
   HistoryStore& store = *store_;
   bool done = false;
@@ -167,7 +176,7 @@ bool WriterQueue::perform(Job& job) {
       }
       break;
     case Job::Kind::File:
-      if (const auto session = sessionFor(job)) done = store.fileSession(*session, job.vehicleId);
+      if (const auto session = sessionFor(job)) done = fileSession(*session, job);
       break;
     case Job::Kind::End:
       if (const auto session = sessionFor(job)) done = store.endSession(*session, job.event.time);

@@ -55,6 +55,7 @@ class WriterQueue {
  private:
   void settle(bool written, std::unique_lock<std::mutex>& lock);
   bool perform(Job& job);
+  bool fileSession(std::int64_t session, const Job& job);
   std::optional<std::int64_t> sessionFor(const Job& job);
   void setAside(const Job& job);
   bool ensureOpen();

@@ -20,6 +20,7 @@
 #include "e2e/cli_fixture.h"
 #include "sim/pty_server.h"
 #include "support/folders.h"
+#include "support/history_holder.h"
 
 namespace dravo {
 namespace {
@@ -329,6 +330,26 @@ TEST_F(Cli, CommandsWithAVehicleAreKeptInItsHistory) {
       << lines[2];
   EXPECT_NE(lines[4].find(",log,,,"), std::string::npos) << lines[4];
   EXPECT_EQ(run({"history", "export", "1AB 2345"}).code, 2);  // no --csv FILE
+}
+
+// A read made while another program holds the history is kept in the outbox beside the *.cfg
+// files, as the window keeps its own, and is written, once, by the next command that records.
+TEST_F(Cli, ARecordTheHistoryCannotTakeNowIsWrittenAtTheNextRun) {
+  ASSERT_EQ(run({"vehicle", "add", "--plate", "1AB 2345"}).code, 0);
+  {
+    testing::HistoryHolder holder((dir / "data" / "historie.sqlite").string());
+    ASSERT_TRUE(holder.holding());
+    const Result held = run({"read", port(), "--vehicle", "1AB 2345"});
+    EXPECT_EQ(held.code, 0) << held.err;  // the unit's work is done all the same
+    EXPECT_NE(held.err.find("zapíší se při příštím spuštění"), std::string::npos) << held.err;
+  }
+  ASSERT_EQ(run({"read", port(), "--vehicle", "1ab2345"}).code, 0);
+  const Result history = run({"history", "1AB 2345", "--json"});
+  ASSERT_EQ(history.code, 0) << history.err;
+  const QJsonArray events = QJsonDocument::fromJson(QByteArray::fromStdString(history.out)).array();
+  ASSERT_EQ(events.size(), 2) << history.out;
+  for (const auto& e : events) EXPECT_EQ(e.toObject()["kind"].toString(), QStringLiteral("read"));
+  EXPECT_LE(events[0].toObject()["time"].toString(), events[1].toObject()["time"].toString());
 }
 
 }  // namespace

@@ -87,6 +87,24 @@ TEST_F(Writer, WritesTheSessionInOrderAndFilesItUnderItsVehicle) {
   EXPECT_EQ(downs, 0);
 }
 
+// A session filed by a plate (the program could not ask for the vehicle's id) goes under
+// the vehicle of that plate in any of its forms; a plate the history does not know leaves its
+// session unfiled and holds nothing behind it.
+TEST_F(Writer, ASessionFiledByPlateGoesUnderItsVehicleAndAnUnknownPlateHoldsNothingBack) {
+  const std::int64_t car = addCar("1AB 2345");
+  startWriter();
+  for (const std::string plate : {"9ZZ 9999", "1ab2345"}) {
+    writer->startSession("2026-12-16T10:00:00Z", "", "");
+    writer->record(note(plate));
+    writer->fileUnder(plate);
+    writer->endSession("2026-12-16T11:00:00Z");
+  }
+  ASSERT_TRUE(writer->flush(60s));
+  EXPECT_EQ(writer->waiting(), 0u);
+  EXPECT_EQ(notes(car), std::vector<std::string>{"1ab2345"});
+  EXPECT_EQ(downs, 0);
+}
+
 // A file another program holds locked: the writes wait, are told once, and go in when free.
 TEST_F(Writer, ALockedFileMakesTheWritesWaitNotFail) {
   const std::int64_t car = addCar("1AB 2345");

@@ -22,10 +22,12 @@ namespace dravo {
 
 struct OutboxRecord {
   enum class Kind { Start, Event, File, End } kind = Kind::Event;
-  std::string id;                // the record's own name: the event's uid, or one of its own
-  std::string sessionUid;        // the session it belongs to
-  HistoryEvent event;            // Start and End: their time only; Event: the event, its uid as ID
-  std::int64_t vehicleId = 0;    // File
+  std::string id;          // the record's own name: the event's uid, or one of its own
+  std::string sessionUid;  // the session it belongs to
+  HistoryEvent event;      // Start and End: their time only; Event: the event, its uid as ID
+  // File: the vehicle, or 0 and its plate in event.detail when the program had no database
+  // to ask for the vehicle's id (dravo-cli --vehicle while the history was away).
+  std::int64_t vehicleId = 0;
   std::string port, technician;  // Start
 };
 

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QPointer>
+#include <cstdio>
 
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
+#include "toolkit/termination.h"
 #include "window/dialogs/history_pick.h"
 #include "window/dialogs/history_window.h"
 #include "window/dialogs/vehicle_dialog.h"
@@ -18,21 +20,34 @@ VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& windo
     : m_(model),
       status_(status),
       window_(window),
-      session_({m_.options, m_.prompter, m_.notices, [this] { return m_.deviceInUse; }}),
-      reads_(m_.options, m_.notices, session_) {
+      history_(
+          {[this] { return m_.deviceInUse; }, [this] { return workshopSettings(m_.options).technician; }}) {
   status_.setText(text(Msg::VehicleUnknown));
-  // What happened with the unit, and the window's own events: the restore point a block was
-  // kept as comes with the block, so that a change's event names its file.
-  connect(&m_.unit, &UnitNews::registersRead, this,
-          [this](const UnitBlockRead& read, const std::string& file) {
-            if (!file.empty()) journal_.restorePointKept(file);
-            blockRead(read);
-          });
-  connect(&m_.unit, &UnitNews::changeStarted, this, &VehicleHistory::changeStarted);
-  connect(&m_.unit, &UnitNews::diagnosticsRead, this, &VehicleHistory::diagnosticsRead);
-  connect(&m_.unit, &UnitNews::mayHaveChanged, this, &VehicleHistory::unitMayHaveChanged);
+  listen();
+}
+
+// What happened with the unit, and the window's own events, go to the history; what it tells
+// and the vehicle it finds are shown.
+void VehicleHistory::listen() {
+  connect(&m_.unit, &UnitNews::registersRead, &history_,
+          [this](const UnitBlockRead& read, const std::string& file) { history_.blockRead(read, file); });
+  connect(&m_.unit, &UnitNews::changeStarted, &history_, &BenchHistory::changeStarted);
+  connect(&m_.unit, &UnitNews::diagnosticsRead, this, [this](const DiagnosticBlock& block) {
+    const QJsonDocument json(diagnosticJson(decodeDiagnosticBlock(block)));
+    record(EventKind::Diagnostics, json.toJson(QJsonDocument::Compact).toStdString());
+  });
+  connect(&m_.unit, &UnitNews::mayHaveChanged, &history_, &BenchHistory::unitMayHaveChanged);
   connect(&m_, &BenchModel::historyEvent, this, &VehicleHistory::record);
   connect(&m_, &BenchModel::historyImageAsked, this, &VehicleHistory::pickImage);
+  connect(&history_, &BenchHistory::told, this, &VehicleHistory::tell);
+  connect(&history_, &BenchHistory::recorded, this,
+          [this](const HistoryEvent& e) { m_.sessionChange.add(e); });
+  connect(&history_, &BenchHistory::vehicleChanged, this, &VehicleHistory::vehicleChanged);
+  connect(&history_, &BenchHistory::recognised, this, [this](const Vehicle& vehicle) {
+    m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
+    m_.notices.show(text(Msg::VehicleRecognised, {vehicle.plate}), 10000);
+  });
+  connect(&history_, &BenchHistory::offered, this, &VehicleHistory::offer);
 }
 
 // The compare's "z historie…": an image kept in the history of the vehicle at the bench.
@@ -41,7 +56,7 @@ void VehicleHistory::pickImage(const HistoryImageAsk& ask) {
     m_.prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
     return ask.picked(std::nullopt);
   }
-  reads_.eventsOf(m_.vehicle->id, [this, vehicle = *m_.vehicle, ask](HistoryReads::Events events) {
+  reads().eventsOf(m_.vehicle->id, [this, vehicle = *m_.vehicle, ask](HistoryReads::Events events) {
     if (!ask.wanted()) return ask.picked(std::nullopt);
     if (!events) m_.prompter.error(text(Msg::HistoryOff));
     ask.picked(events ? pickHistoryImage(std::move(*events), vehicle, m_.prompter, m_.settings.RegisterNames)
@@ -52,16 +67,17 @@ void VehicleHistory::pickImage(const HistoryImageAsk& ask) {
 VehicleHistory::~VehicleHistory() = default;
 
 namespace {
-// --db first, then the technician's choice in the window, then the file beside the *.cfg files.
-std::optional<DatabaseLocation> location(const WindowOptions& options, Notices& notices) {
-  std::string value = options.database;
-  if (value.empty()) value = workshopSettings(options).database;
-  if (value.empty()) return defaultHistory(options.dataFolder().toStdString());
-  std::string problem;
-  auto where = parseDatabaseLocation(value, problem);
-  if (!where) notices.tellAfterThisEvent(text(Msg::HistoryBadLocation, {withoutPassword(value), problem}));
-  return where;
+// What closing has to tell: in a box, or on standard error when a signal closes the program
+// and nobody may be there to click.
+void tellAtClosing(Prompter& prompter, const QString& told, bool lost) {
+  if (TerminationWatch::closingOnRequest())
+    std::fprintf(stderr, "dravo: %s\n", qPrintable(told));
+  else if (lost)
+    prompter.error(told);
+  else
+    prompter.message(text(Msg::Caution), told);
 }
+
 // The status line's VehicleStatus: the plate and the customer, or "neznámé vozidlo".
 void showVehicle(QLabel& status, const std::optional<Vehicle>& vehicle) {
   if (!vehicle) return status.setText(text(Msg::VehicleUnknown));
@@ -73,124 +89,61 @@ void showVehicle(QLabel& status, const std::optional<Vehicle>& vehicle) {
 VehicleDialog* VehicleHistory::vehicleDialog() const { return vehicleDialog_.data(); }
 HistoryWindow* VehicleHistory::historyWindow() const { return historyWindow_.data(); }
 
+// --db first, then the technician's choice in the window, then the file beside the *.cfg files.
 void VehicleHistory::open() {
-  where_ = location(m_.options, m_.notices);
-  if (!where_) return;
-  session_.start(*where_);
-  reads_.open(*where_);
+  std::string given = m_.options.database;
+  if (given.empty()) given = workshopSettings(m_.options).database;
+  if (history_.open(given, m_.options.dataFolder().toStdString())) history_.beginSession();
 }
 
 // A vehicle the dialog still saves is waited for a moment; one the database has not taken is
 // said: unlike the session's records, it is kept nowhere else.
 void VehicleHistory::close() {
   if (vehicleDialog_ && vehicleDialog_->writing()) {
-    reads_.settle(std::chrono::seconds(3));
-    QCoreApplication::sendPostedEvents(&reads_);  // its answer, if it came
+    reads().settle(std::chrono::seconds(3));
+    QCoreApplication::sendPostedEvents(&reads());  // its answer, if it came
     if (vehicleDialog_ && vehicleDialog_->writing())
       tellAtClosing(m_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
   }
-  reads_.close();
-  session_.close();
+  history_.close();
 }
 
-void VehicleHistory::write(HistoryEvent event) {
-  m_.sessionChange.add(event);
-  session_.record(std::move(event));
-}
-
-// The identity rule says who gave the block: another unit begins a session of its own, with
-// no vehicle until one is known; the same unit keeps its vehicle, unless after a gap its
-// settings are held by the units of several vehicles and nothing else tells them apart.
-void VehicleHistory::blockRead(const UnitBlockRead& read) {
-  switch (read.identity.verdict) {
-    case UnitVerdict::FirstSight: recognise(read.block); break;
-    case UnitVerdict::Other:
-      unitMayHaveChanged();  // a change waiting for its read-back stays the previous unit's
-      leaveVehicle();
-      recognise(read.block);
-      break;
-    case UnitVerdict::Same:
-      if (read.purpose == BlockPurpose::Connection && !read.identity.witnessed) askIfTwins(read.block);
-      break;
-    case UnitVerdict::ChangedElsewhere: break;
+void VehicleHistory::tell(const QString& told, Telling how, int forMs) {
+  switch (how) {
+    case Telling::Failure: m_.notices.tellAfterThisEvent(told); break;
+    case Telling::Trouble:
+    case Telling::Notice: m_.notices.show(told, forMs); break;
+    case Telling::KeptAtClosing: tellAtClosing(m_.prompter, told, false); break;
+    case Telling::LostAtClosing: tellAtClosing(m_.prompter, told, true); break;
   }
-  for (HistoryEvent& e : journal_.blockRead(read.purpose, read.block)) write(std::move(e));
 }
 
-void VehicleHistory::leaveVehicle() {
-  session_.beginAnew();
-  m_.vehicle.reset();
-  m_.sessionChange = {};
-  vehicleChanged();
-  if (vehicleDialog_ && vehicleDialog_->isVisible())
-    vehicleDialog_->offerOnly({});  // an offer was the unit's that left
-}
-
-// What was asked or opened for the vehicle before has no say over the one now at the bench.
-void VehicleHistory::vehicleChanged() {
-  ++vehicleTurn_;
+// What was opened for the vehicle before has no say over the one now at the bench; an offer
+// was the unit's that left.
+void VehicleHistory::vehicleChanged(bool unitLeft) {
+  m_.vehicle = history_.vehicle();
+  if (unitLeft) m_.sessionChange = {};
   showVehicle(status_, m_.vehicle);
   if (historyWindow_)
     historyWindow_->allowNotes(m_.vehicle && m_.vehicle->id == historyWindow_->vehicle().id);
-}
-
-void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) {
-  if (!m_.vehicle) return;
-  reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
-    if (turn != vehicleTurn_ || found.size() < 2) return;  // asked for a vehicle since gone
-    leaveVehicle();
-    m_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
-    offer(found);
-  });
-}
-
-// Exactly one vehicle whose unit last held this block is chosen; several are offered.
-void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block) {
-  reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
-    if (turn != vehicleTurn_) return;  // the vehicle at the bench changed meanwhile
-    if (found.size() == 1) {
-      choose(found[0]);
-      m_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
-    } else if (found.size() > 1) {
-      offer(found);
-    }
-  });
-}
-
-void VehicleHistory::changeStarted(UnitChange change, const std::string& detail) {
-  if (auto e = journal_.changeStarted(change, detail)) write(std::move(*e));
-}
-
-void VehicleHistory::diagnosticsRead(const DiagnosticBlock& block) {
-  HistoryEvent e;
-  e.kind = EventKind::Diagnostics;
-  e.detail = QJsonDocument(diagnosticJson(decodeDiagnosticBlock(block)))
-                 .toJson(QJsonDocument::Compact)
-                 .toStdString();
-  write(std::move(e));
-}
-
-void VehicleHistory::unitMayHaveChanged() {
-  for (HistoryEvent& e : journal_.unitMayHaveChanged()) write(std::move(e));
+  if (unitLeft && vehicleDialog_ && vehicleDialog_->isVisible()) vehicleDialog_->offerOnly({});
 }
 
 void VehicleHistory::record(EventKind kind, const std::string& detail) {
   HistoryEvent e;
   e.kind = kind;
   e.detail = detail;
-  write(std::move(e));
+  history_.record(std::move(e));
 }
 
 void VehicleHistory::choose(const Vehicle& vehicle) {
-  m_.vehicle = vehicle;
-  session_.fileUnder(vehicle.id);
-  vehicleChanged();
+  history_.choose(vehicle);
   m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
 void VehicleHistory::VehicleClick() {
   if (!vehicleDialog_) {
-    VehicleDialog::Actions actions{[this] { return reads_.reader(); },
+    VehicleDialog::Actions actions{[this] { return reads().reader(); },
                                    [this](const Vehicle& v) { choose(v); },
                                    [this](const Vehicle& v) { openHistoryOf(v); },
                                    [this] {
@@ -198,7 +151,7 @@ void VehicleHistory::VehicleClick() {
                                      workshop->setAttribute(Qt::WA_DeleteOnClose);
                                      workshop->show();
                                    },
-                                   [this] { return vehicleTurn_; }};
+                                   [this] { return history_.vehicleTurn(); }};
     vehicleDialog_ = new VehicleDialog(std::move(actions), m_.prompter, &window_);
   }
   vehicleDialog_->offerOnly({});
@@ -219,7 +172,7 @@ void VehicleHistory::HistoryClick() {
 
 // The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  if (!reads_.reader()) return m_.prompter.error(text(Msg::HistoryOff));
+  if (!reads().reader()) return m_.prompter.error(text(Msg::HistoryOff));
   const bool atBench = m_.vehicle && m_.vehicle->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
@@ -238,7 +191,7 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   historyWindow_->setAttribute(Qt::WA_DeleteOnClose);
   historyWindow_->allowNotes(atBench);
   historyWindow_->show();
-  reads_.eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
+  reads().eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;
     if (!events) return window->close(), m_.prompter.error(text(Msg::HistoryOff));
     window->showEvents(std::move(*events));

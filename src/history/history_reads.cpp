@@ -1,14 +1,15 @@
-#include "window/parts/history_reads.h"
+#include "history/history_reads.h"
 
 #include <QFileInfo>
 
+#include "core/settings/messages.h"
 #include "history/history_store.h"
-#include "qt/qt_text.h"
 
 namespace dravo {
 
-void HistoryReads::open(const DatabaseLocation& where) {
+void HistoryReads::open(const DatabaseLocation& where, const std::string& dataFolder) {
   where_ = where;
+  dataFolder_ = dataFolder;
   reader_ = std::make_unique<HistoryReader>(where, *this);
   reader_->ask<std::pair<std::string, std::string>>(
       [](const HistoryReach& reach) {
@@ -19,14 +20,15 @@ void HistoryReads::open(const DatabaseLocation& where) {
 }
 
 void HistoryReads::opened(const std::string& problem, const std::string& notice) {
-  if (!notice.empty()) notices_.tellAfterThisEvent(QString::fromStdString(notice));
+  if (!notice.empty()) tell_(notice, Telling::Failure, 0);
   session_.historyOpened(!problem.empty());
   if (problem.empty()) return;
-  // Without the data folder (told already in a box of its own) the status line says it.
-  if (QFileInfo(options_.dataFolder()).isDir() || where_->kind != DatabaseLocation::Kind::SqliteFile)
-    notices_.tellAfterThisEvent(QString::fromStdString(problem));
-  else
-    notices_.show(QString::fromStdString(problem));
+  // Without the data folder (told already on its own) it is the history's trouble alone.
+  const bool folderThere = QFileInfo(QString::fromStdString(dataFolder_)).isDir();
+  tell_(
+      problem,
+      folderThere || where_->kind != DatabaseLocation::Kind::SqliteFile ? Telling::Failure : Telling::Trouble,
+      0);
 }
 
 void HistoryReads::watchStalls() {
@@ -36,7 +38,7 @@ void HistoryReads::watchStalls() {
     if (stalled < Said) return void(toldStalled_ = false);
     if (std::exchange(toldStalled_, true)) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(stalled).count();
-    notices_.show(text(Msg::HistoryNotAnswering, {std::to_string(seconds)}), 20000);
+    tell_(message(Msg::HistoryNotAnswering, {std::to_string(seconds)}), Telling::Notice, 20000);
   });
   stallWatch_.start(1000);
 }
@@ -60,6 +62,16 @@ void HistoryReads::vehiclesHolding(std::span<const std::uint8_t, BlockLength> bl
   reader_->ask<std::vector<Vehicle>>(
       [image](const HistoryReach& reach) {
         return reach.store ? reach.store->vehiclesLastHolding(image) : std::vector<Vehicle>{};
+      },
+      std::move(found));
+}
+
+void HistoryReads::vehicleNamed(const std::string& plate, std::function<void(Named)> found) {
+  if (!reader_) return found(std::nullopt);
+  reader_->ask<Named>(
+      [plate](const HistoryReach& reach) -> Named {
+        if (!reach.store) return std::nullopt;
+        return reach.store->vehicle(plate);
       },
       std::move(found));
 }
