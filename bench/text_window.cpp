@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   QTabWidget window;
   window.setFixedSize(632, 474);
   window.setWindowTitle(QStringLiteral("text"));
-  for (const char* caption : {"Nastawienia", "odczyt ", "Servis", "Lambda / TPS status", "On board diagnostics"})
+  for (const char* caption :
+       {"Nastawienia", "odczyt ", "Servis", "Lambda / TPS status", "On board diagnostics"})
     window.addTab(new QLabel(QString::fromUtf8(caption)), QString::fromUtf8(caption));
   window.show();
   return app.exec();
