@@ -23,7 +23,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   QTest::mouseClick(c("Button1"), Qt::LeftButton);
   ASSERT_TRUE(settled());
   press("ChartButton");
-  auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
+  auto* panel = onScreen<ChartWindow>("ChartWindow")->findChild<CoachPanel*>("CoachPanel");
   ASSERT_NE(panel, nullptr);
   QPushButton* apply = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (apply = panel->findChild<QPushButton*>("CoachApply1")) != nullptr; },

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -66,6 +67,14 @@ class Simulate : public ::testing::Test {
   template <typename T = QWidget>
   T* c(const char* name) {
     return w->findChild<T*>(QString::fromLatin1(name));
+  }
+  // A window the technician sees on the screen (a dialog, the chart, the history), by its
+  // object name; null when none is open.
+  template <typename T = QWidget>
+  T* onScreen(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String(name) && top->isVisible()) return dynamic_cast<T*>(top);
+    return nullptr;
   }
   // A button pressed as a technician clicks it: a disabled one does nothing.
   void press(const char* button) { c<QAbstractButton>(button)->click(); }

@@ -18,7 +18,7 @@ TEST_F(Simulate, AVehicleChosenOnceIsKnownByItsUnitNextTime) {
   auto* vehicle = c<QLabel>("VehicleStatus");
   EXPECT_EQ(vehicle->text(), QStringLiteral("neznámé vozidlo"));
   menu("Vehicles");
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = onScreen<VehicleDialog>("VehicleDialog");
   ASSERT_NE(dialog, nullptr);
   dialog->findChild<QPushButton*>("VehicleNew")->click();
   dialog->findChild<QLineEdit*>("VehiclePlate")->setText("3EF 4567");

@@ -26,7 +26,7 @@ class Chart : public WindowTest {
     QApplication::setActiveWindow(w.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_G, Qt::ControlModifier);
-    auto* chart = qobject_cast<ChartWindow*>(w->parts().chart.chartWindow());
+    auto* chart = qobject_cast<ChartWindow*>(onScreen<ChartWindow>("ChartWindow"));
     EXPECT_NE(chart, nullptr);
     return chart;
   }
@@ -66,7 +66,7 @@ TEST_F(Chart, CtrlGOpensOneNonModalWindowThatShowsTheRecentPast) {
   EXPECT_TRUE(child<QLabel>(chart, "ChartCursor")->text().contains(QStringLiteral("lambda 0.80 V")))
       << child<QLabel>(chart, "ChartCursor")->text().toStdString();
   QTest::mouseClick(c("ChartButton"), Qt::LeftButton);  // the status line's button: the same window
-  EXPECT_EQ(w->parts().chart.chartWindow(), chart);
+  EXPECT_EQ(onScreen<ChartWindow>("ChartWindow"), chart);
   EXPECT_DOUBLE_EQ(w->parts().chartFeed.chartThresholds().lambdaV, 0.0);
 }
 

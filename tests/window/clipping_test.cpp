@@ -63,7 +63,7 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
   EXPECT_EQ(cut(*w), std::vector<std::string>{});
 
   press("ChartButton");
-  QWidget* chart = w->parts().chart.chartWindow();
+  QWidget* chart = onScreen<ChartWindow>("ChartWindow");
   EXPECT_EQ(cut(*chart), std::vector<std::string>{});
   // The coach's table keeps its four rows whole, with a scroll bar when the window is narrow.
   auto* regions = chart->findChild<QTableWidget*>("CoachRegions");
@@ -76,9 +76,9 @@ TEST_P(Clipping, EveryCaptionFitsItsRoom) {
         << width;
   }
   menu("Compare");
-  EXPECT_EQ(cut(*w->parts().changes.compareDialog()), std::vector<std::string>{});
+  EXPECT_EQ(cut(*onScreen<CompareDialog>("CompareDialog")), std::vector<std::string>{});
   menu("Vehicles");
-  EXPECT_EQ(cut(*w->parts().history.vehicleDialog()), std::vector<std::string>{});
+  EXPECT_EQ(cut(*onScreen<VehicleDialog>("VehicleDialog")), std::vector<std::string>{});
   w->parts().openMessageLog();
   EXPECT_EQ(cut(*w->parts().messageLogWindow), std::vector<std::string>{});
   WorkshopDialog workshop(WindowOptions{}, prompter, w.get());

@@ -29,7 +29,7 @@ class Coaching : public WindowTest {
   }
   CoachPanel* openPanel() {
     press("ChartButton");
-    auto* panel = w->parts().chart.chartWindow()->findChild<CoachPanel*>("CoachPanel");
+    auto* panel = onScreen<ChartWindow>("ChartWindow")->findChild<CoachPanel*>("CoachPanel");
     if (panel) panel->refresh();
     return panel;
   }

@@ -42,12 +42,12 @@ class LateAnswers : public WindowTest {
   VehicleDialog* dialogListing(int rows) {
     waitUntil(
         [&] {
-          VehicleDialog* d = w->parts().history.vehicleDialog();
+          VehicleDialog* d = onScreen<VehicleDialog>("VehicleDialog");
           return d && d->isVisible() && !d->waiting() &&
                  child<QTableWidget>(d, "VehicleList")->rowCount() == rows;
         },
         60000);
-    return w->parts().history.vehicleDialog();
+    return onScreen<VehicleDialog>("VehicleDialog");
   }
   // Another connection holds the file's write lock until release().
   void lock() {
@@ -113,7 +113,7 @@ TEST_F(LateAnswers, ANoteInTheHistoryOfTheVehicleThatLeftIsNotFiledUnderTheNextO
   start();
   ASSERT_TRUE(waitUntil([&] { return vehicleShown().startsWith(QStringLiteral("1AB0001")); }, 60000));
   menu("History");
-  HistoryWindow* window = w->parts().history.historyWindow();
+  HistoryWindow* window = onScreen<HistoryWindow>("HistoryWindow");
   ASSERT_TRUE(window && waitUntil([&] { return window->loaded(); }, 60000));
   now += 5000;  // the next unit after a gap
   w->parts().link.ObeznikTimer();
@@ -237,7 +237,7 @@ TEST_P(CompareLeft, BeforeItsHistoryAnswerAsksNothingMore) {
   lock();
   w->parts().history.record(EventKind::Note, "ceka");  // the writer waits for the lock
   menu("Compare");
-  auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+  auto* dialog = qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");
   left->setCurrentIndex(left->findText(QStringLiteral("z historie…")));

@@ -72,11 +72,11 @@ TEST_F(HistoryServer, AHungServerNeverHoldsTheWindowAndWhatWaitsIsWrittenWhenItI
   const StallMeter held;
   // Ctrl+U and Ctrl+H: both open at once, loading.
   menu("Vehicles");
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = onScreen<VehicleDialog>("VehicleDialog");
   ASSERT_TRUE(dialog && dialog->isVisible());
   EXPECT_EQ(child<QLabel>(dialog, "VehicleDialogState")->text(), QStringLiteral("načítá se…"));
   menu("History");
-  HistoryWindow* history = w->parts().history.historyWindow();
+  HistoryWindow* history = onScreen<HistoryWindow>("HistoryWindow");
   ASSERT_TRUE(history && history->isVisible());
   EXPECT_FALSE(history->loaded());
   w->parts().history.record(EventKind::Note, "během výpadku");
@@ -141,7 +141,7 @@ TEST_F(HistoryServer, AfterTheServerIsRestartedTheVehiclesAreListedAgain) {
   ASSERT_TRUE(server("pause"));
   ASSERT_TRUE(server("resume"));
   menu("Vehicles");
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = onScreen<VehicleDialog>("VehicleDialog");
   ASSERT_TRUE(waitUntil([&] { return !dialog->waiting(); }, 60000));
   EXPECT_EQ(child<QTableWidget>(dialog, "VehicleList")->rowCount(), 1);
   EXPECT_FALSE(child<QLabel>(dialog, "VehicleDialogState")->isVisible());

@@ -45,7 +45,7 @@ class ImagePaths : public WindowTest {
   }
   CompareDialog* compare() {
     menu("Compare");
-    return qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+    return qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
   }
 };
 

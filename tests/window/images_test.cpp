@@ -43,7 +43,7 @@ class Images : public WindowTest {
   }
   CompareDialog* openCompare() {
     menu("Compare");
-    auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+    auto* dialog = qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
     EXPECT_NE(dialog, nullptr);
     return dialog;
   }

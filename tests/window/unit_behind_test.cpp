@@ -65,7 +65,7 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   EXPECT_EQ(frames[3 + reg::CasIgnLambdy], 22);  // what went out is B's, not A's
   answerTwice(unitWith(22));
   menu("Compare");  // A's image, edits and all, is there to be taken
-  auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+  auto* dialog = qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");
   left->setCurrentIndex(left->findText(QStringLiteral("před přerušením")));

@@ -47,12 +47,12 @@ class Vehicles : public WindowTest {
   VehicleDialog* dialogListing(int rows) {
     waitUntil(
         [&] {
-          VehicleDialog* d = w->parts().history.vehicleDialog();
+          VehicleDialog* d = onScreen<VehicleDialog>("VehicleDialog");
           return d && d->isVisible() && !d->waiting() &&
                  child<QTableWidget>(d, "VehicleList")->rowCount() == rows;
         },
         60000);
-    return w->parts().history.vehicleDialog();
+    return onScreen<VehicleDialog>("VehicleDialog");
   }
   // The whole image sent: its restore point and its read-back answered as UNIT then holds.
   void sendImage(const std::vector<std::uint8_t>& unitBefore, const std::vector<std::uint8_t>& unitAfter) {
@@ -95,7 +95,7 @@ TEST_F(Vehicles, AnUnknownUnitLeavesTheVehicleUnknownUntilOneIsChosen) {
   start();
   EXPECT_EQ(vehicleShown(), QStringLiteral("neznámé vozidlo"));
   menu("Vehicles");
-  VehicleDialog* dialog = w->parts().history.vehicleDialog();
+  VehicleDialog* dialog = onScreen<VehicleDialog>("VehicleDialog");
   ASSERT_TRUE(dialog && dialog->isVisible());
   child<QPushButton>(dialog, "VehicleNew")->click();
   typeInto(child<QLineEdit>(dialog, "VehiclePlate"), QStringLiteral("2CD 0001"));
@@ -137,7 +137,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   sendImage(risingTpsBlock(), changed);
   ASSERT_EQ(eventsOf(car).size(), 3u);
   menu("History");
-  HistoryWindow* window = w->parts().history.historyWindow();
+  HistoryWindow* window = onScreen<HistoryWindow>("HistoryWindow");
   ASSERT_TRUE(window && window->isVisible());
   ASSERT_TRUE(waitUntil([&] { return window->loaded(); }, 60000));
   auto* timeline = child<QTreeWidget>(window, "HistoryTimeline");
@@ -155,7 +155,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   EXPECT_TRUE(sent().empty());
   // The compare dialog takes an image from the history, picked from a list.
   menu("Compare");
-  auto* dialog = qobject_cast<CompareDialog*>(w->parts().changes.compareDialog());
+  auto* dialog = qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
   ASSERT_NE(dialog, nullptr);
   auto* left = child<QComboBox>(dialog, "LeftSource");
   prompter.pickAnswers = {2};  // the send's read-back

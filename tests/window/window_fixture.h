@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QProcess>
 #include <QTest>
@@ -122,6 +123,14 @@ class WindowTest : public ::testing::Test {
 
   std::vector<std::uint8_t> sent() { return port.takeWritten(); }
 
+  // A window the technician sees on the screen (a dialog, the chart, the history), by its
+  // object name; null when none is open.
+  template <typename T = QWidget>
+  T* onScreen(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String(name) && top->isVisible()) return dynamic_cast<T*>(top);
+    return nullptr;
+  }
   // A button pressed as a technician clicks it: a disabled one does nothing.
   void press(const char* button) { c<QAbstractButton>(button)->click(); }
   // A hidden menu item's Ctrl shortcut, by the item's object name.
