@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "chart/chart_messages.h"
 #include "core/coach/coach_guide.h"
 #include "core/coach/coach_text.h"
+#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -130,7 +132,7 @@ void CoachPanel::showProposals(const CoachReport& report) {
     line->setContentsMargins(0, 0, 0, 0);
     auto* words = new QLabel(q(coachSuggestionText(shown_[i])), row);
     words->setWordWrap(true);
-    auto* apply = new QPushButton(text(Msg::CoachApply), row);
+    auto* apply = new QPushButton(text(ChartMsg::CoachApply), row);
     apply->setObjectName(QStringLiteral("CoachApply%1").arg(i + 1));
     const CoachSuggestion s = shown_[i];
     connect(apply, &QPushButton::clicked, this,

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/cli_files.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/settings/messages.h"
 #include "core/settings/plurals.h"
@@ -30,7 +31,7 @@ std::optional<RegisterImage> loadImage(const std::string& path) {
   const ConfigLoadResult loaded = loadConfigFile(path);
   switch (loaded.status) {
     case ConfigLoadStatus::Loaded: return loaded.block;
-    case ConfigLoadStatus::Damaged: fail(BadUsage, message(Msg::CliDamagedFile, {path})); break;
+    case ConfigLoadStatus::Damaged: fail(BadUsage, message(CliMsg::DamagedFile, {path})); break;
     case ConfigLoadStatus::NotRegular: fail(BadUsage, message(Msg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::CannotOpen: fail(BadUsage, path + ": " + loaded.reason); break;
   }
@@ -46,7 +47,7 @@ int ports(const Options&) {
     std::printf("%s\t%s\t%s\t%s\t%s\n", p.device.c_str(), p.description.c_str(), p.manufacturer.c_str(),
                 p.serialNumber.c_str(), ids);
   }
-  if (found.empty()) std::fprintf(stderr, "dravo-cli: %s\n", message(Msg::CliNoPorts).c_str());
+  if (found.empty()) std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::NoPorts).c_str());
   return Done;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
 #include "core/settings/messages.h"
@@ -77,7 +78,7 @@ int list(HistoryStore& store, const Options& o) {
     return fail(UnitFailed, message(Msg::HistoryNotWritten, {store.lastError()}));
   if (!o.json) {
     // Standard output stays empty for a script; the technician is told how to begin.
-    if (all.empty()) fail(Done, message(Msg::CliNoVehiclesYet));
+    if (all.empty()) fail(Done, message(CliMsg::NoVehiclesYet));
     for (const Vehicle& v : all) printVehicle(v);
     return Done;
   }
@@ -88,10 +89,10 @@ int list(HistoryStore& store, const Options& o) {
 }
 
 int showOrForget(HistoryStore& store, const Options& o, bool forget) {
-  if (o.files.size() < 2) return fail(BadUsage, message(Msg::CliFileCount, {"vehicle " + o.files[0], "1"}));
+  if (o.files.size() < 2) return fail(BadUsage, message(CliMsg::FileCount, {"vehicle " + o.files[0], "1"}));
   const std::string& plate = o.files[1];
   const auto v = store.vehicle(plate);
-  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (!v) return fail(BadUsage, message(CliMsg::NoVehicle, {plate}));
   if (forget) return store.forgetCustomer(plate) ? Done : fail(UnitFailed, store.lastError());
   if (o.json)
     printJson(QJsonDocument(vehicleJson(*v)));
@@ -117,7 +118,7 @@ void recordForVehicle(const Options& options, EventKind kind, const std::optiona
   const auto store = openStore(options, code);
   if (!store) return;
   const auto v = store->vehicle(plate);
-  if (!v) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
+  if (!v) return void(fail(Done, message(CliMsg::NoVehicle, {plate})));
   const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   const auto session = store->startSession(v->id, now, portFor(options), {});
   if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail, ""}) ||
@@ -129,7 +130,7 @@ int vehicle(const Options& options) {
   int code = Done;
   const std::string& action = options.files[0];
   if (action != "add" && action != "list" && action != "show" && action != "forget")
-    return fail(BadUsage, message(Msg::CliVehicleAction, {action}));
+    return fail(BadUsage, message(CliMsg::VehicleAction, {action}));
   const auto store = openStore(options, code);
   if (!store) return code;
   if (action == "add") return add(*store, options);
@@ -151,7 +152,7 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
   // A full disk is often said only when the buffer goes out, at closing.
   if (out && std::fclose(out) != 0 && written) written = false, err = errno;
   if (!written)
-    return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
+    return fail(UnitFailed, message(CliMsg::CsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
   return Done;
 }
 }  // namespace
@@ -159,13 +160,13 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
 int history(const Options& options) {
   const bool exporting = options.files[0] == "export";
   if (exporting ? options.files.size() != 3 || !options.csv : options.files.size() != 1)
-    return fail(BadUsage, message(Msg::CliExportUsage));
+    return fail(BadUsage, message(CliMsg::ExportUsage));
   int code = Done;
   const auto store = openStore(options, code);
   if (!store) return code;
   const std::string& plate = options.files[exporting ? 1 : 0];
   const auto v = store->vehicle(plate);
-  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (!v) return fail(BadUsage, message(CliMsg::NoVehicle, {plate}));
   if (exporting) return exportCsv(*store, *v, options.files[2]);
   const std::vector<HistoryEvent> events = store->events(v->id, options.value("--since"));
   QJsonArray array;

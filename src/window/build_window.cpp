@@ -8,6 +8,7 @@
 #include "toolkit/text_fit.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
+#include "window/window_messages.h"
 #include "window/window_parts.h"
 
 namespace dravo {
@@ -164,7 +165,7 @@ void Form2::buildWindow() {
 
 // Beside "praca na gazie", where the page has room.
 void Form2::addReportButton(QHash<QString, QWidget*>& byName) {
-  auto* report = new QPushButton(text(Msg::ReportButton), byName.value(QStringLiteral("TabSheet6")));
+  auto* report = new QPushButton(text(WindowMsg::ReportButton), byName.value(QStringLiteral("TabSheet6")));
   report->setObjectName(QStringLiteral("ReportButton"));
   report->setGeometry(424, 72, 190, 30);
   byName.insert(report->objectName(), report);
@@ -183,7 +184,7 @@ void Form2::addStatusLine(QHash<QString, QWidget*>& byName) {
   auto* recording = new QLabel(bar);
   auto* vehicle = new ClickableLabel(bar, [this] { parts_->history.VehicleClick(); });
   auto* edits = new QLabel(bar);
-  auto* chart = new QPushButton(text(Msg::ChartButton), bar);
+  auto* chart = new QPushButton(text(WindowMsg::ChartButton), bar);
   chart->setFlat(true);
   connect(chart, &QPushButton::clicked, this, [this] { parts_->chart.ChartClick(); });
   const std::pair<QWidget*, const char*> named[] = {

@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "core/configfiles/config_file.h"
+#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/text_fit.h"
 #include "window/main_window.h"

@@ -1,6 +1,7 @@
 #include "window/pages/files_page.h"
 
 #include "core/configfiles/config_file.h"
+#include "core/settings/messages.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_encoding.h"
 #include "qt/qt_text.h"

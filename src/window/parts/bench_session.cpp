@@ -7,6 +7,7 @@
 #include "qt/qt_text.h"
 #include "toolkit/termination.h"
 #include "window/dialogs/workshop_dialog.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -26,7 +27,7 @@ void BenchSession::start(const DatabaseLocation& where) {
       },
       [this, inWindow](const std::string& why, const std::string& file) {
         inWindow([this, why, file] {
-          p_.notices.tellAfterThisEvent(text(Msg::HistoryRecordSetAside, {why, file}));
+          p_.notices.tellAfterThisEvent(text(WindowMsg::HistoryRecordSetAside, {why, file}));
         });
       }};
   // What the database does not hold yet is kept beside the *.cfg files until it does.
@@ -65,13 +66,13 @@ void BenchSession::historyOpened(bool failureTold) {
 void BenchSession::down(const std::string& why) {
   if (!opened_) return void(heldDown_ = why);
   if (std::exchange(toldUnavailable_, true)) return;
-  p_.notices.tellAfterThisEvent(text(Msg::HistoryDown, {why}));
+  p_.notices.tellAfterThisEvent(text(WindowMsg::HistoryDown, {why}));
 }
 
 void BenchSession::back() {
   heldDown_.reset();
   if (!std::exchange(toldUnavailable_, false)) return;
-  p_.notices.show(text(Msg::HistoryBack), 10000);
+  p_.notices.show(text(WindowMsg::HistoryBack), 10000);
 }
 
 void tellAtClosing(Prompter& prompter, const QString& told, bool lost) {
@@ -80,7 +81,7 @@ void tellAtClosing(Prompter& prompter, const QString& told, bool lost) {
   else if (lost)
     prompter.error(told);
   else
-    prompter.message(text(Msg::Caution), told);
+    prompter.message(text(WindowMsg::Caution), told);
 }
 
 void BenchSession::close() {
@@ -89,11 +90,11 @@ void BenchSession::close() {
   if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0) {
     const std::string records = counted(static_cast<long long>(writer_->waiting()), Counted::Records);
     const QString told =
-        text(writer_->keepsWhatWaits() ? Msg::HistoryKeptForLater : Msg::HistoryLost, {records});
+        text(writer_->keepsWhatWaits() ? WindowMsg::HistoryKeptForLater : WindowMsg::HistoryLost, {records});
     if (TerminationWatch::closingOnRequest())
       std::fprintf(stderr, "dravo: %s\n", qPrintable(told));  // nobody may be there to click
     else if (writer_->keepsWhatWaits())
-      p_.prompter.message(text(Msg::Caution), told);
+      p_.prompter.message(text(WindowMsg::Caution), told);
     else
       p_.prompter.error(told);
   }

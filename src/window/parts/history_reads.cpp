@@ -4,6 +4,7 @@
 
 #include "history/history_store.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -36,7 +37,7 @@ void HistoryReads::watchStalls() {
     if (stalled < Said) return void(toldStalled_ = false);
     if (std::exchange(toldStalled_, true)) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(stalled).count();
-    notices_.show(text(Msg::HistoryNotAnswering, {std::to_string(seconds)}), 20000);
+    notices_.show(text(WindowMsg::HistoryNotAnswering, {std::to_string(seconds)}), 20000);
   });
   stallWatch_.start(1000);
 }

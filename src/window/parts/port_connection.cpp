@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/settings/messages.h"
 #include "core/settings/port_names.h"
 #include "qt/port_list.h"
 #include "qt/qt_text.h"

@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 
 #include "core/live/playback.h"
+#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -26,7 +28,7 @@ bool StatusLine::pollingRuns() const {
 QString StatusLine::linkStatus(std::int64_t now) const {
   const int interval = link_.pollInterval();
   const std::string device = !m_.deviceInUse.empty() && m_.deviceInUse == m_.options.simulatedUnit
-                                 ? message(Msg::SimulatedUnitName)
+                                 ? message(WindowMsg::SimulatedUnitName)
                                  : m_.deviceInUse;
   switch (m_.monitor.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected: {
@@ -59,14 +61,14 @@ void StatusLine::refreshConnectionStatus() {
 QString StatusLine::playbackStatus() const {
   const PlaybackState p = m_.playback();
   if (!p.active) return {};
-  return text(Msg::PlaybackStatus,
+  return text(WindowMsg::PlaybackStatus,
               {p.name, std::to_string(p.speed), clockText(p.positionMs), clockText(p.lengthMs),
-               message(p.playing ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
+               message(p.playing ? WindowMsg::PlaybackPlaying : WindowMsg::PlaybackPaused)});
 }
 
 QString StatusLine::recordingStatus() const {
   const RecordingState r = m_.recording();
-  return r.running ? text(Msg::RecordStatus, {clockText(m_.clock.nowMs() - r.startMs)}) : QString();
+  return r.running ? text(WindowMsg::RecordStatus, {clockText(m_.clock.nowMs() - r.startMs)}) : QString();
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {

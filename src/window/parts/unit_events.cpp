@@ -5,7 +5,9 @@
 
 #include "core/coach/coach_text.h"
 #include "core/registers/register_names.h"
+#include "core/settings/messages.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -52,7 +54,7 @@ void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {
 bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   if (!unknownNotice_.isEmpty()) {
     m_.notices.withdraw(std::exchange(unknownNotice_, QString()));
-    m_.notices.show(text(Msg::UnitReadAgain), 5000);
+    m_.notices.show(text(WindowMsg::UnitReadAgain), 5000);
   }
   m_.monitor.unitAnswered(m_.clock.nowMs());
   const BenchModel::Applied applied = m_.changeImage({sourceOf(read.purpose), {}, &read});
@@ -64,20 +66,20 @@ bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
 void UnitEvents::unitChangeStarted(UnitChange change) {
   std::string detail;
   if (change == UnitChange::ServiceRecord)
-    detail =
-        message(Msg::HistoryServiceDetail, {dateText(m_.options.todaysDate()), std::to_string(m_.mileage)});
+    detail = message(WindowMsg::HistoryServiceDetail,
+                     {dateText(m_.options.todaysDate()), std::to_string(m_.mileage)});
   emit m_.unit.changeStarted(change, detail);
 }
 
 bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
-  static constexpr Msg kActions[] = {Msg::ActionSendBlock, Msg::ActionFactoryReset, Msg::ActionEepromToRam,
-                                     Msg::ActionRamToEeprom};
+  static constexpr WindowMsg kActions[] = {WindowMsg::ActionSendBlock, WindowMsg::ActionFactoryReset,
+                                           WindowMsg::ActionEepromToRam, WindowMsg::ActionRamToEeprom};
   const std::string what = message(kActions[static_cast<int>(action)]);
   m_.prompter.beep();
-  return m_.prompter.question(
-      text(Msg::Caution),
-      text(why == RestorePointProblem::NoAnswer ? Msg::RestorePointNoAnswer : Msg::RestorePointNotKept,
-           {what}));
+  return m_.prompter.question(text(WindowMsg::Caution),
+                              text(why == RestorePointProblem::NoAnswer ? WindowMsg::RestorePointNoAnswer
+                                                                        : WindowMsg::RestorePointNotKept,
+                                   {what}));
 }
 
 // A read-back not had is said in a box; a read owed after a gap in the status line (and the
@@ -86,9 +88,9 @@ void UnitEvents::unitImageUnknown(UnknownBecause why, bool dropped) {
   m_.prompter.beep();
   emit m_.unit.mayHaveChanged();  // the status line says so while it lasts
   if (why == UnknownBecause::ReadBackNotHad && !dropped)
-    return m_.notices.tellAfterThisEvent(text(Msg::UnitUnknownNotice));
+    return m_.notices.tellAfterThisEvent(text(WindowMsg::UnitUnknownNotice));
   if (!unknownNotice_.isEmpty()) m_.notices.withdraw(unknownNotice_);
-  unknownNotice_ = text(dropped ? Msg::UnitReadNotHadDropped : Msg::UnitReadNotHad);
+  unknownNotice_ = text(dropped ? WindowMsg::UnitReadNotHadDropped : WindowMsg::UnitReadNotHad);
   m_.notices.show(unknownNotice_);
 }
 
@@ -98,7 +100,7 @@ void UnitEvents::anotherUnit(bool dropped) {
   m_.liveDrive.clear();
   emit m_.unit.anotherUnit();
   // Said in the status line too: whatever it said of the previous unit is not about this one.
-  m_.notices.show(text(dropped ? Msg::OtherUnitDropped : Msg::OtherUnitCaption), 10000);
+  m_.notices.show(text(dropped ? WindowMsg::OtherUnitDropped : WindowMsg::OtherUnitCaption), 10000);
 }
 
 void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {

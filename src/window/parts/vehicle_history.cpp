@@ -5,12 +5,14 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include "core/settings/messages.h"
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "window/dialogs/history_pick.h"
 #include "window/dialogs/history_window.h"
 #include "window/dialogs/vehicle_dialog.h"
 #include "window/dialogs/workshop_dialog.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -20,7 +22,7 @@ VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& windo
       window_(window),
       session_({m_.options, m_.prompter, m_.notices, [this] { return m_.deviceInUse; }}),
       reads_(m_.options, m_.notices, session_) {
-  status_.setText(text(Msg::VehicleUnknown));
+  status_.setText(text(WindowMsg::VehicleUnknown));
   // What happened with the unit, and the window's own events: the restore point a block was
   // kept as comes with the block, so that a change's event names its file.
   connect(&m_.unit, &UnitNews::registersRead, this,
@@ -38,12 +40,12 @@ VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& windo
 // The compare's "z historie…": an image kept in the history of the vehicle at the bench.
 void VehicleHistory::pickImage(const HistoryImageAsk& ask) {
   if (!m_.vehicle) {
-    m_.prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+    m_.prompter.message(text(WindowMsg::CompareTitle), text(WindowMsg::HistoryNoVehicle));
     return ask.picked(std::nullopt);
   }
   reads_.eventsOf(m_.vehicle->id, [this, vehicle = *m_.vehicle, ask](HistoryReads::Events events) {
     if (!ask.wanted()) return ask.picked(std::nullopt);
-    if (!events) m_.prompter.error(text(Msg::HistoryOff));
+    if (!events) m_.prompter.error(text(WindowMsg::HistoryOff));
     ask.picked(events ? pickHistoryImage(std::move(*events), vehicle, m_.prompter, m_.settings.RegisterNames)
                       : std::nullopt);
   });
@@ -64,7 +66,7 @@ std::optional<DatabaseLocation> location(const WindowOptions& options, Notices& 
 }
 // The status line's VehicleStatus: the plate and the customer, or "neznámé vozidlo".
 void showVehicle(QLabel& status, const std::optional<Vehicle>& vehicle) {
-  if (!vehicle) return status.setText(text(Msg::VehicleUnknown));
+  if (!vehicle) return status.setText(text(WindowMsg::VehicleUnknown));
   const std::string customer = vehicle->customer.empty() ? "" : " – " + vehicle->customer;
   status.setText(QString::fromStdString(vehicle->plate + customer));
 }
@@ -87,7 +89,7 @@ void VehicleHistory::close() {
     reads_.settle(std::chrono::seconds(3));
     QCoreApplication::sendPostedEvents(&reads_);  // its answer, if it came
     if (vehicleDialog_ && vehicleDialog_->writing())
-      tellAtClosing(m_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
+      tellAtClosing(m_.prompter, text(WindowMsg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
   }
   reads_.close();
   session_.close();
@@ -139,7 +141,7 @@ void VehicleHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block
   reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
     if (turn != vehicleTurn_ || found.size() < 2) return;  // asked for a vehicle since gone
     leaveVehicle();
-    m_.notices.show(text(Msg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
+    m_.notices.show(text(WindowMsg::UnitsIndistinct, {std::to_string(found.size())}), 20000);
     offer(found);
   });
 }
@@ -150,7 +152,7 @@ void VehicleHistory::recognise(std::span<const std::uint8_t, BlockLength> block)
     if (turn != vehicleTurn_) return;  // the vehicle at the bench changed meanwhile
     if (found.size() == 1) {
       choose(found[0]);
-      m_.notices.show(text(Msg::VehicleRecognised, {found[0].plate}), 10000);
+      m_.notices.show(text(WindowMsg::VehicleRecognised, {found[0].plate}), 10000);
     } else if (found.size() > 1) {
       offer(found);
     }
@@ -185,7 +187,7 @@ void VehicleHistory::choose(const Vehicle& vehicle) {
   m_.vehicle = vehicle;
   session_.fileUnder(vehicle.id);
   vehicleChanged();
-  m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
+  m_.notices.show(text(WindowMsg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
 void VehicleHistory::VehicleClick() {
@@ -209,22 +211,23 @@ void VehicleHistory::VehicleClick() {
 void VehicleHistory::offer(const std::vector<Vehicle>& candidates) {
   VehicleClick();
   vehicleDialog_->offerOnly(candidates);
-  m_.notices.show(text(Msg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
+  m_.notices.show(text(WindowMsg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
 }
 
 void VehicleHistory::HistoryClick() {
-  if (!m_.vehicle) return m_.prompter.message(text(Msg::VehicleDialogTitle), text(Msg::HistoryNoVehicle));
+  if (!m_.vehicle)
+    return m_.prompter.message(text(WindowMsg::VehicleDialogTitle), text(WindowMsg::HistoryNoVehicle));
   openHistoryOf(*m_.vehicle);
 }
 
 // The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  if (!reads_.reader()) return m_.prompter.error(text(Msg::HistoryOff));
+  if (!reads_.reader()) return m_.prompter.error(text(WindowMsg::HistoryOff));
   const bool atBench = m_.vehicle && m_.vehicle->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
         m_.changeImage({ImageSource::HistoryRestore, image, nullptr});  // as unsent changes
-        m_.notices.show(text(Msg::HistoryRestored, {when.toStdString()}), 10000);
+        m_.notices.show(text(WindowMsg::HistoryRestored, {when.toStdString()}), 10000);
       },
       [this](const QString& path) { m_.options.showDocument(path); },
       [this](const QString& file) { emit m_.recordingPlayAsked(file); },
@@ -240,7 +243,7 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   historyWindow_->show();
   reads_.eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;
-    if (!events) return window->close(), m_.prompter.error(text(Msg::HistoryOff));
+    if (!events) return window->close(), m_.prompter.error(text(WindowMsg::HistoryOff));
     window->showEvents(std::move(*events));
   });
 }
