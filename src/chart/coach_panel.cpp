@@ -6,8 +6,8 @@
 
 #include "chart/chart_messages.h"
 #include "core/coach/coach_guide.h"
+#include "core/coach/coach_messages.h"
 #include "core/coach/coach_text.h"
-#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -34,7 +34,7 @@ bool sameProposals(const std::vector<CoachSuggestion>& a, const std::vector<Coac
 }  // namespace
 
 CoachPanel::CoachPanel(const ChartHost& host, QWidget* parent)
-    : QGroupBox(text(Msg::CoachTitle), parent), host_(host) {
+    : QGroupBox(text(CoachMsg::Title), parent), host_(host) {
   setObjectName(QStringLiteral("CoachPanel"));
   const auto titles = coachColumnTitles();
   regions_ = new QTableWidget(LoadRegionCount, static_cast<int>(titles.size()), this);

@@ -11,8 +11,8 @@
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "core/history/history_messages.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 #include "core/settings/system_errors.h"
 #include "history/history_store.h"
 
@@ -28,7 +28,7 @@ std::unique_ptr<HistoryStore> openStore(const Options& options, int& code) {
                          ? std::optional(defaultHistory(std::filesystem::current_path().string() + "/data"))
                          : parseDatabaseLocation(given, problem);
   if (!where)
-    return code = fail(BadUsage, message(Msg::HistoryBadLocation, {withoutPassword(given), problem})),
+    return code = fail(BadUsage, message(HistoryMsg::BadLocation, {withoutPassword(given), problem})),
            nullptr;
   HistoryStore::Opened opened = HistoryStore::open(*where);
   if (!opened.notice.empty()) fail(Done, opened.notice);
@@ -63,7 +63,7 @@ int add(HistoryStore& store, const Options& o) {
   v.note = o.value("--note");
   if (const std::string year = o.value("--year"); !year.empty()) {
     const auto y = parseWholeNumber(year);
-    if (!y || *y < 1900 || *y > 2100) return fail(BadUsage, message(Msg::CliBadYear, {year}));
+    if (!y || *y < 1900 || *y > 2100) return fail(BadUsage, message(HistoryMsg::BadYear, {year}));
     v.year = static_cast<int>(*y);
   }
   const auto id = store.addVehicle(v);
@@ -75,7 +75,7 @@ int add(HistoryStore& store, const Options& o) {
 int list(HistoryStore& store, const Options& o) {
   const std::vector<Vehicle> all = store.vehicles();
   if (!store.lastError().empty())
-    return fail(UnitFailed, message(Msg::HistoryNotWritten, {store.lastError()}));
+    return fail(UnitFailed, message(HistoryMsg::NotWritten, {store.lastError()}));
   if (!o.json) {
     // Standard output stays empty for a script; the technician is told how to begin.
     if (all.empty()) fail(Done, message(CliMsg::NoVehiclesYet));
@@ -123,7 +123,7 @@ void recordForVehicle(const Options& options, EventKind kind, const std::optiona
   const auto session = store->startSession(v->id, now, portFor(options), {});
   if (!session || !store->addEvent({0, *session, v->id, now, kind, image, before, detail, ""}) ||
       !store->endSession(*session, now))
-    fail(Done, message(Msg::HistoryNotWritten, {store->lastError()}));
+    fail(Done, message(HistoryMsg::NotWritten, {store->lastError()}));
 }
 
 int vehicle(const Options& options) {

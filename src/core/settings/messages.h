@@ -51,8 +51,8 @@ std::string message(Id id, std::initializer_list<std::string_view> args = {}) {
   return substituteArguments(messageText(id), args);
 }
 
-// The core's texts: the link, ports, files, recordings, the register image, the report, the
-// history and the coach.
+// The core's texts not yet in a table of their own: the link, ports, files, recordings and the
+// register image.
 enum class Msg {
   SendsVerified,    // %1: count
   SendsDiffer,      // %1: the lines below
@@ -123,87 +123,15 @@ enum class Msg {
   TextRange,            // %1 text
   TextNothing,
   CompareDiffering,  // %1 count
-  ReportTitle,
-  ReportDate,
-  ReportDiagnostics,
-  ReportErrors,
-  ReportRegisters,
-  CommandNoLink,  // %1 device
+  CommandNoLink,     // %1 device
   // The unit behind the screen.
-  DifferLine,           // %1 name, %2 on screen, %3 in the unit
-  CliBadYear,           // %1 the value
-  HistoryBadLocation,   // %1 the --db value, %2 why
-  HistoryNoPassword,    // where the password belongs
-  HistoryNotPostgres,   // the URL's scheme
-  HistoryCannotOpen,    // %1 where, %2 why
-  HistoryDamaged,       // %1 file, %2 where it was moved
-  HistoryDamagedStays,  // %1 file, %2 why it could not be moved
-  HistoryBusy,
-  HistoryReadOnly,
-  HistoryIoError,
-  HistoryDiskFull,
-  HistoryNewerSchema,  // %1 its version, %2 ours
-  HistoryNotWritten,   // %1 why
-  HistoryPlateKnown,   // %1 plate
-  HistoryPlateMissing,
-  HistoryNoChange,
-  HistoryChangeCount,
-  HistoryChangeLine,
-  EventRead,
-  EventSend,
-  EventEeprom,
-  EventEepromToRam,
-  EventFactoryReset,
-  EventDiagnostics,
-  EventClearErrors,
-  EventService,
-  EventReport,
-  EventLog,
-  EventNote,
-  EventDrive,
-  ReportWorkshop,
-  ReportVehicle,
-  ReportVehicleFields,
-  ReportChanges,
-  ReportNoChanges,
-  ReportTechnician,
-  ReportSignature,
+  DifferLine,       // %1 name, %2 on screen, %3 in the unit
   LanguageUnknown,  // %1 the value given
   LanguageLater,
   LanguageSource,
-  PortInUse,                 // %1 device
-  CoachHeldAtMax,            // %1 region, %2 share at MAX, %3 MAX, %4 share lean
-  CoachHeldAtMin,            // %1 region, %2 share at MIN, %3 MIN, %4 share rich
-  CoachTooLittle,            // %1 region, %2 seconds driven, %3 seconds needed
-  CoachProbeSilent,          // %1 seconds, %2 steps moved, %3 regions
-  CoachUpsideDown,           // %1 region, %2 MIN, %3 MAX
-  CoachProbeHeldEverywhere,  // %1 regions
-  CoachLimitAtEnd,           // %1 region, %2 register, %3 value
-  CoachTooFewFrames,         // %1 region, %2 frames, %3 frames needed
-  CoachDriveEventRegion,     // %1 region, %2 clean s, %3 verdict, %4 rich, %5 lean, %6 crossings/s, %7 at a
-                             // limit
-  CoachBeforeAfterTitle,
-  CoachBeforeAfterLine,  // %1 region, rich %2 → %3, lean %4 → %5, crossings/s %6 → %7, at a limit %8 → %9
-  CoachGuideIdle,        // %1 seconds
-  CoachGuideSmallLoad,  // %1 seconds
-  CoachGuideLargeLoad,  // %1 seconds
-  CoachGuideMaximum,    // %1 seconds
-  CoachGuideJudged,
-  CoachGuideFixLimits,
-  CoachGuideCheckProbe,
-  CoachJudgedRegions,  // %1 the regions
-  CoachNoRegionJudged,
+  PortInUse,       // %1 device
   LogLineTooLong,  // %1 characters
-  CoachColumns,
-  CoachVerdictTooLittle,
-  CoachVerdictHealthy,
-  CoachVerdictAtMax,
-  CoachVerdictAtMin,
-  CoachVerdictUpsideDown,
-  CoachSuggestionLine,  // %1 name, %2 caption, %3 from, %4 to, %5 why
-  CoachTitle,
-  CoachEmulationCodes,  // %1 the codes with their names
-  UserFolderMade,       // %1 folder
+  UserFolderMade,  // %1 folder
 };
 
 std::span<const MessageEntry<Msg>> messageTable(Msg);

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/history/history_messages.h"
 #include "core/history/timeline.h"
-#include "core/settings/messages.h"
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
@@ -161,7 +161,7 @@ void HistoryWindow::NoteClick() {
   e.time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   e.detail = note.toStdString();
   events_.push_back(e);
-  auto* item = new QTreeWidgetItem(timeline_, {localTime(e.time), text(Msg::EventNote), note});
+  auto* item = new QTreeWidgetItem(timeline_, {localTime(e.time), text(HistoryMsg::EventNote), note});
   item->setData(0, EventIndexRole, static_cast<int>(events_.size() - 1));
   note_->clear();
 }

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/history/history_messages.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "toolkit/widgets.h"
@@ -133,7 +133,7 @@ void VehicleDialog::write(std::function<std::string(HistoryStore&)> work, std::f
   asking(+1);
   reader->ask<std::string>(
       [work = std::move(work)](const HistoryReach& reach) {
-        return reach.store ? work(*reach.store) : message(Msg::HistoryNotWritten, {reach.problem});
+        return reach.store ? work(*reach.store) : message(HistoryMsg::NotWritten, {reach.problem});
       },
       [dialog = QPointer<VehicleDialog>(this), done = std::move(done)](const std::string& error) {
         if (!dialog) return;
@@ -196,7 +196,7 @@ void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
   const QString year = fields_[5]->text().trimmed();
   const auto y = parseWholeNumber(year.toStdString());
   if (!year.isEmpty() && (!y || *y < 1900 || *y > 2100))
-    return prompter_.error(text(Msg::CliBadYear, {year.toStdString()}));
+    return prompter_.error(text(HistoryMsg::BadYear, {year.toStdString()}));
   v.year = year.isEmpty() ? 0 : static_cast<int>(*y);
   if (editing_) v.id = editing_->id, v.plate = editing_->plate;
   auto kept = std::make_shared<Vehicle>(v);
@@ -207,7 +207,7 @@ void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
         const auto failed = [&] {
           return store.inputRefused()
                      ? store.lastError()
-                     : kept->plate + ": " + message(Msg::HistoryNotWritten, {store.lastError()});
+                     : kept->plate + ": " + message(HistoryMsg::NotWritten, {store.lastError()});
         };
         if (!isNew) return store.updateVehicle(*kept) ? "" : failed();
         const auto id = store.addVehicle(*kept);
@@ -243,7 +243,7 @@ void VehicleDialog::VehicleForgetClick() {
   write(
       [plate = editing_->plate](HistoryStore& store) {
         return store.forgetCustomer(plate) ? std::string()
-                                           : message(Msg::HistoryNotWritten, {store.lastError()});
+                                           : message(HistoryMsg::NotWritten, {store.lastError()});
       },
       [this, plate = editing_->plate] {
         if (editing_ && editing_->plate == plate) {

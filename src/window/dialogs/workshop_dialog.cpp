@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/history/database_location.h"
+#include "core/history/history_messages.h"
 #include "core/settings/messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
@@ -75,7 +76,7 @@ void WorkshopDialog::WorkshopSaveClick() {
   for (std::size_t i = 0; i < fields_.size(); ++i) *values[i] = fields_[i]->text().trimmed().toStdString();
   std::string problem;
   if (!w.database.empty() && !parseDatabaseLocation(w.database, problem))
-    return prompter_.error(text(Msg::HistoryBadLocation, {withoutPassword(w.database), problem}));
+    return prompter_.error(text(HistoryMsg::BadLocation, {withoutPassword(w.database), problem}));
   const bool otherDatabase = w.database != workshopSettings(options_).database;
   keepWorkshopSettings(options_, w);
   if (otherDatabase)

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "window/dialogs/history_pick.h"
@@ -61,7 +61,7 @@ std::optional<DatabaseLocation> location(const WindowOptions& options, Notices& 
   if (value.empty()) return defaultHistory(options.dataFolder().toStdString());
   std::string problem;
   auto where = parseDatabaseLocation(value, problem);
-  if (!where) notices.tellAfterThisEvent(text(Msg::HistoryBadLocation, {withoutPassword(value), problem}));
+  if (!where) notices.tellAfterThisEvent(text(HistoryMsg::BadLocation, {withoutPassword(value), problem}));
   return where;
 }
 // The status line's VehicleStatus: the plate and the customer, or "neznámé vozidlo".
