@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/app_messages.h"
-#include "core/settings/messages.h"
 #include "core/settings/port_names.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/user_folder.h"
 #include "history/database_thread.h"
 #include "qt/qt_serial_line.h"
@@ -39,7 +39,7 @@ dravo::Language chosenLanguage(const QStringList& arguments) {
   if (const std::optional<QString> given = dravo::languageArgument(arguments)) {
     if (auto known = dravo::parseLanguage(given->toStdString())) return *known;
     std::fprintf(stderr, "dravo: %s\n",
-                 dravo::message(dravo::Msg::LanguageUnknown, {given->toStdString()}).c_str());
+                 dravo::message(dravo::SettingsMsg::LanguageUnknown, {given->toStdString()}).c_str());
     std::exit(1);
   }
   const QString kept =
@@ -104,7 +104,7 @@ void enterUserFolder(dravo::WindowOptions& options) {
   if (!folder.error.empty())
     options.startNotice = folder.error;
   else if (folder.made)
-    options.startNotice = dravo::message(dravo::Msg::UserFolderMade, {folder.path.string()});
+    options.startNotice = dravo::message(dravo::SettingsMsg::UserFolderMade, {folder.path.string()});
 }
 
 // The window until it closes; its parts (and their threads) are gone when this returns.

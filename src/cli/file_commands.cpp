@@ -5,10 +5,11 @@
 #include "cli/cli_files.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
-#include "core/settings/messages.h"
+#include "core/registers/register_messages.h"
 #include "core/settings/plurals.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
+#include "core/settings/settings_messages.h"
 #include "qt/port_list.h"
 
 namespace dravo::cli {
@@ -32,7 +33,7 @@ std::optional<RegisterImage> loadImage(const std::string& path) {
   switch (loaded.status) {
     case ConfigLoadStatus::Loaded: return loaded.block;
     case ConfigLoadStatus::Damaged: fail(BadUsage, message(CliMsg::DamagedFile, {path})); break;
-    case ConfigLoadStatus::NotRegular: fail(BadUsage, message(Msg::FileNotRegular, {path})); break;
+    case ConfigLoadStatus::NotRegular: fail(BadUsage, message(SettingsMsg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::CannotOpen: fail(BadUsage, path + ": " + loaded.reason); break;
   }
   return std::nullopt;
@@ -71,7 +72,7 @@ int diff(const Options& options) {
                 row.right.shown.c_str());
   }
   std::fprintf(stderr, "%s\n",
-               message(Msg::CompareDiffering, {counted(differing, Counted::Registers)}).c_str());
+               message(RegisterMsg::CompareDiffering, {counted(differing, Counted::Registers)}).c_str());
   return differing > 0 ? Differ : Done;  // as diff and cmp
 }
 

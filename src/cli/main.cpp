@@ -9,7 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_translations.h"
 
 namespace dravo::cli {
@@ -180,7 +180,7 @@ std::optional<Language> chosenLanguage(int argc, char** argv, std::vector<char*>
   rest.push_back(nullptr);  // argv[argc] is null, as the C runtime's is
   if (given) {
     if (auto known = parseLanguage(*given)) return known;
-    fail(BadUsage, message(Msg::LanguageUnknown, {*given}));
+    fail(BadUsage, message(SettingsMsg::LanguageUnknown, {*given}));
     return std::nullopt;
   }
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})

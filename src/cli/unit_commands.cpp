@@ -6,9 +6,9 @@
 #include "cli/cli_link.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 
 namespace dravo::cli {
 
@@ -40,7 +40,7 @@ int read(const Options& options) {
 
 // Each register the unit holds otherwise, as the window names it.
 int verificationFailed(const std::vector<RegisterMismatch>& differ) {
-  std::fputs(registerValueLines(Msg::SendsDifferLine, differ, registerNames()).c_str(), stderr);
+  std::fputs(registerValueLines(RegisterMsg::SendsDifferLine, differ, registerNames()).c_str(), stderr);
   return fail(UnitFailed, message(CliMsg::VerifyFailed, {std::to_string(differ.size())}));
 }
 

@@ -12,9 +12,10 @@
 #include <sstream>
 
 #include "core/configfiles/config_file.h"
+#include "core/registers/register_messages.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
@@ -175,7 +176,7 @@ void CompareDialog::fillTable() {
     }
     for (int c = 0; c < 4; ++c) table_->item(r, c)->setBackground(differs ? kDiffers : QColor(Qt::white));
   }
-  summary_->setText(text(Msg::CompareDiffering, {counted(differing, Counted::Registers)}));
+  summary_->setText(text(RegisterMsg::CompareDiffering, {counted(differing, Counted::Registers)}));
   showOnlyDiffering(onlyDiffering_->isChecked());
 }
 
@@ -219,8 +220,9 @@ void CompareDialog::ImportTextClick() {
       {text(WindowMsg::CompareImport), text(WindowMsg::TextFileFilter), sources_.folder, {}, {}});
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile())
-    return prompter_.error(text(WindowMsg::TextCannotRead,
-                                {path.toStdString(), message(Msg::FileNotRegular, {path.toStdString()})}));
+    return prompter_.error(
+        text(WindowMsg::TextCannotRead,
+             {path.toStdString(), message(SettingsMsg::FileNotRegular, {path.toStdString()})}));
   const auto content = readFilePrefix(path.toStdString(), MaxTextBytes);
   if (!content)
     return prompter_.error(text(WindowMsg::TextCannotRead, {path.toStdString(), systemErrorText(errno)}));

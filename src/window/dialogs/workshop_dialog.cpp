@@ -7,7 +7,7 @@
 
 #include "core/history/database_location.h"
 #include "core/history/history_messages.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "window/window_messages.h"
@@ -81,7 +81,7 @@ void WorkshopDialog::WorkshopSaveClick() {
   keepWorkshopSettings(options_, w);
   if (otherDatabase)
     prompter_.message(text(WindowMsg::WorkshopTitle), text(WindowMsg::WorkshopDatabaseLater));
-  if (keepLanguage()) prompter_.message(text(WindowMsg::WorkshopTitle), text(Msg::LanguageLater));
+  if (keepLanguage()) prompter_.message(text(WindowMsg::WorkshopTitle), text(SettingsMsg::LanguageLater));
   close();
 }
 
@@ -89,7 +89,7 @@ void WorkshopDialog::WorkshopSaveClick() {
 QComboBox* WorkshopDialog::languageChoice() {
   auto* choice = new QComboBox(this);
   choice->setObjectName(QStringLiteral("WorkshopLanguage"));
-  choice->addItem(text(Msg::LanguageSource), QStringLiteral("source"));
+  choice->addItem(text(SettingsMsg::LanguageSource), QStringLiteral("source"));
   choice->addItem(QStringLiteral("čeština"), QStringLiteral("cs"));
   choice->addItem(QStringLiteral("polski"), QStringLiteral("pl"));
   choice->addItem(QStringLiteral("English"), QStringLiteral("en"));

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/configfiles/backups.h"
-#include "core/settings/messages.h"
+#include "core/link/link_messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/termination.h"
 #include "window/window_messages.h"
@@ -54,7 +54,7 @@ std::string BenchModel::keepRestorePoint(std::span<const std::uint8_t, BlockLeng
 
 bool BenchQuestions::refuseWithoutLink() {
   if (link_.line().isOpen() && !engine_.failed()) return false;
-  prompter_.message(text(WindowMsg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+  prompter_.message(text(WindowMsg::Caution), text(LinkMsg::CommandNoLink, {deviceInUse_}));
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "window/parts/image_changes.h"
 
-#include "core/settings/messages.h"
+#include "core/registers/register_messages.h"
 #include "qt/qt_text.h"
 #include "window/window_messages.h"
 
@@ -21,7 +21,7 @@ void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
   const auto& unit = m_.image.memory().ram();
   const std::string lines =
       taken.previousUnit && unit
-          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
+          ? registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
                                m_.settings.RegisterNames)
           : std::string();
   const QString said = differ.empty() ? text(WindowMsg::OtherUnitSameSettings)
@@ -39,7 +39,7 @@ void ImageChanges::askAboutFile(const std::vector<int>& differ) {
   const QString asked =
       text(WindowMsg::FileDiffers,
            {std::to_string(differ.size()),
-            registerValueLines(Msg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
+            registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
                                m_.settings.RegisterNames)});
   m_.notices.askAfterThisEvent([this, asked] {
     const int pressed =

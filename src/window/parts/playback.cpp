@@ -5,8 +5,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/live/log_messages.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 #include "window/window_messages.h"
@@ -35,7 +36,7 @@ void Playback::PlaybackOpenClick() {
 std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
   if (!QFileInfo(QString::fromStdString(path)).isFile())
     return m_.prompter.error(
-               text(WindowMsg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
+               text(WindowMsg::PlaybackCannotRead, {path, message(SettingsMsg::FileNotRegular, {path})})),
            std::nullopt;
   const auto content = readFilePrefix(path, MaxLogBytes);
   if (!content)
@@ -44,7 +45,7 @@ std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
   DatalogRead log = readDatalog(*content);
   if (log.badLine > 0)
     m_.prompter.message(text(WindowMsg::Caution),
-                        text(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
+                        text(LogMsg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
   if (log.rows.empty())
     return m_.prompter.message(text(WindowMsg::Caution), text(WindowMsg::PlaybackEmpty, {path})),
            std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "core/link/link_messages.h"
 #include "core/live/playback.h"
-#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
 #include "qt/qt_text.h"
 #include "window/window_messages.h"
@@ -32,17 +32,18 @@ QString StatusLine::linkStatus(std::int64_t now) const {
                                  : m_.deviceInUse;
   switch (m_.monitor.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected: {
-      if (interval <= 0) return text(Msg::StatusIdle, {device});
-      QString said = text(Msg::StatusConnected,
+      if (interval <= 0) return text(LinkMsg::StatusIdle, {device});
+      QString said = text(LinkMsg::StatusConnected,
                           {device, counted(m_.monitor.framesPerSecond(now), Counted::FramesPerSecond)});
       // A cable to check before the unit: the answers lost over the last minute.
       if (const auto lost = m_.monitor.lineLossPercent())
-        said += text(Msg::StatusLineLosses, {std::to_string(*lost)});
+        said += text(LinkMsg::StatusLineLosses, {std::to_string(*lost)});
       return said;
     }
-    case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {device});
-    case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {device});
-    case ConnectionState::CannotOpen: return text(Msg::StatusCannotOpen, {device, m_.monitor.openFailure()});
+    case ConnectionState::NotAnswering: return text(LinkMsg::StatusNotAnswering, {device});
+    case ConnectionState::Reconnecting: return text(LinkMsg::StatusReconnecting, {device});
+    case ConnectionState::CannotOpen:
+      return text(LinkMsg::StatusCannotOpen, {device, m_.monitor.openFailure()});
   }
   return {};
 }

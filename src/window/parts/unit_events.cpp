@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "core/coach/coach_text.h"
+#include "core/link/link_messages.h"
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
-#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 #include "window/window_messages.h"
 
@@ -116,16 +117,18 @@ void UnitEvents::diagnosticBlockAccepted(const DiagnosticBlock& block) {
 void UnitEvents::sendsVerified(const std::vector<RegisterMismatch>& differ) {
   emit m_.unit.sendsVerified();
   if (differ.empty())
-    return m_.notices.show(text(Msg::SendsVerified, {std::to_string(m_.engine.lastCheckedCount())}), 5000);
-  const std::string lines = registerValueLines(Msg::SendsDifferLine, differ, m_.settings.RegisterNames);
-  m_.notices.tellAfterThisEvent(text(Msg::SendsDiffer, {lines}));
+    return m_.notices.show(text(LinkMsg::SendsVerified, {std::to_string(m_.engine.lastCheckedCount())}),
+                           5000);
+  const std::string lines =
+      registerValueLines(RegisterMsg::SendsDifferLine, differ, m_.settings.RegisterNames);
+  m_.notices.tellAfterThisEvent(text(LinkMsg::SendsDiffer, {lines}));
 }
 
 void UnitEvents::blockReadFailed(BlockKind kind, ReadFailure why) {
   const bool registers = kind == BlockKind::Registers;
-  const Msg id = why == ReadFailure::NoAnswer
-                     ? (registers ? Msg::NoAnswerRegisters : Msg::NoAnswerDiagnostics)
-                     : (registers ? Msg::NoAgreementRegisters : Msg::NoAgreementDiagnostics);
+  const LinkMsg id = why == ReadFailure::NoAnswer
+                         ? (registers ? LinkMsg::NoAnswerRegisters : LinkMsg::NoAnswerDiagnostics)
+                         : (registers ? LinkMsg::NoAgreementRegisters : LinkMsg::NoAgreementDiagnostics);
   m_.prompter.beep();
   m_.notices.tellAfterThisEvent(text(id));
 }
