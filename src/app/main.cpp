@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/settings/messages.h"
+#include "app/app_messages.h"
 #include "core/settings/port_names.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/user_folder.h"
 #include "history/database_thread.h"
 #include "qt/qt_serial_line.h"
+#include "qt/qt_text.h"
 #include "qt/qt_translations.h"
 #include "sim/pty_server.h"
 #include "toolkit/guarded_application.h"
@@ -31,17 +33,13 @@ struct Options {
   dravo::Language language = dravo::Language::Source;
 };
 
-QString text(dravo::Msg id, std::initializer_list<std::string_view> args = {}) {
-  return QString::fromStdString(dravo::message(id, args));
-}
-
 // --lang, else the language chosen in the window, else the unit's own texts. An unknown
 // --lang stops the program; an unknown remembered one is passed over.
 dravo::Language chosenLanguage(const QStringList& arguments) {
   if (const std::optional<QString> given = dravo::languageArgument(arguments)) {
     if (auto known = dravo::parseLanguage(given->toStdString())) return *known;
     std::fprintf(stderr, "dravo: %s\n",
-                 dravo::message(dravo::Msg::LanguageUnknown, {given->toStdString()}).c_str());
+                 dravo::message(dravo::SettingsMsg::LanguageUnknown, {given->toStdString()}).c_str());
     std::exit(1);
   }
   const QString kept =
@@ -56,21 +54,23 @@ Options parseOptions(int argc, char** argv) {
   const dravo::Language language = chosenLanguage(core.arguments());
   dravo::installLanguage(core, language);  // the help in the language too
   QCommandLineParser parser;
-  parser.setApplicationDescription(text(dravo::Msg::AppDescription));
+  parser.setApplicationDescription(text(dravo::AppMsg::Description));
   // Qt's own help option speaks English even with its translations: this one is ours.
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, text(dravo::Msg::OptionHelp));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                text(dravo::AppMsg::OptionHelp));
   parser.addOption(help);
   parser.addVersionOption();
-  const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::Msg::OptionSimulate));
-  const QCommandLineOption port(QStringLiteral("port"), text(dravo::Msg::OptionPort), QStringLiteral("port"));
-  const QString file = text(dravo::Msg::OptionFileValue);
-  const QCommandLineOption log(QStringLiteral("log"), text(dravo::Msg::OptionLog), file);
-  const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::Msg::OptionChart));
-  const QCommandLineOption play(QStringLiteral("play"), text(dravo::Msg::OptionPlay), file);
-  const QCommandLineOption db(QStringLiteral("db"), text(dravo::Msg::OptionDb), QStringLiteral("url"));
-  const QCommandLineOption lang(QStringLiteral("lang"), text(dravo::Msg::OptionLang),
+  const QCommandLineOption simulate(QStringLiteral("simulate"), text(dravo::AppMsg::OptionSimulate));
+  const QCommandLineOption port(QStringLiteral("port"), text(dravo::AppMsg::OptionPort),
+                                QStringLiteral("port"));
+  const QString file = text(dravo::AppMsg::OptionFileValue);
+  const QCommandLineOption log(QStringLiteral("log"), text(dravo::AppMsg::OptionLog), file);
+  const QCommandLineOption chart(QStringLiteral("chart"), text(dravo::AppMsg::OptionChart));
+  const QCommandLineOption play(QStringLiteral("play"), text(dravo::AppMsg::OptionPlay), file);
+  const QCommandLineOption db(QStringLiteral("db"), text(dravo::AppMsg::OptionDb), QStringLiteral("url"));
+  const QCommandLineOption lang(QStringLiteral("lang"), text(dravo::AppMsg::OptionLang),
                                 QStringLiteral("source|cs|pl|en"));
-  const QCommandLineOption userFolder(QStringLiteral("user-folder"), text(dravo::Msg::OptionUserFolder));
+  const QCommandLineOption userFolder(QStringLiteral("user-folder"), text(dravo::AppMsg::OptionUserFolder));
   for (const auto* o : {&simulate, &port, &log, &chart, &play, &db, &lang, &userFolder}) parser.addOption(*o);
   parser.process(core);
   if (parser.isSet(help)) parser.showHelp(0);
@@ -86,7 +86,7 @@ std::unique_ptr<dravo::sim::PtyServer> openSimulatedUnit(std::string& device) {
   std::string error;
   device = unit->openPseudoTerminal(&error);
   if (device.empty()) {
-    std::fprintf(stderr, "dravo: %s\n", dravo::message(dravo::Msg::SimulatorFailed, {error}).c_str());
+    std::fprintf(stderr, "dravo: %s\n", dravo::message(dravo::AppMsg::SimulatorFailed, {error}).c_str());
     return nullptr;
   }
   return unit;  // started once the window shows
@@ -104,7 +104,7 @@ void enterUserFolder(dravo::WindowOptions& options) {
   if (!folder.error.empty())
     options.startNotice = folder.error;
   else if (folder.made)
-    options.startNotice = dravo::message(dravo::Msg::UserFolderMade, {folder.path.string()});
+    options.startNotice = dravo::message(dravo::SettingsMsg::UserFolderMade, {folder.path.string()});
 }
 
 // The window until it closes; its parts (and their threads) are gone when this returns.

@@ -4,7 +4,7 @@
 #include <QtCharts/QLegendMarker>
 #include <cmath>
 
-#include "core/settings/messages.h"
+#include "chart/chart_messages.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -44,13 +44,13 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   auto* c = new QChart;
   c->setBackgroundVisible(false);  // the view paints the region bands there
   c->legend()->setAlignment(Qt::AlignTop);
-  time_ = makeAxis(text(Msg::ChartTimeAxis), 10, Qt::black, 1);
+  time_ = makeAxis(text(ChartMsg::TimeAxis), 10, Qt::black, 1);
   time_->setTickType(QValueAxis::TicksFixed);
   time_->setTickCount(11);
   time_->setLabelFormat(QStringLiteral("%.0f"));
-  lambdaAxis_ = makeAxis(text(Msg::ChartLambdaAxis), 1.2, kLambda, 0.2);
-  tpsAxis_ = makeAxis(text(Msg::ChartTpsAxis), 5.1, kTps, 1);
-  positionAxis_ = makeAxis(text(Msg::ChartPositionAxis), 255, kPosition, 50);
+  lambdaAxis_ = makeAxis(text(ChartMsg::LambdaAxis), 1.2, kLambda, 0.2);
+  tpsAxis_ = makeAxis(text(ChartMsg::TpsAxis), 5.1, kTps, 1);
+  positionAxis_ = makeAxis(text(ChartMsg::PositionAxis), 255, kPosition, 50);
   positionAxis_->setLabelFormat(QStringLiteral("%.0f"));
   tpsAxis_->setLabelFormat(QStringLiteral("%.1f"));
   c->addAxis(time_, Qt::AlignBottom);
@@ -60,9 +60,9 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   setChart(c);
   lambda_ = addSeries(QStringLiteral("lambda"), kLambda, lambdaAxis_, false);
   tps_ = addSeries(QStringLiteral("TPS"), kTps, tpsAxis_, false);
-  position_ = addSeries(text(Msg::ChartPositionAxis), kPosition, positionAxis_, false);
-  lambdaThreshold_ = addSeries(text(Msg::ChartThreshold), kLambda, lambdaAxis_, true);
-  for (QLineSeries*& line : tpsThresholds_) line = addSeries(text(Msg::ChartThreshold), kTps, tpsAxis_, true);
+  position_ = addSeries(text(ChartMsg::PositionAxis), kPosition, positionAxis_, false);
+  lambdaThreshold_ = addSeries(text(ChartMsg::Threshold), kLambda, lambdaAxis_, true);
+  for (QLineSeries*& line : tpsThresholds_) line = addSeries(text(ChartMsg::Threshold), kTps, tpsAxis_, true);
   setRenderHint(QPainter::Antialiasing, false);  // thousands of segments a refresh
   setMouseTracking(true);
   setMinimumSize(480, 280);

@@ -6,9 +6,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "chart/chart_messages.h"
 #include "chart/coach_panel.h"
 #include "core/live/playback.h"
-#include "core/settings/messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "toolkit/window_place.h"
@@ -22,7 +22,7 @@ const QString kGeometryKey = QStringLiteral("chart/geometry"), kSpanKey = QStrin
 
 ChartWindow::ChartWindow(const ChartHost& host, QWidget* parent) : QWidget(parent, Qt::Window), host_(host) {
   setObjectName(QStringLiteral("ChartWindow"));
-  setWindowTitle(text(Msg::ChartTitle));
+  setWindowTitle(text(ChartMsg::Title));
   plot_ = new ChartView(this);
   plot_->onCursor([this](std::optional<std::int64_t> ms) { showCursor(ms); });
   cursor_ = new QLabel(this);
@@ -73,20 +73,20 @@ QWidget* ChartWindow::buildToolbar() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  record_ = button("RecordButton", text(Msg::ChartRecord), &ChartWindow::RecordButtonClick);
+  record_ = button("RecordButton", text(ChartMsg::Record), &ChartWindow::RecordButtonClick);
   row->addWidget(record_);
-  row->addWidget(button("MarkButton", text(Msg::ChartMark), &ChartWindow::MarkButtonClick));
+  row->addWidget(button("MarkButton", text(ChartMsg::Mark), &ChartWindow::MarkButtonClick));
   row->addSpacing(24);
-  row->addWidget(new QLabel(text(Msg::ChartSpan), bar));
+  row->addWidget(new QLabel(text(ChartMsg::Span), bar));
   span_ = new QComboBox(bar);
   span_->setObjectName(QStringLiteral("SpanBox"));
   for (int i = 0; i < 4; ++i) span_->addItem(QString::fromLatin1(kSpanNames[i]), qlonglong{SpansMs[i]});
   connect(span_, &QComboBox::currentIndexChanged, this, &ChartWindow::SpanChange);
   row->addWidget(span_);
-  pause_ = button("PauseButton", text(Msg::ChartPause), &ChartWindow::PauseClick);
+  pause_ = button("PauseButton", text(ChartMsg::Pause), &ChartWindow::PauseClick);
   row->addWidget(pause_);
   row->addStretch(1);
-  row->addWidget(button("OpenLogButton", text(Msg::ChartOpenLog), &ChartWindow::OpenLogClick));
+  row->addWidget(button("OpenLogButton", text(ChartMsg::OpenLog), &ChartWindow::OpenLogClick));
   return bar;
 }
 
@@ -109,7 +109,7 @@ QWidget* ChartWindow::buildPlaybackBar() {
   playbackBar_->setObjectName(QStringLiteral("PlaybackBar"));
   auto* row = new QHBoxLayout(playbackBar_);
   row->setContentsMargins(0, 0, 0, 0);
-  play_ = button("PlayButton", text(Msg::ChartPlay), &ChartWindow::PlayClick);
+  play_ = button("PlayButton", text(ChartMsg::Play), &ChartWindow::PlayClick);
   row->addWidget(play_);
   speed_ = new QComboBox(playbackBar_);
   speed_->setObjectName(QStringLiteral("SpeedBox"));
@@ -126,7 +126,7 @@ QWidget* ChartWindow::buildPlaybackBar() {
   playbackTime_->setObjectName(QStringLiteral("PlaybackTime"));
   row->addWidget(playbackTime_);
   row->addWidget(
-      button("LeavePlaybackButton", text(Msg::ChartLeavePlayback), &ChartWindow::LeavePlaybackClick));
+      button("LeavePlaybackButton", text(ChartMsg::LeavePlayback), &ChartWindow::LeavePlaybackClick));
   playbackBar_->hide();
   return playbackBar_;
 }
@@ -134,7 +134,7 @@ QWidget* ChartWindow::buildPlaybackBar() {
 std::int64_t ChartWindow::spanMs() const { return span_->currentData().toLongLong(); }
 
 void ChartWindow::refresh() {
-  record_->setText(text(host_.recording.recording() ? Msg::ChartStopRecord : Msg::ChartRecord));
+  record_->setText(text(host_.recording.recording() ? ChartMsg::StopRecord : ChartMsg::Record));
   refreshPlaybackBar(host_.playback.playbackState());
   const ChartHistory& history = host_.feed.chartHistory();
   const ChartThresholds thresholds = host_.feed.chartThresholds();
@@ -160,7 +160,7 @@ bool ChartWindow::thresholdsMoved(const ChartThresholds& t) const {
 void ChartWindow::refreshPlaybackBar(const PlaybackState& state) {
   playbackBar_->setVisible(state.active);
   if (!state.active) return;
-  play_->setText(text(state.playing ? Msg::ChartPlayPause : Msg::ChartPlay));
+  play_->setText(text(state.playing ? ChartMsg::PlayPause : ChartMsg::Play));
   const QSignalBlocker quietSpeed(speed_), quietSeek(seek_);
   speed_->setCurrentIndex(speed_->findData(state.speed));
   seek_->setRange(static_cast<int>(state.startMs), static_cast<int>(state.lengthMs));
@@ -171,7 +171,7 @@ void ChartWindow::refreshPlaybackBar(const PlaybackState& state) {
 
 void ChartWindow::PauseClick() {
   paused_ = !paused_;
-  pause_->setText(text(paused_ ? Msg::ChartResume : Msg::ChartPause));
+  pause_->setText(text(paused_ ? ChartMsg::Resume : ChartMsg::Pause));
   refresh();
 }
 
@@ -186,7 +186,7 @@ void ChartWindow::showCursor(std::optional<std::int64_t> ms) {
   if (!s) return cursor_->clear();
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", *ms / 1000.0);
-  cursor_->setText(text(Msg::ChartCursor, {seconds, voltageText(s->lambda), voltageText(s->tps),
+  cursor_->setText(text(ChartMsg::Cursor, {seconds, voltageText(s->lambda), voltageText(s->tps),
                                            std::to_string(s->position), loadRegionCaption(s->region)}));
 }
 

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "chart/chart_messages.h"
 #include "core/coach/coach_guide.h"
+#include "core/coach/coach_messages.h"
 #include "core/coach/coach_text.h"
 #include "qt/qt_text.h"
 
@@ -32,7 +34,7 @@ bool sameProposals(const std::vector<CoachSuggestion>& a, const std::vector<Coac
 }  // namespace
 
 CoachPanel::CoachPanel(const ChartHost& host, QWidget* parent)
-    : QGroupBox(text(Msg::CoachTitle), parent), host_(host) {
+    : QGroupBox(text(CoachMsg::Title), parent), host_(host) {
   setObjectName(QStringLiteral("CoachPanel"));
   const auto titles = coachColumnTitles();
   regions_ = new QTableWidget(LoadRegionCount, static_cast<int>(titles.size()), this);
@@ -130,7 +132,7 @@ void CoachPanel::showProposals(const CoachReport& report) {
     line->setContentsMargins(0, 0, 0, 0);
     auto* words = new QLabel(q(coachSuggestionText(shown_[i])), row);
     words->setWordWrap(true);
-    auto* apply = new QPushButton(text(Msg::CoachApply), row);
+    auto* apply = new QPushButton(text(ChartMsg::CoachApply), row);
     apply->setObjectName(QStringLiteral("CoachApply%1").arg(i + 1));
     const CoachSuggestion s = shown_[i];
     connect(apply, &QPushButton::clicked, this,

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "cli/cli_messages.h"
 #include "core/configfiles/backups.h"
-#include "core/settings/messages.h"
 
 namespace dravo::cli {
 
@@ -27,7 +27,7 @@ bool CliLink::waitFor(const std::function<bool()>& done, std::int64_t guardMs) {
   QElapsedTimer guard;
   guard.start();
   while (!done() && failure_.empty()) {
-    if (guard.elapsed() > guardMs) failure_ = message(Msg::CliStuck);
+    if (guard.elapsed() > guardMs) failure_ = message(CliMsg::Stuck);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return failure_.empty();
@@ -62,22 +62,22 @@ bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
 bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {
   const std::string cause = why == RestorePointProblem::NotKept
                                 ? backupProblem_
-                                : message(Msg::CliNoAnswer, {message(Msg::CliRegisterBlock)});
+                                : message(CliMsg::NoAnswer, {message(CliMsg::RegisterBlock)});
   if (goOnWithoutBackup) {
-    std::fprintf(stderr, "dravo-cli: %s\n", message(Msg::CliWithoutRestorePoint, {cause}).c_str());
+    std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::WithoutRestorePoint, {cause}).c_str());
     return true;
   }
-  failure_ = message(Msg::CliNoRestorePoint, {cause});
+  failure_ = message(CliMsg::NoRestorePoint, {cause});
   return false;
 }
 
 // A command talks to one unit: another answering halfway stops it, and nothing more is sent.
-void CliLink::anotherUnit(bool) { failure_ = message(Msg::CliOtherUnit); }
+void CliLink::anotherUnit(bool) { failure_ = message(CliMsg::OtherUnit); }
 
 void CliLink::blockReadFailed(BlockKind kind, ReadFailure why) {
-  const Msg what = why == ReadFailure::NoAgreement ? Msg::CliNoAgreement : Msg::CliNoAnswer;
+  const CliMsg what = why == ReadFailure::NoAgreement ? CliMsg::NoAgreement : CliMsg::NoAnswer;
   failure_ = message(
-      what, {message(kind == BlockKind::Registers ? Msg::CliRegisterBlock : Msg::CliDiagnosticBlock)});
+      what, {message(kind == BlockKind::Registers ? CliMsg::RegisterBlock : CliMsg::DiagnosticBlock)});
 }
 
 }  // namespace dravo::cli

@@ -8,12 +8,14 @@
 #include <optional>
 
 #include "cli/cli_files.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/coach/coach_text.h"
 #include "core/coach/drive_coach.h"
 #include "core/live/datalog.h"
-#include "core/settings/messages.h"
+#include "core/live/log_messages.h"
 #include "core/settings/settings.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 #include "qt/coach_json.h"
 
@@ -69,12 +71,12 @@ void eachLine(std::istream& in, DatalogReader& reader, const std::function<void(
 bool readRecording(const std::string& path, DriveCoach& drive) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
-    return fail(BadUsage,
-                message(Msg::CliCannotReadRecording,
-                        {path, ec ? systemErrorText(ec.value()) : message(Msg::FileNotRegular, {path})})),
+    return fail(BadUsage, message(CliMsg::CannotReadRecording,
+                                  {path, ec ? systemErrorText(ec.value())
+                                            : message(SettingsMsg::FileNotRegular, {path})})),
            false;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(BadUsage, message(Msg::CliCannotReadRecording, {path, systemErrorText(errno)})), false;
+  if (!in) return fail(BadUsage, message(CliMsg::CannotReadRecording, {path, systemErrorText(errno)})), false;
   DatalogReader reader;
   std::size_t rows = 0;
   eachLine(in, reader, [&](const DatalogRow& row) { drive.addRecorded(reader.read().images, row), ++rows; });
@@ -82,11 +84,11 @@ bool readRecording(const std::string& path, DriveCoach& drive) {
   // Damaged before anything could be judged: where, not "not a recording".
   if (log.badLine > 0 && (rows == 0 || log.images.empty()))
     return fail(BadUsage,
-                message(Msg::CliRecordingDamaged, {path, std::to_string(log.badLine), log.problem})),
+                message(CliMsg::RecordingDamaged, {path, std::to_string(log.badLine), log.problem})),
            false;
-  if (rows == 0 || log.images.empty()) return fail(BadUsage, message(Msg::CliNotARecording, {path})), false;
+  if (rows == 0 || log.images.empty()) return fail(BadUsage, message(CliMsg::NotARecording, {path})), false;
   if (log.badLine > 0)
-    fail(Done, message(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
+    fail(Done, message(LogMsg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
   return true;
 }
 }  // namespace

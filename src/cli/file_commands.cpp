@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "cli/cli_files.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
-#include "core/settings/messages.h"
+#include "core/registers/register_messages.h"
 #include "core/settings/plurals.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/settings.h"
+#include "core/settings/settings_messages.h"
 #include "qt/port_list.h"
 
 namespace dravo::cli {
@@ -30,8 +32,8 @@ std::optional<RegisterImage> loadImage(const std::string& path) {
   const ConfigLoadResult loaded = loadConfigFile(path);
   switch (loaded.status) {
     case ConfigLoadStatus::Loaded: return loaded.block;
-    case ConfigLoadStatus::Damaged: fail(BadUsage, message(Msg::CliDamagedFile, {path})); break;
-    case ConfigLoadStatus::NotRegular: fail(BadUsage, message(Msg::FileNotRegular, {path})); break;
+    case ConfigLoadStatus::Damaged: fail(BadUsage, message(CliMsg::DamagedFile, {path})); break;
+    case ConfigLoadStatus::NotRegular: fail(BadUsage, message(SettingsMsg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::CannotOpen: fail(BadUsage, path + ": " + loaded.reason); break;
   }
   return std::nullopt;
@@ -46,7 +48,7 @@ int ports(const Options&) {
     std::printf("%s\t%s\t%s\t%s\t%s\n", p.device.c_str(), p.description.c_str(), p.manufacturer.c_str(),
                 p.serialNumber.c_str(), ids);
   }
-  if (found.empty()) std::fprintf(stderr, "dravo-cli: %s\n", message(Msg::CliNoPorts).c_str());
+  if (found.empty()) std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::NoPorts).c_str());
   return Done;
 }
 
@@ -70,7 +72,7 @@ int diff(const Options& options) {
                 row.right.shown.c_str());
   }
   std::fprintf(stderr, "%s\n",
-               message(Msg::CompareDiffering, {counted(differing, Counted::Registers)}).c_str());
+               message(RegisterMsg::CompareDiffering, {counted(differing, Counted::Registers)}).c_str());
   return differing > 0 ? Differ : Done;  // as diff and cmp
 }
 

@@ -10,9 +10,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "core/history/history_messages.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 #include "core/settings/system_errors.h"
 #include "history/bench_history.h"
 #include "history/history_store.h"
@@ -29,7 +30,7 @@ std::unique_ptr<HistoryStore> openStore(const Options& options, int& code) {
                          ? std::optional(defaultHistory(std::filesystem::current_path().string() + "/data"))
                          : parseDatabaseLocation(given, problem);
   if (!where)
-    return code = fail(BadUsage, message(Msg::HistoryBadLocation, {withoutPassword(given), problem})),
+    return code = fail(BadUsage, message(HistoryMsg::BadLocation, {withoutPassword(given), problem})),
            nullptr;
   HistoryStore::Opened opened = HistoryStore::open(*where);
   if (!opened.notice.empty()) fail(Done, opened.notice);
@@ -64,7 +65,7 @@ int add(HistoryStore& store, const Options& o) {
   v.note = o.value("--note");
   if (const std::string year = o.value("--year"); !year.empty()) {
     const auto y = parseWholeNumber(year);
-    if (!y || *y < 1900 || *y > 2100) return fail(BadUsage, message(Msg::CliBadYear, {year}));
+    if (!y || *y < 1900 || *y > 2100) return fail(BadUsage, message(HistoryMsg::BadYear, {year}));
     v.year = static_cast<int>(*y);
   }
   const auto id = store.addVehicle(v);
@@ -76,10 +77,10 @@ int add(HistoryStore& store, const Options& o) {
 int list(HistoryStore& store, const Options& o) {
   const std::vector<Vehicle> all = store.vehicles();
   if (!store.lastError().empty())
-    return fail(UnitFailed, message(Msg::HistoryNotWritten, {store.lastError()}));
+    return fail(UnitFailed, message(HistoryMsg::NotWritten, {store.lastError()}));
   if (!o.json) {
     // Standard output stays empty for a script; the technician is told how to begin.
-    if (all.empty()) fail(Done, message(Msg::CliNoVehiclesYet));
+    if (all.empty()) fail(Done, message(CliMsg::NoVehiclesYet));
     for (const Vehicle& v : all) printVehicle(v);
     return Done;
   }
@@ -90,10 +91,10 @@ int list(HistoryStore& store, const Options& o) {
 }
 
 int showOrForget(HistoryStore& store, const Options& o, bool forget) {
-  if (o.files.size() < 2) return fail(BadUsage, message(Msg::CliFileCount, {"vehicle " + o.files[0], "1"}));
+  if (o.files.size() < 2) return fail(BadUsage, message(CliMsg::FileCount, {"vehicle " + o.files[0], "1"}));
   const std::string& plate = o.files[1];
   const auto v = store.vehicle(plate);
-  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (!v) return fail(BadUsage, message(CliMsg::NoVehicle, {plate}));
   if (forget) return store.forgetCustomer(plate) ? Done : fail(UnitFailed, store.lastError());
   if (o.json)
     printJson(QJsonDocument(vehicleJson(*v)));
@@ -133,7 +134,7 @@ void recordForVehicle(const Options& options, EventKind kind, const std::optiona
   });
   if (!history.open(options.value("--db"), std::filesystem::current_path().string() + "/data")) return;
   const HistoryReads::Named named = askForPlate(history, plate);
-  if (named && !*named) return void(fail(Done, message(Msg::CliNoVehicle, {plate})));
+  if (named && !*named) return void(fail(Done, message(CliMsg::NoVehicle, {plate})));
   history.beginSession();
   if (named)
     history.choose(**named);
@@ -149,7 +150,7 @@ int vehicle(const Options& options) {
   int code = Done;
   const std::string& action = options.files[0];
   if (action != "add" && action != "list" && action != "show" && action != "forget")
-    return fail(BadUsage, message(Msg::CliVehicleAction, {action}));
+    return fail(BadUsage, message(CliMsg::VehicleAction, {action}));
   const auto store = openStore(options, code);
   if (!store) return code;
   if (action == "add") return add(*store, options);
@@ -171,7 +172,7 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
   // A full disk is often said only when the buffer goes out, at closing.
   if (out && std::fclose(out) != 0 && written) written = false, err = errno;
   if (!written)
-    return fail(UnitFailed, message(Msg::CliCsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
+    return fail(UnitFailed, message(CliMsg::CsvCannotWrite, {file, systemErrorText(err ? err : EIO)}));
   return Done;
 }
 }  // namespace
@@ -179,13 +180,13 @@ int exportCsv(HistoryStore& store, const Vehicle& v, const std::string& file) {
 int history(const Options& options) {
   const bool exporting = options.files[0] == "export";
   if (exporting ? options.files.size() != 3 || !options.csv : options.files.size() != 1)
-    return fail(BadUsage, message(Msg::CliExportUsage));
+    return fail(BadUsage, message(CliMsg::ExportUsage));
   int code = Done;
   const auto store = openStore(options, code);
   if (!store) return code;
   const std::string& plate = options.files[exporting ? 1 : 0];
   const auto v = store->vehicle(plate);
-  if (!v) return fail(BadUsage, message(Msg::CliNoVehicle, {plate}));
+  if (!v) return fail(BadUsage, message(CliMsg::NoVehicle, {plate}));
   if (exporting) return exportCsv(*store, *v, options.files[2]);
   const std::vector<HistoryEvent> events = store->events(v->id, options.value("--since"));
   QJsonArray array;

@@ -10,12 +10,12 @@
 
 #include "cli/cli_files.h"
 #include "cli/cli_link.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/diagnostics/service_report.h"
 #include "core/link/connection_monitor.h"
 #include "core/live/datalog.h"
 #include "core/registers/bits.h"
-#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
 #include "core/settings/settings.h"
 #include "qt/diagnostics_json.h"
@@ -30,7 +30,7 @@ void printDiagnostics(const DiagnosticTexts& d) {
   for (const ReportLine& l : diagnosticLines(d, d.mileage))
     std::printf("%s: %s\n", l.label.c_str(), l.value.c_str());
   for (const auto& [region, rich, lean] : errorRows(d))
-    std::printf("%s\n", message(Msg::CliErrorCounters, {region, rich, lean}).c_str());
+    std::printf("%s\n", message(CliMsg::ErrorCounters, {region, rich, lean}).c_str());
 }
 
 std::string nowIso() { return QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toStdString(); }
@@ -104,11 +104,11 @@ int live(const Options& options) {
     return unitFailed(options, link);
   recordForVehicle(
       options, EventKind::Log, std::nullopt, std::nullopt,
-      message(Msg::CliLiveKept, {counted(frames, Counted::Frames), std::to_string(clock.elapsed() / 1000)}));
-  if (frames == 0) return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliNoFrames));
+      message(CliMsg::LiveKept, {counted(frames, Counted::Frames), std::to_string(clock.elapsed() / 1000)}));
+  if (frames == 0) return fail(UnitFailed, portFor(options) + ": " + message(CliMsg::NoFrames));
   if (silent())
     return fail(UnitFailed,
-                portFor(options) + ": " + message(Msg::CliUnitSilent, {std::to_string(silentAfter)}));
+                portFor(options) + ": " + message(CliMsg::UnitSilent, {std::to_string(silentAfter)}));
   return Done;
 }
 

@@ -6,9 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_translations.h"
 
 namespace dravo::cli {
@@ -87,9 +88,10 @@ const std::vector<CommandSpec>& commands() {
 }
 
 namespace {
-const Msg kHelps[] = {Msg::CliHelpPorts, Msg::CliHelpRead,        Msg::CliHelpWrite,   Msg::CliHelpDiag,
-                      Msg::CliHelpLive,  Msg::CliHelpShow,        Msg::CliHelpDiff,    Msg::CliHelpCoach,
-                      Msg::CliHelpReset, Msg::CliHelpClearErrors, Msg::CliHelpVehicle, Msg::CliHelpHistory};
+const CliMsg kHelps[] = {CliMsg::HelpPorts,       CliMsg::HelpRead,    CliMsg::HelpWrite,
+                         CliMsg::HelpDiag,        CliMsg::HelpLive,    CliMsg::HelpShow,
+                         CliMsg::HelpDiff,        CliMsg::HelpCoach,   CliMsg::HelpReset,
+                         CliMsg::HelpClearErrors, CliMsg::HelpVehicle, CliMsg::HelpHistory};
 
 // Options whose value is kept by name.
 const char* const kValueOptions[] = {"--plate",    "--vin",   "--make", "--model", "--engine", "--year",
@@ -102,7 +104,7 @@ int printHelp(const CommandSpec* only, std::FILE* to = stdout) {
     if (only && only != &c) continue;
     list += "  dravo-cli " + std::string(c.usage) + "\n      " + message(kHelps[i]) + "\n";
   }
-  std::fputs(only ? list.c_str() : message(Msg::CliHelp, {list}).c_str(), to);
+  std::fputs(only ? list.c_str() : message(CliMsg::Help, {list}).c_str(), to);
   return to == stdout ? Done : BadUsage;
 }
 
@@ -111,7 +113,7 @@ bool takeValue(const std::string& arg, const std::string& name, int& i, int argc
                std::string& value) {
   if (arg.rfind(name + "=", 0) == 0) return value = arg.substr(name.size() + 1), true;
   if (arg != name) return false;
-  if (i + 1 >= argc) throw std::runtime_error(message(Msg::CliMissingValue, {name}));
+  if (i + 1 >= argc) throw std::runtime_error(message(CliMsg::MissingValue, {name}));
   value = argv[++i];
   return true;
 }
@@ -120,14 +122,14 @@ void takeOption(const CommandSpec& spec, const std::string& arg, int& i, int arg
   const std::string name = arg.substr(0, arg.find('='));
   const bool allowed = std::find(spec.options.begin(), spec.options.end(), name) != spec.options.end();
   std::string seconds;
-  if (!allowed) throw std::runtime_error(message(Msg::CliUnknownOption, {spec.name, arg}));
+  if (!allowed) throw std::runtime_error(message(CliMsg::UnknownOption, {spec.name, arg}));
   if (takeValue(arg, "--port", i, argc, argv, o.port) || takeValue(arg, "-o", i, argc, argv, o.output))
     return;
   for (const char* name : kValueOptions)
     if (std::string value; takeValue(arg, name, i, argc, argv, value)) return void(o.values[name] = value);
   if (takeValue(arg, "--seconds", i, argc, argv, seconds)) {
     const auto n = parseWholeNumber(seconds);
-    if (!n || *n < 1 || *n > 86400) throw std::runtime_error(message(Msg::CliBadSeconds, {seconds}));
+    if (!n || *n < 1 || *n > 86400) throw std::runtime_error(message(CliMsg::BadSeconds, {seconds}));
     o.seconds = static_cast<int>(*n);
     return;
   }
@@ -153,11 +155,11 @@ Options parse(const CommandSpec& spec, int argc, char** argv) {
   const int most = spec.files + spec.optionalFiles;
   if (!o.help && static_cast<int>(o.files.size()) > most)
     throw std::runtime_error(
-        message(Msg::CliStrayArgument, {spec.name, o.files[static_cast<std::size_t>(most)]}) + "\n" +
-        message(Msg::CliUsageLine, {spec.usage}));
+        message(CliMsg::StrayArgument, {spec.name, o.files[static_cast<std::size_t>(most)]}) + "\n" +
+        message(CliMsg::UsageLine, {spec.usage}));
   if (!o.help && static_cast<int>(o.files.size()) < spec.files)
-    throw std::runtime_error(message(Msg::CliFileCount, {spec.name, std::to_string(spec.files)}) + "\n" +
-                             message(Msg::CliUsageLine, {spec.usage}));
+    throw std::runtime_error(message(CliMsg::FileCount, {spec.name, std::to_string(spec.files)}) + "\n" +
+                             message(CliMsg::UsageLine, {spec.usage}));
   return o;
 }
 }  // namespace
@@ -178,7 +180,7 @@ std::optional<Language> chosenLanguage(int argc, char** argv, std::vector<char*>
   rest.push_back(nullptr);  // argv[argc] is null, as the C runtime's is
   if (given) {
     if (auto known = parseLanguage(*given)) return known;
-    fail(BadUsage, message(Msg::LanguageUnknown, {*given}));
+    fail(BadUsage, message(SettingsMsg::LanguageUnknown, {*given}));
     return std::nullopt;
   }
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
@@ -200,7 +202,7 @@ int run(int argc, char** argv) {
       return fail(BadUsage, e.what());
     }
   }
-  return fail(BadUsage, message(Msg::CliUnknownCommand, {command}));
+  return fail(BadUsage, message(CliMsg::UnknownCommand, {command}));
 }
 
 }  // namespace dravo::cli

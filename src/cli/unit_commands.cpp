@@ -4,10 +4,11 @@
 
 #include "cli/cli_files.h"
 #include "cli/cli_link.h"
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 
 namespace dravo::cli {
 
@@ -39,15 +40,15 @@ int read(const Options& options) {
 
 // Each register the unit holds otherwise, as the window names it.
 int verificationFailed(const std::vector<RegisterMismatch>& differ) {
-  std::fputs(registerValueLines(Msg::SendsDifferLine, differ, registerNames()).c_str(), stderr);
-  return fail(UnitFailed, message(Msg::CliVerifyFailed, {std::to_string(differ.size())}));
+  std::fputs(registerValueLines(RegisterMsg::SendsDifferLine, differ, registerNames()).c_str(), stderr);
+  return fail(UnitFailed, message(CliMsg::VerifyFailed, {std::to_string(differ.size())}));
 }
 
 int write(const Options& options) {
   // Only a file the window would save: 34 bytes exactly, framed 0x01 … 0x03.
   std::error_code ec;
   const auto size = std::filesystem::file_size(options.files[0], ec);
-  if (!ec && size != BlockLength) return fail(BadUsage, message(Msg::CliDamagedFile, {options.files[0]}));
+  if (!ec && size != BlockLength) return fail(BadUsage, message(CliMsg::DamagedFile, {options.files[0]}));
   const auto image = loadImage(options.files[0]);
   if (!image) return BadUsage;
   CliLink link;
@@ -66,7 +67,7 @@ int write(const Options& options) {
 }
 
 int reset(const Options& options) {
-  if (!options.yes) return fail(BadUsage, message(Msg::CliResetNeedsYes));
+  if (!options.yes) return fail(BadUsage, message(CliMsg::ResetNeedsYes));
   CliLink link;
   link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
@@ -85,7 +86,7 @@ int clearErrors(const Options& options) {
   link.engine().readDiagnostics();
   if (!link.waitFor([&] { return link.diagnostics.has_value(); })) return unitFailed(options, link);
   for (const std::string& count : decodeDiagnosticBlock(*link.diagnostics).errorCounters)
-    if (count != "0") return fail(UnitFailed, portFor(options) + ": " + message(Msg::CliErrorsLeft));
+    if (count != "0") return fail(UnitFailed, portFor(options) + ": " + message(CliMsg::ErrorsLeft));
   recordForVehicle(options, EventKind::ClearErrors, std::nullopt);
   return Done;
 }

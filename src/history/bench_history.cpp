@@ -1,6 +1,6 @@
 #include "history/bench_history.h"
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 
 namespace dravo {
 
@@ -16,7 +16,7 @@ bool BenchHistory::open(const std::string& given, const std::string& dataFolder)
   std::string problem;
   where_ = given.empty() ? std::optional(defaultHistory(dataFolder)) : parseDatabaseLocation(given, problem);
   if (!where_) {
-    tell(message(Msg::HistoryBadLocation, {withoutPassword(given), problem}), Telling::Failure, 0);
+    tell(message(HistoryMsg::BadLocation, {withoutPassword(given), problem}), Telling::Failure, 0);
     return false;
   }
   reads_.open(*where_, dataFolder);
@@ -74,7 +74,7 @@ void BenchHistory::askIfTwins(std::span<const std::uint8_t, BlockLength> block) 
   reads_.vehiclesHolding(block, [this, turn = vehicleTurn_](const std::vector<Vehicle>& found) {
     if (turn != vehicleTurn_ || found.size() < 2) return;  // asked for a vehicle since gone
     leaveVehicle();
-    tell(message(Msg::UnitsIndistinct, {std::to_string(found.size())}), Telling::Notice, 20000);
+    tell(message(HistoryMsg::UnitsIndistinct, {std::to_string(found.size())}), Telling::Notice, 20000);
     emit offered(found);
   });
 }

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "core/settings/plurals.h"
 
 namespace dravo {
@@ -23,7 +23,7 @@ void BenchSession::start(const DatabaseLocation& where, const std::string& dataF
       },
       [this, inBench](const std::string& why, const std::string& file) {
         inBench([this, why, file] {
-          p_.tell(message(Msg::HistoryRecordSetAside, {why, file}), Telling::Failure, 0);
+          p_.tell(message(HistoryMsg::RecordSetAside, {why, file}), Telling::Failure, 0);
         });
       }};
   writer_ = std::make_unique<HistoryWriter>(where, std::move(reports), std::chrono::seconds(5),
@@ -65,13 +65,13 @@ void BenchSession::historyOpened(bool failureTold) {
 void BenchSession::down(const std::string& why) {
   if (!opened_) return void(heldDown_ = why);
   if (std::exchange(toldUnavailable_, true)) return;
-  p_.tell(message(Msg::HistoryDown, {why}), Telling::Failure, 0);
+  p_.tell(message(HistoryMsg::Down, {why}), Telling::Failure, 0);
 }
 
 void BenchSession::back() {
   heldDown_.reset();
   if (!std::exchange(toldUnavailable_, false)) return;
-  p_.tell(message(Msg::HistoryBack), Telling::Notice, 10000);
+  p_.tell(message(HistoryMsg::Back), Telling::Notice, 10000);
 }
 
 void BenchSession::close() {
@@ -80,9 +80,9 @@ void BenchSession::close() {
   if (!writer_->flush(std::chrono::seconds(3)) && writer_->waiting() > 0) {
     const std::string records = counted(static_cast<long long>(writer_->waiting()), Counted::Records);
     if (writer_->keepsWhatWaits())
-      p_.tell(message(Msg::HistoryKeptForLater, {records}), Telling::KeptAtClosing, 0);
+      p_.tell(message(HistoryMsg::KeptForLater, {records}), Telling::KeptAtClosing, 0);
     else
-      p_.tell(message(Msg::HistoryLost, {records}), Telling::LostAtClosing, 0);
+      p_.tell(message(HistoryMsg::Lost, {records}), Telling::LostAtClosing, 0);
   }
   writer_.reset();
 }

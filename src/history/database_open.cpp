@@ -15,7 +15,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "core/settings/system_errors.h"
 
 namespace dravo {
@@ -61,10 +61,10 @@ std::string oneLine(const QSqlError& error) {
 std::string historyErrorText(const QSqlError& error) {
   switch (sqliteCode(error)) {
     case SqliteBusy:
-    case SqliteLocked: return message(Msg::HistoryBusy);
-    case SqliteReadOnly: return message(Msg::HistoryReadOnly);
-    case SqliteIoError: return message(Msg::HistoryIoError);
-    case SqliteFull: return message(Msg::HistoryDiskFull);
+    case SqliteLocked: return message(HistoryMsg::Busy);
+    case SqliteReadOnly: return message(HistoryMsg::ReadOnly);
+    case SqliteIoError: return message(HistoryMsg::IoError);
+    case SqliteFull: return message(HistoryMsg::DiskFull);
   }
   return oneLine(error);
 }
@@ -161,8 +161,8 @@ std::string openSqliteFile(const QString& connection, const std::string& file, s
       db.close();
       bool moved = false;
       const std::string aside = moveAside(file, opened, moved, why);
-      if (aside.empty()) return message(Msg::HistoryDamagedStays, {file, why});
-      if (moved) notice = message(Msg::HistoryDamaged, {file, aside});
+      if (aside.empty()) return message(HistoryMsg::DamagedStays, {file, why});
+      if (moved) notice = message(HistoryMsg::Damaged, {file, aside});
       if (std::string again = openFile(db, file); !again.empty()) return again;
     }
   }

@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <set>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "history/history_store.h"
 #include "history/sql_values.h"
 
@@ -66,7 +66,7 @@ bool HistoryMigration::run() {
   if (!made) return false;
   if (const int found = s_.schemaVersion(); found > latestSchemaVersion()) {
     s_.lastError_ =
-        message(Msg::HistoryNewerSchema, {std::to_string(found), std::to_string(latestSchemaVersion())});
+        message(HistoryMsg::NewerSchema, {std::to_string(found), std::to_string(latestSchemaVersion())});
     return false;
   }
   for (const Migration& migration : migrations())

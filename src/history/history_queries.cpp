@@ -5,7 +5,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "core/settings/messages.h"
 #include "history/history_store.h"
 #include "history/sql_values.h"
 

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "history/history_store.h"
 
 namespace dravo {
@@ -38,7 +38,7 @@ void HistoryReads::watchStalls() {
     if (stalled < Said) return void(toldStalled_ = false);
     if (std::exchange(toldStalled_, true)) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(stalled).count();
-    tell_(message(Msg::HistoryNotAnswering, {std::to_string(seconds)}), Telling::Notice, 20000);
+    tell_(message(HistoryMsg::NotAnswering, {std::to_string(seconds)}), Telling::Notice, 20000);
   });
   stallWatch_.start(1000);
 }

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "history/database_open.h"
 
 namespace dravo {
@@ -58,17 +58,17 @@ HistoryStore::Opened HistoryStore::open(const DatabaseLocation& where) {
     const std::string why =
         sqlite ? openSqliteFile(name, where.file, opened.notice) : openPostgres(name, where);
     if (!why.empty()) {
-      opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), why});
+      opened.problem = message(HistoryMsg::CannotOpen, {where.shown(), why});
       return opened;
     }
     if (!HistoryMigration(*store).run()) {
-      opened.problem = message(Msg::HistoryCannotOpen, {where.shown(), store->lastError()});
+      opened.problem = message(HistoryMsg::CannotOpen, {where.shown(), store->lastError()});
       return opened;
     }
     opened.store = std::move(store);
     return opened;
   };
-  const std::string busy = message(Msg::HistoryBusy);
+  const std::string busy = message(HistoryMsg::Busy);
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   Opened opened = openOnce();
   while (where.kind == DatabaseLocation::Kind::SqliteFile && !opened.store &&

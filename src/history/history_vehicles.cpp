@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 #include "history/history_store.h"
 #include "history/sql_values.h"
 
@@ -36,9 +36,9 @@ std::vector<QVariant> detailsOf(const Vehicle& v) {
 std::optional<std::int64_t> HistoryStore::addVehicle(const Vehicle& v) {
   const QString plate = q(plateKey(v.plate));
   inputRefused_ = true;
-  if (plate.isEmpty()) return lastError_ = message(Msg::HistoryPlateMissing), std::nullopt;
+  if (plate.isEmpty()) return lastError_ = message(HistoryMsg::PlateMissing), std::nullopt;
   if (vehicleId(plate.toStdString()))
-    return lastError_ = message(Msg::HistoryPlateKnown, {plate.toStdString()}), std::nullopt;
+    return lastError_ = message(HistoryMsg::PlateKnown, {plate.toStdString()}), std::nullopt;
   inputRefused_ = false;
   std::optional<std::int64_t> id;
   const bool written = write([&](QSqlQuery& query) {

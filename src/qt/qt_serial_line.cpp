@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/settings/messages.h"
+#include "core/link/link_messages.h"
 #include "core/settings/port_errors.h"
 #include "core/settings/system_errors.h"
 
@@ -32,7 +32,7 @@ QtSerialLine::QtSerialLine(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialLine::handleError);
   connect(&port_, &QSerialPort::bytesWritten, this, &QtSerialLine::handleBytesWritten);
   writeTimeout_.setSingleShot(true);
-  connect(&writeTimeout_, &QTimer::timeout, this, [this] { failed(message(Msg::WriteFailed)); });
+  connect(&writeTimeout_, &QTimer::timeout, this, [this] { failed(message(LinkMsg::WriteFailed)); });
 }
 
 namespace {
@@ -114,7 +114,7 @@ void QtSerialLine::handleError(QSerialPort::SerialPortError error) {
 // Left open, a vanished device repeats its error endlessly: close at once, report once.
 void QtSerialLine::failed(std::string reason) {
   if (!failureReason_.empty()) return;
-  failureReason_ = reason.empty() ? message(Msg::PortFailure) : std::move(reason);
+  failureReason_ = reason.empty() ? message(LinkMsg::PortFailure) : std::move(reason);
   forgetPendingWrites();
   port_.close();
   if (failure_) {

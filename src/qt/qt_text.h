@@ -10,8 +10,9 @@
 
 namespace dravo {
 
-// A message of the program's table.
-inline QString text(Msg id, std::initializer_list<std::string_view> args = {}) {
+// A message of one of the program's tables (messages.h).
+template <MessageId Id>
+QString text(Id id, std::initializer_list<std::string_view> args = {}) {
   return QString::fromStdString(message(id, args));
 }
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "core/settings/messages.h"
+#include "toolkit/toolkit_messages.h"
 
 namespace dravo {
 
@@ -14,7 +14,7 @@ bool runGuarded(const std::function<bool()>& f, const std::function<void(const Q
   } catch (const std::exception& e) {
     report(QString::fromLocal8Bit(e.what()));
   } catch (...) {
-    report(QString::fromStdString(message(Msg::UnknownException)));
+    report(QString::fromStdString(message(ToolkitMsg::UnknownException)));
   }
   return false;
 }
@@ -27,7 +27,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void GuardedApplication::showEscaped(const QString& what) {
-  const QString text = QString::fromStdString(message(Msg::EscapedException, {what.toStdString()}));
+  const QString text = QString::fromStdString(message(ToolkitMsg::EscapedException, {what.toStdString()}));
   std::fprintf(stderr, "dravo: %s\n", text.toLocal8Bit().constData());
   if (showing_) return;
   showing_ = true;

@@ -10,6 +10,7 @@
 #include "toolkit/text_fit.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
+#include "window/window_messages.h"
 #include "window/window_parts.h"
 
 namespace dravo {
@@ -205,7 +206,7 @@ void Form2::paintEvent(QPaintEvent* event) {
 
 // Beside "praca na gazie", where the page has room.
 void Form2::addReportButton(QWidget& page) {
-  auto* report = new QPushButton(text(Msg::ReportButton), &page);
+  auto* report = new QPushButton(text(WindowMsg::ReportButton), &page);
   report->setObjectName(QStringLiteral("ReportButton"));
   report->setGeometry(424, 72, 190, 30);
   report->setVisible(true);
@@ -225,7 +226,7 @@ void Form2::addStatusLine() {
   auto* recording = new QLabel(bar);
   auto* vehicle = new ClickableLabel(bar, [this] { parts_->history.VehicleClick(); });
   auto* edits = new QLabel(bar);
-  auto* chart = new QPushButton(text(Msg::ChartButton), bar);
+  auto* chart = new QPushButton(text(WindowMsg::ChartButton), bar);
   chart->setFlat(true);
   connect(chart, &QPushButton::clicked, this, [this] { parts_->chart.ChartClick(); });
   const std::pair<QWidget*, const char*> named[] = {

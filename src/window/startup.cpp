@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "core/configfiles/config_file.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/text_fit.h"
 #include "window/main_window.h"
@@ -44,7 +45,8 @@ void Form2::makeDataFolder() {
   const QString folder = options_.dataFolder();
   const std::string reason = ensureDataFolder(folder.toStdString());
   if (!reason.empty())
-    parts_->prompter.error(text(Msg::DataFolderFailed, {QDir::cleanPath(folder).toStdString(), reason}));
+    parts_->prompter.error(
+        text(SettingsMsg::DataFolderFailed, {QDir::cleanPath(folder).toStdString(), reason}));
 }
 
 }  // namespace dravo

@@ -5,7 +5,8 @@
 #include <cerrno>
 
 #include "core/link/connection_monitor.h"
-#include "core/settings/messages.h"
+#include "core/link/link_messages.h"
+#include "core/registers/register_messages.h"
 #include "core/settings/plurals.h"
 #include "core/settings/port_choice.h"
 #include "core/settings/port_errors.h"
@@ -160,11 +161,11 @@ TEST(PortErrors, CausesAndTheDialoutMend) {
 }
 
 TEST(Messages, ArgumentsTakeTheirPlaces) {
-  EXPECT_EQ(message(Msg::StatusConnected, {"/dev/ttyUSB0", counted(98, Counted::FramesPerSecond)}),
+  EXPECT_EQ(message(LinkMsg::StatusConnected, {"/dev/ttyUSB0", counted(98, Counted::FramesPerSecond)}),
             "/dev/ttyUSB0: připojeno, 98 rámců/s");
-  EXPECT_EQ(message(Msg::SendsDifferLine, {"bieg jałowy MAX", "120", "100"}),
+  EXPECT_EQ(message(RegisterMsg::SendsDifferLine, {"bieg jałowy MAX", "120", "100"}),
             "bieg jałowy MAX: odesláno 120, v ŘJ 100\n");
-  EXPECT_EQ(message(Msg::StatusNotAnswering), ": ŘJ neodpovídá");  // a missing argument is empty
+  EXPECT_EQ(message(LinkMsg::StatusNotAnswering), ": ŘJ neodpovídá");  // a missing argument is empty
 }
 
 }  // namespace

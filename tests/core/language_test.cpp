@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings/messages.h"
+#include "core/settings/port_messages.h"
 #include "core/settings/translation.h"
 
 namespace dravo {
@@ -37,13 +37,13 @@ TEST(Language, IsReadFromACodeOrALocale) {
 TEST(Translation, TextsAndCountedWordsFollowTheTranslator) {
   useTranslator([](const char*, const char* text) { return std::string("<") + text + ">"; },
                 PluralRule::English);
-  const std::string_view before = messageText(Msg::PortConnect);
+  const std::string_view before = messageText(PortMsg::Connect);
   EXPECT_EQ(before, "<Připojit>");
-  EXPECT_EQ(messageSourceText(Msg::PortConnect), "Připojit");
+  EXPECT_EQ(messageSourceText(PortMsg::Connect), "Připojit");
   EXPECT_EQ(counted(3, Counted::Registers), "3 <registrů>");  // English: one and many only
   useTranslator({}, PluralRule::Czech);
   EXPECT_EQ(before, "<Připojit>");
-  EXPECT_EQ(messageText(Msg::PortConnect), "Připojit");
+  EXPECT_EQ(messageText(PortMsg::Connect), "Připojit");
   EXPECT_EQ(counted(3, Counted::Registers), "3 registry");
 }
 

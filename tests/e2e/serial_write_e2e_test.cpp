@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "core/settings/messages.h"
+#include "core/link/link_messages.h"
 #include "sim/pty_server.h"
 #include "support/qt_link.h"
 #include "support/stall_meter.h"
@@ -90,11 +90,11 @@ TEST_F(HeldPort, AFrameThatCannotGoOutFailsThePortWhileTheLoopGoesOn) {
   ticking.start(10);
   ASSERT_TRUE(waitUntil([&] { return !failures.empty(); }));
   runEventsFor(200);  // told once
-  EXPECT_EQ(failures, std::vector<std::string>{message(Msg::WriteFailed)});
+  EXPECT_EQ(failures, std::vector<std::string>{message(LinkMsg::WriteFailed)});
   EXPECT_GT(ticksWhilePending, 0);
   EXPECT_LT(loop.longestMs(), WaitedForTheLineMs);
   EXPECT_FALSE(port.isOpen());
-  EXPECT_EQ(port.failureReason(), message(Msg::WriteFailed));
+  EXPECT_EQ(port.failureReason(), message(LinkMsg::WriteFailed));
   EXPECT_FALSE(port.write(Poll));
   EXPECT_TRUE(arrived().empty());
 }
@@ -133,7 +133,7 @@ TEST(SerialWriteLink, ALineThatTakesNothingEndsTheLinkWithoutHoldingTheLoop) {
   ASSERT_TRUE(hold.hold());
   ASSERT_TRUE(waitUntil([&] { return !link.listener.failures.empty(); }));
   runEventsFor(200);
-  EXPECT_EQ(link.listener.failures, std::vector<std::string>{message(Msg::WriteFailed)});
+  EXPECT_EQ(link.listener.failures, std::vector<std::string>{message(LinkMsg::WriteFailed)});
   EXPECT_GT(link.engine.pollsNotAnswered(), unansweredBefore);  // timed out while held
   EXPECT_LT(loop.longestMs(), WaitedForTheLineMs);
   EXPECT_FALSE(link.obeznik.enabled());

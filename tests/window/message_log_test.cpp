@@ -8,7 +8,7 @@
 #include <QStatusBar>
 
 #include "core/settings/language.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_translations.h"
 #include "support/wait.h"
 #include "window/window_fixture.h"
@@ -90,7 +90,7 @@ class FirstUseNotice : public WindowTest, public ::testing::WithParamInterface<L
 
 TEST_P(FirstUseNotice, FitsTheStatusLineWhole) {
   ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), GetParam()));
-  startNotice = message(Msg::UserFolderMade, {"/home/technik/Dravo"});
+  startNotice = message(SettingsMsg::UserFolderMade, {"/home/technik/Dravo"});
   start();
   const QString whole = QString::fromStdString(startNotice);
   ASSERT_TRUE(waitUntil([&] { return !c<QStatusBar>("StatusBar")->currentMessage().isEmpty(); }));

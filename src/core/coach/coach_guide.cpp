@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/settings/messages.h"
+#include "core/coach/coach_messages.h"
 
 namespace dravo {
 
 std::array<RegionGuide, LoadRegionCount> guidedDrive(const CoachReport& report) {
-  static constexpr Msg advice[LoadRegionCount] = {Msg::CoachGuideIdle, Msg::CoachGuideSmallLoad,
-                                                  Msg::CoachGuideLargeLoad, Msg::CoachGuideMaximum};
+  static constexpr CoachMsg advice[LoadRegionCount] = {CoachMsg::GuideIdle, CoachMsg::GuideSmallLoad,
+                                                       CoachMsg::GuideLargeLoad, CoachMsg::GuideMaximum};
   std::array<RegionGuide, LoadRegionCount> guide;
   for (std::size_t r = 0; r < guide.size(); ++r) {
     const double clean = report.regions[r].cleanSeconds;
@@ -17,11 +17,11 @@ std::array<RegionGuide, LoadRegionCount> guidedDrive(const CoachReport& report) 
     g.secondsToGo = static_cast<int>(std::ceil(std::max(0.0, coach::GuidedSeconds - clean)));
     // Neither a faulty probe nor limits upside down let more driving judge anything.
     if (report.probeSilent)
-      g.advice = message(Msg::CoachGuideCheckProbe);
+      g.advice = message(CoachMsg::GuideCheckProbe);
     else if (report.verdicts[r] == Verdict::LimitsUpsideDown)
-      g.advice = message(Msg::CoachGuideFixLimits);
+      g.advice = message(CoachMsg::GuideFixLimits);
     else if ((g.judged = g.secondsToGo == 0))
-      g.advice = message(Msg::CoachGuideJudged);
+      g.advice = message(CoachMsg::GuideJudged);
     else
       g.advice = message(advice[r], {std::to_string(g.secondsToGo)});
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/coach/coach_messages.h"
 #include "core/registers/register_names.h"
-#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
 
 namespace dravo {
@@ -23,9 +23,9 @@ int stepFor(const RegionFigures& f, int window, double held) {
 // What a region too briefly driven lacks: clean seconds, or clean frames (frames far apart).
 std::string tooLittle(LoadRegion region, const RegionFigures& f) {
   if (f.cleanSeconds >= coach::MinRegionSeconds)
-    return message(Msg::CoachTooFewFrames, {loadRegionCaption(region), std::to_string(f.cleanFrames),
+    return message(CoachMsg::TooFewFrames, {loadRegionCaption(region), std::to_string(f.cleanFrames),
                                             std::to_string(coach::MinRegionFrames)});
-  return message(Msg::CoachTooLittle, {loadRegionCaption(region), wholeSeconds(f.cleanSeconds),
+  return message(CoachMsg::TooLittle, {loadRegionCaption(region), wholeSeconds(f.cleanSeconds),
                                        wholeSeconds(coach::MinRegionSeconds)});
 }
 
@@ -53,7 +53,7 @@ CoachSuggestion widen(LoadRegion region, bool atMax, const RegionFigures& f, con
   const int step = stepFor(f, max - min, atMax ? f.atMaxLeanSeconds : f.atMinRichSeconds);
   s.to =
       atMax ? std::clamp(max + step, std::max(min, 0), 255) : std::clamp(min - step, 0, std::min(max, 255));
-  s.why = message(atMax ? Msg::CoachHeldAtMax : Msg::CoachHeldAtMin,
+  s.why = message(atMax ? CoachMsg::HeldAtMax : CoachMsg::HeldAtMin,
                   {loadRegionCaption(region), percent(f.share(atMax ? f.atMaxSeconds : f.atMinSeconds)),
                    std::to_string(s.from), percent(f.share(atMax ? f.leanSeconds : f.richSeconds))});
   return s;
@@ -83,11 +83,11 @@ void judgeProbe(const DriveFigures& drive, CoachReport& report) {
                 f.share(f.atMaxSeconds + f.atMinSeconds) >= coach::AtALimitShare;
   }
   if (atALimit >= 2)
-    report.findings.push_back(message(Msg::CoachProbeHeldEverywhere, {std::to_string(atALimit)}));
+    report.findings.push_back(message(CoachMsg::ProbeHeldEverywhere, {std::to_string(atALimit)}));
   else if (silent.seconds >= coach::SilentProbeSeconds && silent.positionSpan >= coach::MovingSteps &&
            !readsRich)
     report.findings.push_back(message(
-        Msg::CoachProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),
+        CoachMsg::ProbeSilent, {wholeSeconds(silent.seconds), counted(silent.positionSpan, Counted::Steps),
                                 std::to_string(silent.regions)}));
   else
     return;
@@ -116,14 +116,14 @@ CoachReport coachReport(const DriveFigures& drive, const RegisterNames& names) {
     if (v == Verdict::TooLittleData) report.findings.push_back(tooLittle(region, f));
     if (v == Verdict::LimitsUpsideDown)
       report.findings.push_back(message(
-          Msg::CoachUpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));
+          CoachMsg::UpsideDown, {loadRegionCaption(region), std::to_string(min), std::to_string(max)}));
     if (v == Verdict::HeldAtMax || v == Verdict::HeldAtMin) {
       CoachSuggestion s = widen(region, v == Verdict::HeldAtMax, f, drive.limits(), names);
       if (s.to != s.from)
         report.suggestions.push_back(std::move(s));
       else  // 255 stays 255: the cause is not the limit
         report.findings.push_back(
-            message(Msg::CoachLimitAtEnd, {loadRegionCaption(region), s.name, std::to_string(s.from)}));
+            message(CoachMsg::LimitAtEnd, {loadRegionCaption(region), s.name, std::to_string(s.from)}));
     }
   }
   judgeProbe(drive, report);

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "core/coach/coach_guide.h"
-#include "core/settings/messages.h"
+#include "core/coach/coach_messages.h"
 
 namespace dravo {
 
@@ -18,21 +18,21 @@ std::string fixed(double value, int decimals) {
 
 std::string percentOf(const RegionFigures& f, double part) { return fixed(f.share(part) * 100, 0); }
 
-Msg verdictWord(Verdict v) {
+CoachMsg verdictWord(Verdict v) {
   switch (v) {
-    case Verdict::TooLittleData: return Msg::CoachVerdictTooLittle;
-    case Verdict::HeldAtMax: return Msg::CoachVerdictAtMax;
-    case Verdict::HeldAtMin: return Msg::CoachVerdictAtMin;
-    case Verdict::LimitsUpsideDown: return Msg::CoachVerdictUpsideDown;
+    case Verdict::TooLittleData: return CoachMsg::VerdictTooLittle;
+    case Verdict::HeldAtMax: return CoachMsg::VerdictAtMax;
+    case Verdict::HeldAtMin: return CoachMsg::VerdictAtMin;
+    case Verdict::LimitsUpsideDown: return CoachMsg::VerdictUpsideDown;
     case Verdict::Healthy: break;
   }
-  return Msg::CoachVerdictHealthy;
+  return CoachMsg::VerdictHealthy;
 }
 }  // namespace
 
 std::vector<std::string> coachColumnTitles() {
   std::vector<std::string> titles;
-  std::stringstream columns(message(Msg::CoachColumns));
+  std::stringstream columns(message(CoachMsg::Columns));
   for (std::string column; std::getline(columns, column, '|');) titles.push_back(column);
   return titles;
 }
@@ -56,7 +56,7 @@ std::vector<std::string> coachRegionCells(const CoachReport& r, LoadRegion regio
 }
 
 std::string coachSuggestionText(const CoachSuggestion& s) {
-  return message(Msg::CoachSuggestionLine,
+  return message(CoachMsg::SuggestionLine,
                  {s.name, s.caption, std::to_string(s.from), std::to_string(s.to), s.why});
 }
 
@@ -67,7 +67,7 @@ void addEmulationFinding(CoachReport& report, std::span<const std::string, Emula
     const EmulationOutcome outcome = judgeEmulationCode(static_cast<std::uint8_t>(code));
     codes += (codes.empty() ? "" : ", ") + outcome.hex + " " + names[static_cast<std::size_t>(code)];
   }
-  if (!codes.empty()) report.findings.push_back(message(Msg::CoachEmulationCodes, {codes}));
+  if (!codes.empty()) report.findings.push_back(message(CoachMsg::EmulationCodes, {codes}));
 }
 
 std::vector<std::string> beforeAfterLines(const CoachReport& report) {
@@ -80,13 +80,13 @@ std::vector<std::string> beforeAfterLines(const CoachReport& report) {
     const auto atALimit = [](const RegionFigures& f) {
       return percentOf(f, f.atMaxSeconds + f.atMinSeconds);
     };
-    lines.push_back(message(Msg::CoachBeforeAfterLine,
+    lines.push_back(message(CoachMsg::BeforeAfterLine,
                             {loadRegionCaption(static_cast<LoadRegion>(r)), percentOf(was, was.richSeconds),
                              percentOf(is, is.richSeconds), percentOf(was, was.leanSeconds),
                              percentOf(is, is.leanSeconds), fixed(was.crossingsPerSecond(), 2),
                              fixed(is.crossingsPerSecond(), 2), atALimit(was), atALimit(is)}));
   }
-  if (!lines.empty()) lines.insert(lines.begin(), message(Msg::CoachBeforeAfterTitle));
+  if (!lines.empty()) lines.insert(lines.begin(), message(CoachMsg::BeforeAfterTitle));
   return lines;
 }
 
@@ -96,7 +96,7 @@ std::string driveEventDetail(const CoachReport& report) {
   for (int r = 0; r < LoadRegionCount; ++r) {
     const RegionFigures& f = report.regions[static_cast<std::size_t>(r)];
     if (f.cleanSeconds < coach::MinRegionSeconds) continue;
-    add(message(Msg::CoachDriveEventRegion,
+    add(message(CoachMsg::DriveEventRegion,
                 {loadRegionCaption(static_cast<LoadRegion>(r)), fixed(f.cleanSeconds, 0),
                  message(verdictWord(report.verdicts[static_cast<std::size_t>(r)])),
                  percentOf(f, f.richSeconds), percentOf(f, f.leanSeconds), fixed(f.crossingsPerSecond(), 2),
@@ -111,7 +111,7 @@ void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
   if (std::all_of(drive.verdicts.begin(), drive.verdicts.end(),
                   [](Verdict v) { return v == Verdict::TooLittleData; }))
     return;
-  ReportSection section{message(Msg::CoachTitle), {}, {}};
+  ReportSection section{message(CoachMsg::Title), {}, {}};
   const std::vector<std::string> titles = coachColumnTitles();
   for (int i = 0; i < LoadRegionCount; ++i) {
     const std::vector<std::string> cells = coachRegionCells(drive, static_cast<LoadRegion>(i));
@@ -120,8 +120,8 @@ void addDriveSummary(ServiceReport& report, const CoachReport& drive) {
     section.plain.push_back(line);
   }
   const std::string judged = judgedRegions(drive);
-  section.plain.push_back(judged.empty() ? message(Msg::CoachNoRegionJudged)
-                                         : message(Msg::CoachJudgedRegions, {judged}));
+  section.plain.push_back(judged.empty() ? message(CoachMsg::NoRegionJudged)
+                                         : message(CoachMsg::JudgedRegions, {judged}));
   for (const std::string& f : drive.findings) section.plain.push_back(f);
   for (const CoachSuggestion& s : drive.suggestions) section.plain.push_back(coachSuggestionText(s));
   for (std::string& line : beforeAfterLines(drive)) section.plain.push_back(std::move(line));

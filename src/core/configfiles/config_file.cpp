@@ -9,7 +9,7 @@
 
 #include "core/configfiles/safe_file.h"
 #include "core/settings/file_names.h"
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/text_encoding.h"
 
 namespace dravo {
@@ -62,11 +62,11 @@ std::string judgeTarget(const fs::path& target, fs::perms& mode) {
   const fs::file_status st = fs::status(target, ec);
   if (ec == std::errc::no_such_file_or_directory || (!ec && st.type() == fs::file_type::not_found)) return {};
   if (ec) return reasonOf(ec);
-  if (!fs::is_regular_file(st)) return message(Msg::FileNotRegular, {nameOf(target)});
+  if (!fs::is_regular_file(st)) return message(SettingsMsg::FileNotRegular, {nameOf(target)});
   // Without a write bit the file is meant to stay as it is, whoever runs the tool.
   constexpr fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   if ((st.permissions() & writeBits) == fs::perms::none || !std::ofstream(target, std::ios::app).is_open())
-    return message(Msg::FileReadOnly);
+    return message(SettingsMsg::FileReadOnly);
   mode = st.permissions() & fs::perms::mask;
   return {};
 }
@@ -88,10 +88,10 @@ std::string ensureDataFolder(const std::string& folder) {
   if (ec) {
     const bool missing = ec == std::errc::no_such_file_or_directory;
     // The name is taken (the folder could not be made) by a symbolic link to nowhere.
-    if (missing && made == std::errc::file_exists) return message(Msg::DanglingLink);
+    if (missing && made == std::errc::file_exists) return message(SettingsMsg::DanglingLink);
     return reasonOf(missing && made ? made : ec);
   }
-  if (!fs::is_directory(st)) return message(Msg::FileInTheWay);
+  if (!fs::is_directory(st)) return message(SettingsMsg::FileInTheWay);
   return folderRefusal(place);
 }
 

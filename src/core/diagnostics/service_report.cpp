@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/diagnostics/report_layout.h"
-#include "core/settings/messages.h"
+#include "core/diagnostics/report_messages.h"
 #include "core/settings/translation.h"
 
 namespace dravo {
@@ -47,15 +47,15 @@ std::array<std::array<std::string, 3>, 4> errorRows(const DiagnosticTexts& d) {
 ServiceReport serviceReport(const DiagnosticTexts& d, std::uint32_t mileage, ServiceDate today,
                             std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names) {
   ServiceReport r;
-  r.title = message(Msg::ReportTitle);
-  r.date = {message(Msg::ReportDate), dateText(today)};
-  r.unitHeading = message(Msg::ReportDiagnostics);
+  r.title = message(ReportMsg::Title);
+  r.date = {message(ReportMsg::Date), dateText(today)};
+  r.unitHeading = message(ReportMsg::Diagnostics);
   r.unit = diagnosticLines(d, mileage);
-  r.errorsHeading = message(Msg::ReportErrors);
+  r.errorsHeading = message(ReportMsg::Errors);
   r.errorColumns = {"", caption(QT_TRANSLATE_NOOP("Window", "bogata")),
                     caption(QT_TRANSLATE_NOOP("Window", "uboga"))};
   r.errors = errorRows(d);
-  r.registersHeading = message(Msg::ReportRegisters);
+  r.registersHeading = message(ReportMsg::Registers);
   r.registers = registerRows(image, names);
   return r;
 }

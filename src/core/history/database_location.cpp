@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/history/history_messages.h"
 #include "core/registers/register_rules.h"
-#include "core/settings/messages.h"
 
 namespace dravo {
 
@@ -21,7 +21,7 @@ bool plainName(std::string_view s) {
   });
 }
 
-std::optional<DatabaseLocation> refuse(std::string& problem, Msg why) {
+std::optional<DatabaseLocation> refuse(std::string& problem, HistoryMsg why) {
   problem = message(why);
   return std::nullopt;
 }
@@ -29,21 +29,21 @@ std::optional<DatabaseLocation> refuse(std::string& problem, Msg why) {
 std::optional<DatabaseLocation> parseUrl(std::string_view rest, std::string& problem) {
   const std::size_t at = rest.find('@'), slash = rest.find('/');
   if (at == std::string_view::npos || slash == std::string_view::npos || slash < at)
-    return refuse(problem, Msg::HistoryNotPostgres);
+    return refuse(problem, HistoryMsg::NotPostgres);
   DatabaseLocation l;
   l.kind = DatabaseLocation::Kind::Postgres;
   const std::string_view user = rest.substr(0, at), hostPort = rest.substr(at + 1, slash - at - 1);
-  if (user.find(':') != std::string_view::npos) return refuse(problem, Msg::HistoryNoPassword);
+  if (user.find(':') != std::string_view::npos) return refuse(problem, HistoryMsg::NoPassword);
   const std::size_t colon = hostPort.rfind(':');
   const std::string_view host = hostPort.substr(0, colon);
   if (colon != std::string_view::npos) {
     const auto port = parseWholeNumber(hostPort.substr(colon + 1));
-    if (!port || *port < 1 || *port > 65535) return refuse(problem, Msg::HistoryNotPostgres);
+    if (!port || *port < 1 || *port > 65535) return refuse(problem, HistoryMsg::NotPostgres);
     l.port = static_cast<int>(*port);
   }
   const std::string_view database = rest.substr(slash + 1);
   if (!plainName(user) || !plainName(host) || !plainName(database))
-    return refuse(problem, Msg::HistoryNotPostgres);
+    return refuse(problem, HistoryMsg::NotPostgres);
   l.user = user, l.host = host, l.database = database;
   return l;
 }
@@ -102,11 +102,11 @@ bool meantForAServer(const std::string& lower) {
 std::optional<DatabaseLocation> parseDatabaseLocation(std::string_view value, std::string& problem) {
   const std::string lower = lowered(value);
   if (lower.find("password=") != std::string::npos || keyValueAt(lower, "password") != std::string::npos)
-    return refuse(problem, Msg::HistoryNoPassword);
+    return refuse(problem, HistoryMsg::NoPassword);
   for (std::string_view scheme : kSchemes)
     if (lower.substr(0, scheme.size()) == scheme) return parseUrl(value.substr(scheme.size()), problem);
   if (value.find("://") != std::string_view::npos || meantForAServer(lower) || value.empty())
-    return refuse(problem, Msg::HistoryNotPostgres);
+    return refuse(problem, HistoryMsg::NotPostgres);
   DatabaseLocation l;
   l.file = std::string(value);
   return l;

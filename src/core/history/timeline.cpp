@@ -1,15 +1,16 @@
 #include "core/history/timeline.h"
 
-#include "core/settings/messages.h"
+#include "core/history/history_messages.h"
 
 namespace dravo {
 
 namespace {
-Msg captionOf(EventKind kind) {
-  static constexpr Msg kCaptions[EventKindCount] = {
-      Msg::EventRead,         Msg::EventSend,        Msg::EventEeprom,      Msg::EventEepromToRam,
-      Msg::EventFactoryReset, Msg::EventDiagnostics, Msg::EventClearErrors, Msg::EventService,
-      Msg::EventReport,       Msg::EventLog,         Msg::EventNote,        Msg::EventDrive};
+HistoryMsg captionOf(EventKind kind) {
+  static constexpr HistoryMsg kCaptions[EventKindCount] = {
+      HistoryMsg::EventRead,        HistoryMsg::EventSend,         HistoryMsg::EventEeprom,
+      HistoryMsg::EventEepromToRam, HistoryMsg::EventFactoryReset, HistoryMsg::EventDiagnostics,
+      HistoryMsg::EventClearErrors, HistoryMsg::EventService,      HistoryMsg::EventReport,
+      HistoryMsg::EventLog,         HistoryMsg::EventNote,         HistoryMsg::EventDrive};
   return kCaptions[static_cast<int>(kind)];
 }
 
@@ -28,7 +29,7 @@ std::vector<std::string> changeLines(std::span<const std::uint8_t, BlockLength> 
   std::vector<std::string> lines;
   for (const CompareRow& row : compareImages(before, after, names))
     if (row.differs)
-      lines.push_back(message(Msg::HistoryChangeLine, {row.left.name, row.left.shown, row.right.shown}));
+      lines.push_back(message(HistoryMsg::ChangeLine, {row.left.name, row.left.shown, row.right.shown}));
   return lines;
 }
 
@@ -37,8 +38,8 @@ TimelineEntry timelineEntry(const HistoryEvent& event, const RegisterNames& name
   if (changesUnit(event.kind) && event.before && event.image) {
     entry.changeLines = changeLines(*event.before, *event.image, names);
     entry.summary = entry.changeLines.empty()
-                        ? message(Msg::HistoryNoChange)
-                        : message(Msg::HistoryChangeCount, {std::to_string(entry.changeLines.size())});
+                        ? message(HistoryMsg::NoChange)
+                        : message(HistoryMsg::ChangeCount, {std::to_string(entry.changeLines.size())});
   } else if (event.kind == EventKind::Report || event.kind == EventKind::Log) {
     entry.summary = fileNameOf(event.detail);
   } else if (event.kind == EventKind::Note || event.kind == EventKind::Service ||

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/settings/messages.h"
+#include "core/diagnostics/report_messages.h"
 
 namespace dravo {
 
@@ -25,27 +25,27 @@ void addLines(ReportSection& section, const std::vector<std::string>& labels,
 void addVisit(ServiceReport& report, const Visit& visit, const RegisterNames& names) {
   const Workshop& w = visit.workshop;
   if (!w.name.empty() || !w.address.empty() || !w.phone.empty()) {
-    ReportSection workshop{message(Msg::ReportWorkshop), {}, {}};
+    ReportSection workshop{message(ReportMsg::Workshop), {}, {}};
     for (const std::string* line : {&w.name, &w.address, &w.phone})
       if (!line->empty()) workshop.plain.push_back(*line);
     report.head.push_back(workshop);
   }
   if (const auto& v = visit.vehicle) {
-    ReportSection vehicle{message(Msg::ReportVehicle), {}, {}};
+    ReportSection vehicle{message(ReportMsg::Vehicle), {}, {}};
     std::string car;
     for (const std::string& part : {v->make, v->model, v->year ? std::to_string(v->year) : std::string()})
       if (!part.empty()) car += (car.empty() ? "" : " ") + part;
-    addLines(vehicle, split(message(Msg::ReportVehicleFields)),
+    addLines(vehicle, split(message(ReportMsg::VehicleFields)),
              {v->plate, v->vin, car, v->customer, v->phone});
     report.head.push_back(vehicle);
   }
-  ReportSection changes{message(Msg::ReportChanges), {}, {}};
+  ReportSection changes{message(ReportMsg::Changes), {}, {}};
   if (visit.change.before && visit.change.after)
     changes.plain = changeLines(*visit.change.before, *visit.change.after, names);
-  if (changes.plain.empty()) changes.plain.push_back(message(Msg::ReportNoChanges));
+  if (changes.plain.empty()) changes.plain.push_back(message(ReportMsg::NoChanges));
   report.changes.push_back(changes);
-  if (!visit.technician.empty()) report.closing.push_back(message(Msg::ReportTechnician, {visit.technician}));
-  report.closing.push_back(message(Msg::ReportSignature));
+  if (!visit.technician.empty()) report.closing.push_back(message(ReportMsg::Technician, {visit.technician}));
+  report.closing.push_back(message(ReportMsg::Signature));
 }
 
 }  // namespace dravo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/settings/messages.h"
+#include "core/link/link_messages.h"
 
 namespace dravo {
 
@@ -25,7 +25,7 @@ bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
   if (failed_) return false;
   if (line_.write(bytes)) return true;
   const std::string reason = line_.failureReason();
-  fail(reason.empty() ? message(Msg::WriteFailed) : reason);
+  fail(reason.empty() ? message(LinkMsg::WriteFailed) : reason);
   return false;
 }
 

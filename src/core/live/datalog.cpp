@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "core/settings/messages.h"
+#include "core/live/log_messages.h"
 
 namespace dravo {
 
@@ -109,21 +109,21 @@ bool isWallClock(std::string_view t) {
 // is 9 in a recording from before the shown column.
 std::string parseRow(std::string_view line, std::int64_t previous, std::size_t columns, DatalogRow& row) {
   const auto f = split(line, ',');
-  if (f.size() != columns) return message(Msg::LogColumnCount, {std::to_string(columns)});
-  if (columns == 10 && f[9] != "0" && f[9] != "1") return message(Msg::LogShown);
+  if (f.size() != columns) return message(LogMsg::ColumnCount, {std::to_string(columns)});
+  if (columns == 10 && f[9] != "0" && f[9] != "1") return message(LogMsg::Shown);
   const auto ms = number(f[0], previous, 1LL << 53);
   const auto tps = number(f[2], 0, 255), lambda = number(f[3], 0, 255), position = number(f[4], 0, 255);
-  if (!ms) return message(Msg::LogTimeBack);
-  if (!isWallClock(f[1])) return message(Msg::LogWallClock);
-  if (!tps || !lambda || !position) return message(Msg::LogReading);
+  if (!ms) return message(LogMsg::TimeBack);
+  if (!isWallClock(f[1])) return message(LogMsg::WallClock);
+  if (!tps || !lambda || !position) return message(LogMsg::Reading);
   if (f[5] != volts(static_cast<int>(*lambda)) || f[6] != volts(static_cast<int>(*tps)))
-    return message(Msg::LogVolts);
+    return message(LogMsg::Volts);
   int region = -1;
   for (int i = 0; i < LoadRegionCount; ++i)
     if (f[7] == kRegions[i]) region = i;
-  if (region < 0) return message(Msg::LogRegion);
+  if (region < 0) return message(LogMsg::Region);
   const auto code = f[8].empty() ? std::optional<long long>(-1) : number(f[8], 0, 127);
-  if (!code) return message(Msg::LogEmulationCode);
+  if (!code) return message(LogMsg::EmulationCode);
   row = {*ms,
          std::string(f[1]),
          static_cast<int>(*tps),
@@ -137,13 +137,13 @@ std::string parseRow(std::string_view line, std::int64_t previous, std::size_t c
 
 // "# image HEX at MS ms" or "# image none at MS ms": the image in force from there on.
 std::string parseImageLine(std::string_view line, std::int64_t previous, DatalogRead& out, int& current) {
-  if (line.size() <= 8) return message(Msg::LogImage);  // cut short
+  if (line.size() <= 8) return message(LogMsg::Image);  // cut short
   const auto w = split(line.substr(8), ' ');
   const auto ms = w.size() == 4 ? number(w[2], previous, 1LL << 53) : std::nullopt;
-  if (!ms || w[1] != "at" || w[3] != "ms") return message(Msg::LogImage);
+  if (!ms || w[1] != "at" || w[3] != "ms") return message(LogMsg::Image);
   if (w[0] == "none") return current = -1, std::string();
   const auto image = imageFromHex(w[0]);
-  if (!image) return message(Msg::LogImage);
+  if (!image) return message(LogMsg::Image);
   out.images.push_back(*image);
   current = static_cast<int>(out.images.size()) - 1;
   return {};
@@ -155,7 +155,7 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
     const auto w = split(line.substr(7), ' ');
     const auto n = w.size() == 4 ? number(w[0], 1, 1 << 30) : std::nullopt;
     const auto ms = w.size() == 4 ? number(w[2], 0, 1LL << 53) : std::nullopt;
-    if (!n || !ms || w[1] != "at" || w[3] != "ms") return message(Msg::LogMark);
+    if (!n || !ms || w[1] != "at" || w[3] != "ms") return message(LogMsg::Mark);
     out.marks.push_back({static_cast<int>(*n), *ms});
   } else if (first && line.rfind("# Dravo ", 0) == 0) {
     for (std::string_view part : split(line.substr(2), ';')) {
@@ -163,7 +163,7 @@ std::string parseComment(std::string_view line, bool first, DatalogRead& out) {
       if (part.rfind("Dravo ", 0) == 0) out.header.version = std::string(part.substr(6));
       if (part.rfind("port ", 0) == 0) out.header.port = std::string(part.substr(5));
       if (part.rfind("image ", 0) == 0 && !(out.header.image = imageFromHex(part.substr(6))))
-        return message(Msg::LogImage);
+        return message(LogMsg::Image);
     }
     if (out.header.image) out.images.push_back(*out.header.image);
   }
@@ -185,7 +185,7 @@ bool DatalogReader::take(std::string_view line, std::optional<DatalogRow>& row) 
   }
   if (columns_ == 0) {
     columns_ = line == DatalogColumns ? 10 : line == DatalogColumnsWithoutShown ? 9 : 0;
-    return bad(columns_ == 0 ? message(Msg::LogNoColumns) : std::string());
+    return bad(columns_ == 0 ? message(LogMsg::NoColumns) : std::string());
   }
   DatalogRow taken;
   const std::string problem = parseRow(line, previous_, columns_, taken);
@@ -198,7 +198,7 @@ bool DatalogReader::take(std::string_view line, std::optional<DatalogRow>& row) 
 
 void DatalogReader::tooLong() {
   ++lineNumber_;
-  bad(message(Msg::LogLineTooLong, {std::to_string(LongestLine)}));
+  bad(message(LogMsg::LineTooLong, {std::to_string(LongestLine)}));
 }
 
 bool DatalogReader::bad(std::string problem) {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
 #include "core/registers/status_bits.h"
-#include "core/settings/messages.h"
 #include "core/settings/translation.h"
 
 namespace dravo {
@@ -17,16 +17,16 @@ bool isMarker(int n) { return n == 0 || n == LastRegister; }
 bool isStatus(int n) { return n == reg::LAMST || n == reg::TPSST; }
 
 std::string rowName(int n, const RegisterNames& names) {
-  if (n == 0) return message(Msg::TextStartMarker);
-  if (n == LastRegister) return message(Msg::TextEndMarker);
+  if (n == 0) return message(RegisterMsg::TextStartMarker);
+  if (n == LastRegister) return message(RegisterMsg::TextEndMarker);
   return registerScreenName(n, names);
 }
 
 }  // namespace
 
 std::string registerFileRowName(int n, const RegisterNames& names) {
-  if (n == 0) return std::string(messageSourceText(Msg::TextStartMarker));
-  if (n == LastRegister) return std::string(messageSourceText(Msg::TextEndMarker));
+  if (n == 0) return std::string(messageSourceText(RegisterMsg::TextStartMarker));
+  if (n == LastRegister) return std::string(messageSourceText(RegisterMsg::TextEndMarker));
   return registerFileName(n, names);
 }
 
@@ -97,7 +97,7 @@ std::vector<RegisterRow> registerRows(std::span<const std::uint8_t, BlockLength>
 }
 
 std::string registerText(std::span<const std::uint8_t, BlockLength> image, const RegisterNames& names) {
-  std::string text = message(Msg::TextHeader) + "\n";
+  std::string text = message(RegisterMsg::TextHeader) + "\n";
   for (const RegisterRow& r : registerRows(image, names))
     text += std::to_string(r.number) + "\t" + registerFileRowName(r.number, names) + "\t" + r.shown + "\t" +
             rawByteText(r.raw) + "\n";
@@ -113,7 +113,7 @@ std::vector<CompareRow> compareImages(std::span<const std::uint8_t, BlockLength>
   return rows;
 }
 
-std::string registerValueLines(Msg line, const std::vector<RegisterMismatch>& rows,
+std::string registerValueLines(RegisterMsg line, const std::vector<RegisterMismatch>& rows,
                                const RegisterNames& names) {
   std::string lines;
   for (const RegisterMismatch& r : rows)

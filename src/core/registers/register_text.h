@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/registers/register_block.h"
+#include "core/registers/register_messages.h"
 #include "core/registers/register_mismatch.h"
-#include "core/settings/messages.h"
 
 namespace dravo {
 
@@ -68,7 +68,7 @@ std::vector<CompareRow> compareImages(std::span<const std::uint8_t, BlockLength>
 
 // One line a register in the message LINE (%1 the screen name, %2 and %3 the two values as
 // the window shows them): sends the unit did not take, or two images that differ.
-std::string registerValueLines(Msg line, const std::vector<RegisterMismatch>& rows,
+std::string registerValueLines(RegisterMsg line, const std::vector<RegisterMismatch>& rows,
                                const RegisterNames& names);
 std::vector<RegisterMismatch> valuesOf(const std::vector<int>& registers,
                                        std::span<const std::uint8_t, BlockLength> a,

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <bitset>
 
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
 #include "core/registers/register_text.h"
-#include "core/settings/messages.h"
 
 namespace dravo {
 
@@ -47,42 +47,43 @@ std::string judgeValue(int n, std::string_view value, std::optional<std::uint8_t
   if (n == 0 || n == LastRegister) {
     // The block's frame: a file or a send with any other byte here is not a block.
     const std::uint8_t marker = n == 0 ? SOH : ETX;
-    if (value != "-" || raw != marker) return message(Msg::TextMarker, {std::to_string(n)});
+    if (value != "-" || raw != marker) return message(RegisterMsg::TextMarker, {std::to_string(n)});
     return out = marker, "";
   }
   if (n == reg::LAMST || n == reg::TPSST) {
     if (value.size() != 8 || value.find_first_not_of("01") != std::string_view::npos)
-      return message(Msg::TextBits, {value});
+      return message(RegisterMsg::TextBits, {value});
     return out = static_cast<std::uint8_t>(std::bitset<8>(std::string(value)).to_ulong()), "";
   }
   const auto number = parseWholeNumber(value);
-  if (!number || *number < 0 || *number > 255) return message(Msg::TextRange, {value});
+  if (!number || *number < 0 || *number > 255) return message(RegisterMsg::TextRange, {value});
   const SpinEditRow* row = spinEditRowForRegister(n);
   if (raw && shownRegisterValue(n, *raw) == *number) return out = *raw, "";
   return out = row ? storedByte(*row, static_cast<int>(*number)) : static_cast<std::uint8_t>(*number), "";
 }
 
 std::string screenRowName(int n, const RegisterNames& names) {
-  if (n == 0) return message(Msg::TextStartMarker);
-  if (n == LastRegister) return message(Msg::TextEndMarker);
+  if (n == 0) return message(RegisterMsg::TextStartMarker);
+  if (n == LastRegister) return message(RegisterMsg::TextEndMarker);
   return registerScreenName(n, names);
 }
 
 std::string judgeLine(std::string_view line, const RegisterNames& names, std::array<bool, BlockLength>& seen,
                       RegisterImage& image) {
   const auto f = fields(line);
-  if (f.size() < 3 || f.size() > 4) return message(Msg::TextFields);
+  if (f.size() < 3 || f.size() > 4) return message(RegisterMsg::TextFields);
   const auto number = parseWholeNumber(f[0]);
-  if (!number || *number < 0 || *number > LastRegister) return message(Msg::TextUnknownRegister, {f[0]});
+  if (!number || *number < 0 || *number > LastRegister)
+    return message(RegisterMsg::TextUnknownRegister, {f[0]});
   const int n = static_cast<int>(*number);
   // The unit's own name (what the program writes), the name in the chosen language, or RegN.
   const std::string name = registerFileRowName(n, names);
   if (f[1] != trimmed(name) && f[1] != trimmed(screenRowName(n, names)) && f[1] != "Reg" + std::to_string(n))
-    return message(Msg::TextName, {std::to_string(n), name, f[1]});
-  if (seen[static_cast<std::size_t>(n)]) return message(Msg::TextTwice, {std::to_string(n)});
+    return message(RegisterMsg::TextName, {std::to_string(n), name, f[1]});
+  if (seen[static_cast<std::size_t>(n)]) return message(RegisterMsg::TextTwice, {std::to_string(n)});
   seen[static_cast<std::size_t>(n)] = true;
   std::optional<std::uint8_t> raw;
-  if (f.size() == 4 && !(raw = rawByte(f[3]))) return message(Msg::TextRawByte, {f[3]});
+  if (f.size() == 4 && !(raw = rawByte(f[3]))) return message(RegisterMsg::TextRawByte, {f[3]});
   return judgeValue(n, f[2], raw, image[static_cast<std::size_t>(n)]);
 }
 }  // namespace
@@ -103,7 +104,7 @@ RegisterTextRead readRegisterText(std::string_view text, const RegisterImage& ba
       return {std::nullopt, lineNumber, std::move(problem)};
   }
   if (std::none_of(seen.begin(), seen.end(), [](bool s) { return s; }))
-    return {std::nullopt, std::max(lineNumber, 1), message(Msg::TextNothing)};
+    return {std::nullopt, std::max(lineNumber, 1), message(RegisterMsg::TextNothing)};
   out.image = image;
   return out;
 }

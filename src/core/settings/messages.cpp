@@ -2,26 +2,16 @@
 
 #include <vector>
 
-#include "core/settings/message_table.h"
 #include "core/settings/translation.h"
 
 namespace dravo {
 
-std::string_view messageSourceText(Msg id) {
-  for (const auto table : {windowMessages(), toolMessages()})
-    for (const MessageEntry& e : table)
-      if (e.id == id) return e.text;
-  return {};
-}
-
-std::string_view messageText(Msg id) {
-  const std::string_view source = messageSourceText(id);
+std::string_view translatedMessage(std::string_view source) {
   return source.empty() ? source : translate("Msg", source.data());
 }
 
-std::string message(Msg id, std::initializer_list<std::string_view> args) {
+std::string substituteArguments(std::string_view text, std::initializer_list<std::string_view> args) {
   const std::vector<std::string_view> given(args);
-  const std::string_view text = messageText(id);
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';

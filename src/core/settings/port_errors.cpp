@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "core/settings/messages.h"
+#include "core/settings/port_messages.h"
 
 namespace dravo {
 
@@ -21,18 +21,18 @@ PortOpenCause portOpenCause(int e) {
 
 std::string portOpenCauseText(PortOpenCause cause, const std::string& systemText) {
   switch (cause) {
-    case PortOpenCause::NoSuchDevice: return message(Msg::CauseNoSuchDevice);
-    case PortOpenCause::PermissionDenied: return message(Msg::CausePermissionDenied);
-    case PortOpenCause::Busy: return message(Msg::CauseBusy);
-    case PortOpenCause::NotASerialPort: return message(Msg::CauseNotASerialPort);
+    case PortOpenCause::NoSuchDevice: return message(PortMsg::CauseNoSuchDevice);
+    case PortOpenCause::PermissionDenied: return message(PortMsg::CausePermissionDenied);
+    case PortOpenCause::Busy: return message(PortMsg::CauseBusy);
+    case PortOpenCause::NotASerialPort: return message(PortMsg::CauseNotASerialPort);
     case PortOpenCause::Other: break;
   }
   return systemText;
 }
 
 std::string portOpenMessage(const std::string& device, PortOpenCause cause, const std::string& systemText) {
-  std::string text = message(Msg::PortCannotOpen, {device, portOpenCauseText(cause, systemText)});
-  if (cause == PortOpenCause::PermissionDenied) text += "\n\n" + message(Msg::PortDialoutHint);
+  std::string text = message(PortMsg::CannotOpen, {device, portOpenCauseText(cause, systemText)});
+  if (cause == PortOpenCause::PermissionDenied) text += "\n\n" + message(PortMsg::DialoutHint);
   return text;
 }
 

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/settings/messages.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 
 namespace dravo {
 
 namespace {
 std::string failed(const std::filesystem::path& what, const std::error_code& ec) {
-  return message(Msg::DataFolderFailed, {what.string(), systemErrorText(ec.value())});
+  return message(SettingsMsg::DataFolderFailed, {what.string(), systemErrorText(ec.value())});
 }
 }  // namespace
 
@@ -26,14 +26,16 @@ UserFolder prepareUserFolder(const std::filesystem::path& home, std::string_view
   }
   if (!std::filesystem::create_directory(folder.path, ec)) {
     folder.error = ec ? failed(folder.path, ec)
-                      : message(Msg::DataFolderFailed, {folder.path.string(), message(Msg::FileInTheWay)});
+                      : message(SettingsMsg::DataFolderFailed,
+                                {folder.path.string(), message(SettingsMsg::FileInTheWay)});
     return folder;
   }
   folder.made = true;
   const std::filesystem::path settings = folder.path / "MORVIN.INI";
   std::ofstream out(settings, std::ios::binary);
   out.write(exampleSettings.data(), static_cast<std::streamsize>(exampleSettings.size()));
-  if (!out.flush()) folder.error = message(Msg::SaveFailed, {settings.string(), systemErrorText(EIO)});
+  if (!out.flush())
+    folder.error = message(SettingsMsg::SaveFailed, {settings.string(), systemErrorText(EIO)});
   return folder;
 }
 

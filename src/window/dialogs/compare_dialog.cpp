@@ -12,13 +12,15 @@
 #include <sstream>
 
 #include "core/configfiles/config_file.h"
+#include "core/registers/register_messages.h"
 #include "core/settings/ini_file.h"
-#include "core/settings/messages.h"
 #include "core/settings/plurals.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "toolkit/window_place.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -32,7 +34,7 @@ const QColor kDiffers(0xFA, 0xDB, 0xD8);
 CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget* parent)
     : QDialog(parent), sources_(std::move(sources)), prompter_(prompter) {
   setObjectName(QStringLiteral("CompareDialog"));
-  setWindowTitle(text(Msg::CompareTitle));
+  setWindowTitle(text(WindowMsg::CompareTitle));
   auto* grid = new QGridLayout(this);
   for (int side = 0; side < 2; ++side) {
     grid->addWidget(sourceBox(side, side == 0 ? "LeftSource" : "RightSource"), 0, side);
@@ -42,8 +44,9 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
   }
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("CompareTable"));
-  table_->setHorizontalHeaderLabels({text(Msg::CompareColumnNumber), text(Msg::CompareColumnName),
-                                     text(Msg::CompareColumnLeft), text(Msg::CompareColumnRight)});
+  table_->setHorizontalHeaderLabels({text(WindowMsg::CompareColumnNumber), text(WindowMsg::CompareColumnName),
+                                     text(WindowMsg::CompareColumnLeft),
+                                     text(WindowMsg::CompareColumnRight)});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);  // one line a row: a status register's meaning is its tooltip
@@ -53,7 +56,7 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("CompareSummary"));
   grid->addWidget(summary_, 3, 0);
-  onlyDiffering_ = new QCheckBox(text(Msg::CompareOnlyDiffering), this);
+  onlyDiffering_ = new QCheckBox(text(WindowMsg::CompareOnlyDiffering), this);
   onlyDiffering_->setObjectName(QStringLiteral("OnlyDiffering"));
   connect(onlyDiffering_, &QCheckBox::toggled, this, &CompareDialog::showOnlyDiffering);
   grid->addWidget(onlyDiffering_, 3, 1, Qt::AlignRight);
@@ -66,10 +69,10 @@ CompareDialog::CompareDialog(CompareSources sources, Prompter& prompter, QWidget
 }
 
 QHBoxLayout* CompareDialog::buttonRow() {
-  const std::pair<const char*, std::pair<Msg, void (CompareDialog::*)()>> buttons[] = {
-      {"CompareCopy", {Msg::CompareCopy, &CompareDialog::CompareCopyClick}},
-      {"ExportText", {Msg::CompareExport, &CompareDialog::ExportTextClick}},
-      {"ImportText", {Msg::CompareImport, &CompareDialog::ImportTextClick}}};
+  const std::pair<const char*, std::pair<WindowMsg, void (CompareDialog::*)()>> buttons[] = {
+      {"CompareCopy", {WindowMsg::CompareCopy, &CompareDialog::CompareCopyClick}},
+      {"ExportText", {WindowMsg::CompareExport, &CompareDialog::ExportTextClick}},
+      {"ImportText", {WindowMsg::CompareImport, &CompareDialog::ImportTextClick}}};
   auto* row = new QHBoxLayout;
   for (const auto& [name, what] : buttons) {
     auto* b = new QPushButton(text(what.first), this);
@@ -83,8 +86,9 @@ QHBoxLayout* CompareDialog::buttonRow() {
 QComboBox* CompareDialog::sourceBox(int side, const char* name) {
   source_[side] = new QComboBox(this);
   source_[side]->setObjectName(QString::fromLatin1(name));
-  source_[side]->addItems({text(Msg::CompareScreen), text(Msg::CompareUnit), text(Msg::CompareFile),
-                           text(Msg::CompareBeforeInterruption), text(Msg::CompareHistory)});
+  source_[side]->addItems({text(WindowMsg::CompareScreen), text(WindowMsg::CompareUnit),
+                           text(WindowMsg::CompareFile), text(WindowMsg::CompareBeforeInterruption),
+                           text(WindowMsg::CompareHistory)});
   connect(source_[side], &QComboBox::activated, this, [this, side] { sourceChanged(side); });
   return source_[side];
 }
@@ -93,12 +97,12 @@ QComboBox* CompareDialog::sourceBox(int side, const char* name) {
 void CompareDialog::sourceChanged(int side) {
   if (source_[side]->currentIndex() == File) {
     const QString path = prompter_.openFileName(
-        {text(Msg::CompareFile), text(Msg::CompareFileFilter), sources_.folder, {}, {}});
+        {text(WindowMsg::CompareFile), text(WindowMsg::CompareFileFilter), sources_.folder, {}, {}});
     if (!path.isEmpty()) return chooseFile(side, path);
   }
   refresh();
   if (source_[side]->currentIndex() != History || !sources_.fromHistory) return;
-  fileName_[side]->setText(text(Msg::HistoryLoading));
+  fileName_[side]->setText(text(WindowMsg::HistoryLoading));
   sources_.fromHistory([dialog = QPointer<CompareDialog>(this), side](std::optional<PickedImage> picked) {
     if (!dialog) return;
     if (picked) dialog->historyImage_[side] = std::move(picked);
@@ -120,16 +124,16 @@ void CompareDialog::refresh() {
       case Screen: images_[side] = sources_.screen(); break;
       case Unit:
         images_[side] = sources_.unit();
-        if (!images_[side]) fileName_[side]->setText(text(Msg::CompareNoUnitImage));
+        if (!images_[side]) fileName_[side]->setText(text(WindowMsg::CompareNoUnitImage));
         break;
       case BeforeInterruption:
         images_[side] = sources_.beforeInterruption();
-        if (!images_[side]) fileName_[side]->setText(text(Msg::CompareNoBeforeInterruption));
+        if (!images_[side]) fileName_[side]->setText(text(WindowMsg::CompareNoBeforeInterruption));
         break;
       case History:
         if (historyImage_[side]) images_[side] = historyImage_[side]->first;
         fileName_[side]->setText(historyImage_[side] ? historyImage_[side]->second
-                                                     : text(Msg::CompareHistoryEmpty));
+                                                     : text(WindowMsg::CompareHistoryEmpty));
         break;
       case File: {
         if (filePath_[side].isEmpty()) break;
@@ -172,7 +176,7 @@ void CompareDialog::fillTable() {
     }
     for (int c = 0; c < 4; ++c) table_->item(r, c)->setBackground(differs ? kDiffers : QColor(Qt::white));
   }
-  summary_->setText(text(Msg::CompareDiffering, {counted(differing, Counted::Registers)}));
+  summary_->setText(text(RegisterMsg::CompareDiffering, {counted(differing, Counted::Registers)}));
   showOnlyDiffering(onlyDiffering_->isChecked());
 }
 
@@ -194,44 +198,48 @@ void CompareDialog::CompareCopyClick() {
   }
   sources_.applyToScreen(screen, ImageSource::CompareCopy);
   refresh();
-  summary_->setText(text(Msg::CompareCopied, {std::to_string(copied)}));
+  summary_->setText(text(WindowMsg::CompareCopied, {std::to_string(copied)}));
 }
 
 void CompareDialog::ExportTextClick() {
   if (!images_[0]) return;
-  const QString path = prompter_.saveFileName(
-      {text(Msg::CompareExport), text(Msg::TextFileFilter), sources_.folder, {}, QStringLiteral("txt")});
+  const QString path = prompter_.saveFileName({text(WindowMsg::CompareExport),
+                                               text(WindowMsg::TextFileFilter),
+                                               sources_.folder,
+                                               {},
+                                               QStringLiteral("txt")});
   if (path.isEmpty()) return;
   std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
   out << registerText(*images_[0], sources_.names);
   out.flush();
-  if (!out) prompter_.error(text(Msg::TextCannotWrite, {path.toStdString(), systemErrorText(errno)}));
+  if (!out) prompter_.error(text(WindowMsg::TextCannotWrite, {path.toStdString(), systemErrorText(errno)}));
 }
 
 void CompareDialog::ImportTextClick() {
-  const QString path =
-      prompter_.openFileName({text(Msg::CompareImport), text(Msg::TextFileFilter), sources_.folder, {}, {}});
+  const QString path = prompter_.openFileName(
+      {text(WindowMsg::CompareImport), text(WindowMsg::TextFileFilter), sources_.folder, {}, {}});
   if (path.isEmpty()) return;
   if (!QFileInfo(path).isFile())
     return prompter_.error(
-        text(Msg::TextCannotRead, {path.toStdString(), message(Msg::FileNotRegular, {path.toStdString()})}));
+        text(WindowMsg::TextCannotRead,
+             {path.toStdString(), message(SettingsMsg::FileNotRegular, {path.toStdString()})}));
   const auto content = readFilePrefix(path.toStdString(), MaxTextBytes);
   if (!content)
-    return prompter_.error(text(Msg::TextCannotRead, {path.toStdString(), systemErrorText(errno)}));
+    return prompter_.error(text(WindowMsg::TextCannotRead, {path.toStdString(), systemErrorText(errno)}));
   const RegisterImage before = sources_.screen();
   const RegisterTextRead read = readRegisterText(*content, before, sources_.names);
   if (!read.image) {
     refresh();  // the summary no longer speaks of an earlier import
     return prompter_.message(
-        text(Msg::Caution),
-        text(Msg::TextBadLine, {path.toStdString(), std::to_string(read.badLine), read.problem}));
+        text(WindowMsg::Caution),
+        text(WindowMsg::TextBadLine, {path.toStdString(), std::to_string(read.badLine), read.problem}));
   }
   sources_.applyToScreen(*read.image, ImageSource::TextImport);
   refresh();
   std::size_t changed = 0;
   for (std::size_t n = 1; n + 1 < BlockLength; ++n) changed += before[n] != (*read.image)[n];
   summary_->setText(
-      text(Msg::TextImported, {QFileInfo(path).fileName().toStdString(), std::to_string(changed)}));
+      text(WindowMsg::TextImported, {QFileInfo(path).fileName().toStdString(), std::to_string(changed)}));
 }
 
 }  // namespace dravo

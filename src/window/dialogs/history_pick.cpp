@@ -5,6 +5,7 @@
 
 #include "core/history/timeline.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -19,9 +20,10 @@ std::optional<std::pair<RegisterImage, QString>> pickHistoryImage(std::vector<Hi
                                               .toString(QStringLiteral("d. M. yyyy HH:mm:ss")),
                                           QString::fromStdString(timelineEntry(e, names).caption));
   if (items.isEmpty())
-    return prompter.message(text(Msg::CompareTitle), text(Msg::CompareHistoryEmpty)), std::nullopt;
+    return prompter.message(text(WindowMsg::CompareTitle), text(WindowMsg::CompareHistoryEmpty)),
+           std::nullopt;
   const int picked =
-      prompter.pickItem(text(Msg::CompareTitle), text(Msg::HistoryTitle, {vehicle.plate}), items);
+      prompter.pickItem(text(WindowMsg::CompareTitle), text(WindowMsg::HistoryTitle, {vehicle.plate}), items);
   if (picked < 0) return std::nullopt;
   return std::pair{*kept[static_cast<std::size_t>(picked)].image, items[picked]};
 }

@@ -7,12 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/history/history_messages.h"
 #include "core/history/timeline.h"
 #include "qt/diagnostics_json.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_place.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -30,22 +32,22 @@ HistoryWindow::HistoryWindow(const Vehicle& vehicle, const RegisterNames& names,
                              QWidget* parent)
     : QDialog(parent), vehicle_(vehicle), names_(names), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("HistoryWindow"));
-  setWindowTitle(text(Msg::HistoryTitle, {vehicle.plate}));
+  setWindowTitle(text(WindowMsg::HistoryTitle, {vehicle.plate}));
   auto* layout = new QVBoxLayout(this);
   timeline_ = new QTreeWidget(this);
   timeline_->setObjectName(QStringLiteral("HistoryTimeline"));
-  timeline_->setHeaderLabels(text(Msg::HistoryColumns).split(QLatin1Char('|')));
+  timeline_->setHeaderLabels(text(WindowMsg::HistoryColumns).split(QLatin1Char('|')));
   connect(timeline_, &QTreeWidget::itemSelectionChanged, this, &HistoryWindow::eventChosen);
   layout->addWidget(timeline_, 3);
-  layout->addWidget(new QLabel(text(Msg::HistoryCounters), this));
+  layout->addWidget(new QLabel(text(WindowMsg::HistoryCounters), this));
   counters_ = new QTableWidget(0, 5, this);
   counters_->setObjectName(QStringLiteral("HistoryCounters"));
-  counters_->setHorizontalHeaderLabels(text(Msg::HistoryCounterColumns).split(QLatin1Char('|')));
+  counters_->setHorizontalHeaderLabels(text(WindowMsg::HistoryCounterColumns).split(QLatin1Char('|')));
   counters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   counters_->verticalHeader()->hide();
   layout->addWidget(counters_, 1);
   layout->addLayout(buttonRow());
-  new QTreeWidgetItem(timeline_, {QString(), text(Msg::HistoryLoading)});
+  new QTreeWidgetItem(timeline_, {QString(), text(WindowMsg::HistoryLoading)});
   eventChosen();
   resize(820, 620);
   fitOnScreen(*this);
@@ -54,19 +56,19 @@ HistoryWindow::HistoryWindow(const Vehicle& vehicle, const RegisterNames& names,
 
 QLayout* HistoryWindow::buttonRow() {
   auto* row = new QHBoxLayout;
-  auto button = [&](Msg caption, const char* name, auto handler) {
+  auto button = [&](WindowMsg caption, const char* name, auto handler) {
     QPushButton* b = addDialogButton(*row, *this, text(caption), name);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
-  restore_ = button(Msg::HistoryRestore, "RestoreButton", &HistoryWindow::RestoreClick);
-  open_ = button(Msg::HistoryOpen, "OpenButton", &HistoryWindow::OpenClick);
+  restore_ = button(WindowMsg::HistoryRestore, "RestoreButton", &HistoryWindow::RestoreClick);
+  open_ = button(WindowMsg::HistoryOpen, "OpenButton", &HistoryWindow::OpenClick);
   note_ = new QLineEdit(this);
   note_->setObjectName(QStringLiteral("NoteText"));
   row->addWidget(note_, 1);
-  addNote_ = button(Msg::HistoryAddNote, "NoteButton", &HistoryWindow::NoteClick);
+  addNote_ = button(WindowMsg::HistoryAddNote, "NoteButton", &HistoryWindow::NoteClick);
   allowNotes(bool(actions_.addNote));
-  button(Msg::DialogClose, "HistoryClose", &QDialog::close);
+  button(WindowMsg::DialogClose, "HistoryClose", &QDialog::close);
   return row;
 }
 
@@ -159,7 +161,7 @@ void HistoryWindow::NoteClick() {
   e.time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
   e.detail = note.toStdString();
   events_.push_back(e);
-  auto* item = new QTreeWidgetItem(timeline_, {localTime(e.time), text(Msg::EventNote), note});
+  auto* item = new QTreeWidgetItem(timeline_, {localTime(e.time), text(HistoryMsg::EventNote), note});
   item->setData(0, EventIndexRole, static_cast<int>(events_.size() - 1));
   note_->clear();
 }

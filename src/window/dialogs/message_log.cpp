@@ -9,6 +9,7 @@
 #include "toolkit/automation.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_place.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -61,7 +62,7 @@ bool ClickOpens::eventFilter(QObject* watched, QEvent* event) {
 
 MessageLogWindow::MessageLogWindow(const MessageLog& log, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("MessageLog"));
-  setWindowTitle(text(Msg::MessageLogTitle));
+  setWindowTitle(text(WindowMsg::MessageLogTitle));
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("MessageLogList"));
@@ -70,8 +71,8 @@ MessageLogWindow::MessageLogWindow(const MessageLog& log, QWidget* parent) : QDi
   layout->addWidget(list_);
   auto* row = new QHBoxLayout;
   row->addStretch();
-  connect(addDialogButton(*row, *this, text(Msg::DialogClose), "MessageLogClose"), &QPushButton::clicked,
-          this, &QDialog::close);
+  connect(addDialogButton(*row, *this, text(WindowMsg::DialogClose), "MessageLogClose"),
+          &QPushButton::clicked, this, &QDialog::close);
   layout->addLayout(row);
   for (const MessageLog::Entry& e : log.entries()) append(e);
   resize(640, 420);

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/history/history_messages.h"
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
 #include "toolkit/widgets.h"
 #include "toolkit/window_place.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -33,11 +35,11 @@ QString lastSeenText(const std::string& iso) {
 VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* parent)
     : QDialog(parent), actions_(std::move(actions)), prompter_(prompter) {
   setObjectName(QStringLiteral("VehicleDialog"));
-  setWindowTitle(text(Msg::VehicleDialogTitle));
+  setWindowTitle(text(WindowMsg::VehicleDialogTitle));
   auto* layout = new QVBoxLayout(this);
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("VehicleSearch"));
-  search_->setPlaceholderText(text(Msg::VehicleSearchHint));
+  search_->setPlaceholderText(text(WindowMsg::VehicleSearchHint));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, &VehicleDialog::fillList);
   layout->addWidget(search_);
@@ -48,7 +50,7 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
   layout->addWidget(state_);
   layout->addWidget(makeList(), 1);
   auto* form = new QFormLayout;
-  const QStringList labels = text(Msg::VehicleFields).split(QLatin1Char('|'));
+  const QStringList labels = text(WindowMsg::VehicleFields).split(QLatin1Char('|'));
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     fields_[i] = new QLineEdit(this);
     fields_[i]->setObjectName(QLatin1String(kFieldNames[i]));
@@ -65,7 +67,7 @@ VehicleDialog::VehicleDialog(Actions actions, Prompter& prompter, QWidget* paren
 QTableWidget* VehicleDialog::makeList() {
   list_ = new QTableWidget(0, 6, this);
   list_->setObjectName(QStringLiteral("VehicleList"));
-  list_->setHorizontalHeaderLabels(text(Msg::VehicleColumns).split(QLatin1Char('|')));
+  list_->setHorizontalHeaderLabels(text(WindowMsg::VehicleColumns).split(QLatin1Char('|')));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -78,21 +80,21 @@ QTableWidget* VehicleDialog::makeList() {
 
 void VehicleDialog::addButtons(QLayout& layout) {
   auto* row = new QHBoxLayout;
-  auto add = [&](Msg caption, const char* name, auto handler) {
+  auto add = [&](WindowMsg caption, const char* name, auto handler) {
     QPushButton* button = addDialogButton(*row, *this, text(caption), name);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
   };
-  add(Msg::VehicleNew, "VehicleNew", [this] { VehicleNewClick(); });
-  writing_ = {add(Msg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); }),
-              add(Msg::VehicleChoose, "VehicleChoose", [this] { VehicleChooseClick(); }),
-              add(Msg::VehicleForget, "VehicleForget", [this] { VehicleForgetClick(); })};
-  add(Msg::VehicleHistory, "VehicleHistoryButton", [this] {
+  add(WindowMsg::VehicleNew, "VehicleNew", [this] { VehicleNewClick(); });
+  writing_ = {add(WindowMsg::VehicleSave, "VehicleSave", [this] { VehicleSaveClick(); }),
+              add(WindowMsg::VehicleChoose, "VehicleChoose", [this] { VehicleChooseClick(); }),
+              add(WindowMsg::VehicleForget, "VehicleForget", [this] { VehicleForgetClick(); })};
+  add(WindowMsg::VehicleHistory, "VehicleHistoryButton", [this] {
     if (editing_) actions_.openHistory(*editing_);
   });
-  add(Msg::VehicleWorkshop, "WorkshopButton", [this] { actions_.openWorkshop(); });
+  add(WindowMsg::VehicleWorkshop, "WorkshopButton", [this] { actions_.openWorkshop(); });
   row->addStretch();
-  add(Msg::DialogClose, "VehicleClose", [this] { close(); });
+  add(WindowMsg::DialogClose, "VehicleClose", [this] { close(); });
   static_cast<QBoxLayout&>(layout).addLayout(row);
 }
 
@@ -120,18 +122,18 @@ void VehicleDialog::reload() {
 void VehicleDialog::asking(int change) {
   asked_ += change;
   state_->setVisible(asked_ > 0);
-  if (asked_ > 0) state_->setText(text(Msg::HistoryLoading));
+  if (asked_ > 0) state_->setText(text(WindowMsg::HistoryLoading));
   for (QPushButton* button : writing_) button->setEnabled(writes_ == 0);
 }
 
 void VehicleDialog::write(std::function<std::string(HistoryStore&)> work, std::function<void()> done) {
   HistoryReader* reader = actions_.reader();
-  if (!reader) return prompter_.error(text(Msg::HistoryOff));
+  if (!reader) return prompter_.error(text(WindowMsg::HistoryOff));
   ++writes_;
   asking(+1);
   reader->ask<std::string>(
       [work = std::move(work)](const HistoryReach& reach) {
-        return reach.store ? work(*reach.store) : message(Msg::HistoryNotWritten, {reach.problem});
+        return reach.store ? work(*reach.store) : message(HistoryMsg::NotWritten, {reach.problem});
       },
       [dialog = QPointer<VehicleDialog>(this), done = std::move(done)](const std::string& error) {
         if (!dialog) return;
@@ -194,7 +196,7 @@ void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
   const QString year = fields_[5]->text().trimmed();
   const auto y = parseWholeNumber(year.toStdString());
   if (!year.isEmpty() && (!y || *y < 1900 || *y > 2100))
-    return prompter_.error(text(Msg::CliBadYear, {year.toStdString()}));
+    return prompter_.error(text(HistoryMsg::BadYear, {year.toStdString()}));
   v.year = year.isEmpty() ? 0 : static_cast<int>(*y);
   if (editing_) v.id = editing_->id, v.plate = editing_->plate;
   auto kept = std::make_shared<Vehicle>(v);
@@ -205,7 +207,7 @@ void VehicleDialog::save(std::function<void(const Vehicle&)> then) {
         const auto failed = [&] {
           return store.inputRefused()
                      ? store.lastError()
-                     : kept->plate + ": " + message(Msg::HistoryNotWritten, {store.lastError()});
+                     : kept->plate + ": " + message(HistoryMsg::NotWritten, {store.lastError()});
         };
         if (!isNew) return store.updateVehicle(*kept) ? "" : failed();
         const auto id = store.addVehicle(*kept);
@@ -235,11 +237,13 @@ void VehicleDialog::VehicleChooseClick() {
 
 void VehicleDialog::VehicleForgetClick() {
   if (!editing_ || writes_ > 0) return;
-  if (!prompter_.question(text(Msg::VehicleForget), text(Msg::VehicleForgetAsk, {editing_->plate}))) return;
+  if (!prompter_.question(text(WindowMsg::VehicleForget),
+                          text(WindowMsg::VehicleForgetAsk, {editing_->plate})))
+    return;
   write(
       [plate = editing_->plate](HistoryStore& store) {
         return store.forgetCustomer(plate) ? std::string()
-                                           : message(Msg::HistoryNotWritten, {store.lastError()});
+                                           : message(HistoryMsg::NotWritten, {store.lastError()});
       },
       [this, plate = editing_->plate] {
         if (editing_ && editing_->plate == plate) {

@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "core/history/database_location.h"
+#include "core/history/history_messages.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/automation.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -42,9 +45,9 @@ void keepWorkshopSettings(const WindowOptions& options, const WorkshopSettings& 
 WorkshopDialog::WorkshopDialog(const WindowOptions& options, Prompter& prompter, QWidget* parent)
     : QDialog(parent), options_(options), prompter_(prompter) {
   setObjectName(QStringLiteral("WorkshopDialog"));
-  setWindowTitle(text(Msg::WorkshopTitle));
+  setWindowTitle(text(WindowMsg::WorkshopTitle));
   auto* form = new QFormLayout(this);
-  const QStringList labels = text(Msg::WorkshopFields).split(QLatin1Char('|'));
+  const QStringList labels = text(WindowMsg::WorkshopFields).split(QLatin1Char('|'));
   WorkshopSettings now = workshopSettings(options);
   const auto values = fieldsOf(now);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
@@ -53,12 +56,12 @@ WorkshopDialog::WorkshopDialog(const WindowOptions& options, Prompter& prompter,
     fields_[i]->setMinimumWidth(520);
     form->addRow(labels.value(static_cast<int>(i)), fields_[i]);
   }
-  fields_[4]->setPlaceholderText(text(Msg::WorkshopDatabaseHint));
-  form->addRow(text(Msg::WorkshopLanguage), language_ = languageChoice());
+  fields_[4]->setPlaceholderText(text(WindowMsg::WorkshopDatabaseHint));
+  form->addRow(text(WindowMsg::WorkshopLanguage), language_ = languageChoice());
   auto* buttons = new QDialogButtonBox(this);
-  auto* save = buttons->addButton(text(Msg::VehicleSave), QDialogButtonBox::AcceptRole);
+  auto* save = buttons->addButton(text(WindowMsg::VehicleSave), QDialogButtonBox::AcceptRole);
   save->setObjectName(QStringLiteral("WorkshopSave"));
-  auto* close = buttons->addButton(text(Msg::DialogClose), QDialogButtonBox::RejectRole);
+  auto* close = buttons->addButton(text(WindowMsg::DialogClose), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("WorkshopClose"));
   connect(save, &QPushButton::clicked, this, &WorkshopDialog::WorkshopSaveClick);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -73,11 +76,12 @@ void WorkshopDialog::WorkshopSaveClick() {
   for (std::size_t i = 0; i < fields_.size(); ++i) *values[i] = fields_[i]->text().trimmed().toStdString();
   std::string problem;
   if (!w.database.empty() && !parseDatabaseLocation(w.database, problem))
-    return prompter_.error(text(Msg::HistoryBadLocation, {withoutPassword(w.database), problem}));
+    return prompter_.error(text(HistoryMsg::BadLocation, {withoutPassword(w.database), problem}));
   const bool otherDatabase = w.database != workshopSettings(options_).database;
   keepWorkshopSettings(options_, w);
-  if (otherDatabase) prompter_.message(text(Msg::WorkshopTitle), text(Msg::WorkshopDatabaseLater));
-  if (keepLanguage()) prompter_.message(text(Msg::WorkshopTitle), text(Msg::LanguageLater));
+  if (otherDatabase)
+    prompter_.message(text(WindowMsg::WorkshopTitle), text(WindowMsg::WorkshopDatabaseLater));
+  if (keepLanguage()) prompter_.message(text(WindowMsg::WorkshopTitle), text(SettingsMsg::LanguageLater));
   close();
 }
 
@@ -85,7 +89,7 @@ void WorkshopDialog::WorkshopSaveClick() {
 QComboBox* WorkshopDialog::languageChoice() {
   auto* choice = new QComboBox(this);
   choice->setObjectName(QStringLiteral("WorkshopLanguage"));
-  choice->addItem(text(Msg::LanguageSource), QStringLiteral("source"));
+  choice->addItem(text(SettingsMsg::LanguageSource), QStringLiteral("source"));
   choice->addItem(QStringLiteral("čeština"), QStringLiteral("cs"));
   choice->addItem(QStringLiteral("polski"), QStringLiteral("pl"));
   choice->addItem(QStringLiteral("English"), QStringLiteral("en"));

@@ -4,6 +4,7 @@
 
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -70,7 +71,7 @@ void DiagnosticsPage::Button33Click() {
 void DiagnosticsPage::Button34Click() {
   if (m_.ask.refuseWithoutLink()) return;
   if (!mileageKnown_) {
-    prompter_.message(text(Msg::Caution), text(Msg::ServiceNeedsMileage));
+    prompter_.message(text(WindowMsg::Caution), text(WindowMsg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
   }
   if (!mileageEdited_ &&

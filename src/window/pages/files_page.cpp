@@ -2,6 +2,7 @@
 
 #include "core/configfiles/config_file.h"
 #include "core/settings/settings.h"
+#include "core/settings/settings_messages.h"
 #include "qt/qt_text.h"
 
 namespace dravo {
@@ -40,7 +41,7 @@ void FilesPage::Button24Click() {
   if (chosen.isEmpty()) return;
   const std::string path = chosen.toStdString();
   const std::string failure = saveConfigFile(path, image_.block().bytes());
-  if (!failure.empty()) return prompter_.error(text(Msg::SaveFailed, {path, failure}));
+  if (!failure.empty()) return prompter_.error(text(SettingsMsg::SaveFailed, {path, failure}));
   m_.nameConfigFile(path);
   refreshFileList();
 }
@@ -78,12 +79,14 @@ void FilesPage::openConfigFile(const std::string& path) {
   const ConfigLoadResult loaded = loadConfigFile(path);
   switch (loaded.status) {
     case ConfigLoadStatus::Loaded: m_.changeImage({ImageSource::File, loaded.block}); break;
-    case ConfigLoadStatus::NotRegular: prompter_.error(text(Msg::FileNotRegular, {path})); break;
+    case ConfigLoadStatus::NotRegular: prompter_.error(text(SettingsMsg::FileNotRegular, {path})); break;
     case ConfigLoadStatus::Damaged:
       prompter_.message(windowText(QT_TRANSLATE_NOOP("Window", "Chyba")),
                         windowText(QT_TRANSLATE_NOOP("Window", "Poškozený konfigurační soubor!")));
       break;
-    case ConfigLoadStatus::CannotOpen: prompter_.error(text(Msg::OpenFailed, {path, loaded.reason})); break;
+    case ConfigLoadStatus::CannotOpen:
+      prompter_.error(text(SettingsMsg::OpenFailed, {path, loaded.reason}));
+      break;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/registers/register_names.h"
 #include "core/registers/register_rules.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -130,7 +131,8 @@ void SettingsPage::Button3Click() { window_.close(); }
 // STAVJ is built from the unit's own when the copy goes out.
 void SettingsPage::Button4Click() {
   if (m_.ask.refuseWithoutLink()) return;
-  if (!m_.engine.unitImageKnown() && !m_.prompter.question(text(Msg::Caution), text(Msg::EepromUnknown)))
+  if (!m_.engine.unitImageKnown() &&
+      !m_.prompter.question(text(WindowMsg::Caution), text(WindowMsg::EepromUnknown)))
     return;
   if (!m_.ask.readyForEepromCopy()) return;
   m_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
@@ -148,10 +150,10 @@ void SettingsPage::Button5Click() {
 void SettingsPage::Button6Click() {
   if (m_.ask.refuseWithoutLink()) return;
   if (const std::size_t unsent = m_.image.unsentCount(); unsent > 0) {
-    const int pressed =
-        m_.prompter.choose(text(Msg::Caution), text(Msg::EepromToRamUnsent, {std::to_string(unsent)}),
-                           {text(Msg::EepromToRamDrop), text(Msg::EepromToRamKeep), text(Msg::EepromCancel)},
-                           1);  // Enter keeps the changes
+    const int pressed = m_.prompter.choose(
+        text(WindowMsg::Caution), text(WindowMsg::EepromToRamUnsent, {std::to_string(unsent)}),
+        {text(WindowMsg::EepromToRamDrop), text(WindowMsg::EepromToRamKeep), text(WindowMsg::EepromCancel)},
+        1);  // Enter keeps the changes
     if (pressed != 0 && pressed != 1) return;
     if (pressed == 0)
       m_.changeImage({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone
@@ -163,7 +165,7 @@ void SettingsPage::Button6Click() {
 void SettingsPage::QueueRegisterWrite(std::uint8_t address, std::uint8_t value) {
   if (m_.ask.refuseWithoutLink()) return;
   if (!m_.engine.unitImageKnown())
-    return m_.prompter.message(text(Msg::Caution), text(Msg::WriteRefusedUnknown));
+    return m_.prompter.message(text(WindowMsg::Caution), text(WindowMsg::WriteRefusedUnknown));
   m_.engine.queueRegisterWrite(address, value);
 }
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/configfiles/backups.h"
+#include "core/link/link_messages.h"
 #include "qt/qt_text.h"
 #include "toolkit/termination.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -62,13 +64,13 @@ std::string BenchModel::keepRestorePoint(std::span<const std::uint8_t, BlockLeng
   BackupFolder backups(options.dataFolder().toStdString() + "/zaloha");
   const BackupFolder::Outcome outcome = backups.keep(block, BackupFolder::stampNow());
   kept = outcome.result != BackupFolder::Result::Failed;
-  if (!kept) notices.show(text(Msg::BackupFailed, {backups.folder(), outcome.error}), 10000);
+  if (!kept) notices.show(text(WindowMsg::BackupFailed, {backups.folder(), outcome.error}), 10000);
   return outcome.result == BackupFolder::Result::Kept ? outcome.path : std::string();
 }
 
 bool BenchQuestions::refuseWithoutLink() {
   if (link_.line().isOpen() && !engine_.failed()) return false;
-  prompter_.message(text(Msg::Caution), text(Msg::CommandNoLink, {deviceInUse_}));
+  prompter_.message(text(WindowMsg::Caution), text(LinkMsg::CommandNoLink, {deviceInUse_}));
   return true;
 }
 
@@ -76,11 +78,11 @@ bool BenchQuestions::refuseWithoutLink() {
 // would overwrite settings nobody has seen.
 bool BenchQuestions::refuseWholeSend() {
   if (!image_.memory().mayBeSentWhole()) {
-    prompter_.message(text(Msg::Caution), text(Msg::SendNeedsImage));
+    prompter_.message(text(WindowMsg::Caution), text(WindowMsg::SendNeedsImage));
     return true;
   }
   if (engine_.unitImageKnown()) return false;
-  prompter_.message(text(Msg::Caution), text(Msg::SendRefusedUnknown));
+  prompter_.message(text(WindowMsg::Caution), text(WindowMsg::SendRefusedUnknown));
   return true;
 }
 
@@ -89,17 +91,19 @@ bool BenchQuestions::confirmClose() {
   if (TerminationWatch::insisted()) return true;  // a signal again while the question waited
   const std::size_t unsent = image_.unsentCount();
   if (unsent > 0)
-    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnsent, {std::to_string(unsent)}));
+    return prompter_.question(text(WindowMsg::CloseCaption),
+                              text(WindowMsg::CloseUnsent, {std::to_string(unsent)}));
   if (image_.memory().unburned())
-    return prompter_.question(text(Msg::CloseCaption), text(Msg::CloseUnburned));
+    return prompter_.question(text(WindowMsg::CloseCaption), text(WindowMsg::CloseUnburned));
   return true;
 }
 
 // The question and its three buttons (send, without, cancel) are the command's own.
-UnsentChoice BenchQuestions::askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel) {
+UnsentChoice BenchQuestions::askAboutUnsent(WindowMsg question, WindowMsg send, WindowMsg without,
+                                            WindowMsg cancel) {
   const std::size_t unsent = image_.unsentCount();
   if (unsent == 0) return UnsentChoice::None;
-  const int pressed = prompter_.choose(text(Msg::Caution), text(question, {std::to_string(unsent)}),
+  const int pressed = prompter_.choose(text(WindowMsg::Caution), text(question, {std::to_string(unsent)}),
                                        {text(send), text(without), text(cancel)}, 0);
   if (pressed == 1) return UnsentChoice::Without;
   if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
@@ -109,7 +113,8 @@ UnsentChoice BenchQuestions::askAboutUnsent(Msg question, Msg send, Msg without,
 
 // RAM to EEPROM copies what the unit's RAM holds: unsent changes would be left out.
 bool BenchQuestions::readyForEepromCopy() {
-  return askAboutUnsent(Msg::EepromUnsent, Msg::EepromSendFirst, Msg::EepromWithout, Msg::EepromCancel) !=
+  return askAboutUnsent(WindowMsg::EepromUnsent, WindowMsg::EepromSendFirst, WindowMsg::EepromWithout,
+                        WindowMsg::EepromCancel) !=
          UnsentChoice::Stop;  // after a send the copy is queued behind it
 }
 

@@ -24,6 +24,7 @@
 #include "core/unit/screen_image.h"
 #include "qt/qt_link.h"
 #include "window/window_basics.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -86,7 +87,7 @@ class BenchQuestions {
   bool refuseWithoutLink();
   bool refuseWholeSend();
   bool confirmClose();
-  UnsentChoice askAboutUnsent(Msg question, Msg send, Msg without, Msg cancel);
+  UnsentChoice askAboutUnsent(WindowMsg question, WindowMsg send, WindowMsg without, WindowMsg cancel);
   bool readyForEepromCopy();
 
  private:

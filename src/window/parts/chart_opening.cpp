@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -40,7 +41,7 @@ void ChartOpening::ChartClick() {
     const ChartFactory make =
         m_.options.environment.chartFactory ? m_.options.environment.chartFactory : loadChartModule(why);
     if (!make) {
-      const std::string problem = message(Msg::ChartCannotLoad, {why});
+      const std::string problem = message(WindowMsg::ChartCannotLoad, {why});
       std::fprintf(stderr, "dravo: %s\n", problem.c_str());  // for whoever installed it, too
       return m_.prompter.error(QString::fromStdString(problem));
     }

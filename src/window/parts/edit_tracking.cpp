@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -24,9 +25,9 @@ void EditTracking::refreshEditMarks() {
     setUnsentFrame(w, mark);
   }
   QStringList parts;
-  if (!unsent.empty()) parts << text(Msg::EditUnsent, {std::to_string(unsent.size())});
-  if (m_.image.memory().unburned()) parts << text(Msg::EditUnburned);
-  if (!m_.engine.unitImageKnown()) parts << text(Msg::UnitUnknown);
+  if (!unsent.empty()) parts << text(WindowMsg::EditUnsent, {std::to_string(unsent.size())});
+  if (m_.image.memory().unburned()) parts << text(WindowMsg::EditUnburned);
+  if (!m_.engine.unitImageKnown()) parts << text(WindowMsg::UnitUnknown);
   controls_.statusLine.edits->setText(parts.join(QStringLiteral("  ·  ")));
 }
 

@@ -1,6 +1,8 @@
 #include "window/parts/image_changes.h"
 
+#include "core/registers/register_messages.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -8,7 +10,7 @@ ImageChanges::ImageChanges(BenchModel& model, QWidget& window) : m_(model), wind
   connect(&m_, &BenchModel::blockTaken, this, [this](const BlockTaken& taken) {
     if (taken.otherUnit) tellOtherUnit(taken);
     if (taken.fileDiffers) askAboutFile(taken.fileDiffer);
-    if (taken.keptAside) m_.notices.show(text(Msg::OtherUnitRead), 10000);
+    if (taken.keptAside) m_.notices.show(text(WindowMsg::OtherUnitRead), 10000);
   });
 }
 
@@ -19,13 +21,13 @@ void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
   const auto& unit = m_.image.memory().ram();
   const std::string lines =
       taken.previousUnit && unit
-          ? registerValueLines(Msg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
+          ? registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
                                m_.settings.RegisterNames)
           : std::string();
-  const QString said = differ.empty() ? text(Msg::OtherUnitSameSettings)
-                                      : text(elsewhere ? Msg::ChangedElsewhere : Msg::OtherUnit,
+  const QString said = differ.empty() ? text(WindowMsg::OtherUnitSameSettings)
+                                      : text(elsewhere ? WindowMsg::ChangedElsewhere : WindowMsg::OtherUnit,
                                              {std::to_string(differ.size()), lines});
-  const QString caption = text(elsewhere ? Msg::ChangedElsewhereCaption : Msg::OtherUnitCaption);
+  const QString caption = text(elsewhere ? WindowMsg::ChangedElsewhereCaption : WindowMsg::OtherUnitCaption);
   m_.prompter.beep();
   m_.notices.askAfterThisEvent([this, caption, said] { m_.prompter.message(caption, said); });
 }
@@ -35,14 +37,15 @@ void ImageChanges::askAboutFile(const std::vector<int>& differ) {
   const auto& unit = m_.image.memory().ram();
   if (!unit) return;
   const QString asked =
-      text(Msg::FileDiffers,
+      text(WindowMsg::FileDiffers,
            {std::to_string(differ.size()),
-            registerValueLines(Msg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
+            registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
                                m_.settings.RegisterNames)});
   m_.notices.askAfterThisEvent([this, asked] {
-    const int pressed = m_.prompter.choose(text(Msg::FileDiffersCaption), asked,
-                                           {text(Msg::FileDiffersTake), text(Msg::FileDiffersKeep)},
-                                           1);  // Enter keeps the file and its edits
+    const int pressed =
+        m_.prompter.choose(text(WindowMsg::FileDiffersCaption), asked,
+                           {text(WindowMsg::FileDiffersTake), text(WindowMsg::FileDiffersKeep)},
+                           1);  // Enter keeps the file and its edits
     if (pressed != 0) return;
     m_.changeImage({ImageSource::UnitsImageTaken});
     m_.nameConfigFile(NewFileName);  // the screen holds no file now

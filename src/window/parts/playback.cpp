@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/live/log_messages.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/settings_messages.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -22,8 +25,8 @@ Playback::Playback(BenchModel& model) : m_(model) {
 }
 
 void Playback::PlaybackOpenClick() {
-  const QString path = m_.prompter.openFileName({text(Msg::PlaybackOpenTitle),
-                                                 text(Msg::PlaybackFilter),
+  const QString path = m_.prompter.openFileName({text(WindowMsg::PlaybackOpenTitle),
+                                                 text(WindowMsg::PlaybackFilter),
                                                  m_.options.dataFolder() + QStringLiteral("/logs"),
                                                  {},
                                                  {}});
@@ -32,17 +35,20 @@ void Playback::PlaybackOpenClick() {
 
 std::optional<DatalogRead> Playback::readRecording(const std::string& path) {
   if (!QFileInfo(QString::fromStdString(path)).isFile())
-    return m_.prompter.error(text(Msg::PlaybackCannotRead, {path, message(Msg::FileNotRegular, {path})})),
+    return m_.prompter.error(
+               text(WindowMsg::PlaybackCannotRead, {path, message(SettingsMsg::FileNotRegular, {path})})),
            std::nullopt;
   const auto content = readFilePrefix(path, MaxLogBytes);
   if (!content)
-    return m_.prompter.error(text(Msg::PlaybackCannotRead, {path, systemErrorText(errno)})), std::nullopt;
+    return m_.prompter.error(text(WindowMsg::PlaybackCannotRead, {path, systemErrorText(errno)})),
+           std::nullopt;
   DatalogRead log = readDatalog(*content);
   if (log.badLine > 0)
-    m_.prompter.message(text(Msg::Caution),
-                        text(Msg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
+    m_.prompter.message(text(WindowMsg::Caution),
+                        text(LogMsg::PlaybackDamaged, {path, std::to_string(log.badLine), log.problem}));
   if (log.rows.empty())
-    return m_.prompter.message(text(Msg::Caution), text(Msg::PlaybackEmpty, {path})), std::nullopt;
+    return m_.prompter.message(text(WindowMsg::Caution), text(WindowMsg::PlaybackEmpty, {path})),
+           std::nullopt;
   return log;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/link/link_messages.h"
 #include "core/settings/port_names.h"
 #include "qt/port_list.h"
 #include "qt/qt_text.h"
@@ -78,7 +79,7 @@ void PortConnection::ReconnectTimer() {
   const PortIdentity lost = adapter_;
   if (!openPort(device, false)) return;
   if (lost.hasIds && !adapter_.hasIds) adapter_ = lost;  // keep what identifies it
-  if (wasLost) m_.notices.show(text(Msg::PortBack, {m_.deviceInUse}), 5000);
+  if (wasLost) m_.notices.show(text(LinkMsg::PortBack, {m_.deviceInUse}), 5000);
 }
 
 // Reported once, without a box to dismiss: the technician may be under the car.
@@ -86,7 +87,7 @@ void PortConnection::lineFailed(const std::string& reason) {
   link_.line().close();
   m_.monitor.portLost();
   emit m_.unit.lineClosed();
-  lostNotice_ = text(Msg::PortLost, {m_.deviceInUse, reason});
+  lostNotice_ = text(LinkMsg::PortLost, {m_.deviceInUse, reason});
   m_.notices.show(lostNotice_);
   m_.prompter.beep();
   Reconnect.enable();

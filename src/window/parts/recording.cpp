@@ -10,6 +10,7 @@
 #include "core/live/playback.h"
 #include "core/settings/system_errors.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -40,7 +41,7 @@ void DriveRecording::RecordClick() {
 
 bool DriveRecording::startRecording(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return m_.prompter.error(text(Msg::RecordFailed, {path, systemErrorText(errno)})), false;
+  if (!file) return m_.prompter.error(text(WindowMsg::RecordFailed, {path, systemErrorText(errno)})), false;
   file_.reset(file);
   path_ = path;
   startMs_ = m_.clock.nowMs();
@@ -60,7 +61,7 @@ bool DriveRecording::startRecording(const std::string& path) {
   RecordFlush.enable();
   if (!writer_->flush()) return recordingFailed(), false;
   m_.setRecording({true, startMs_});
-  m_.notices.show(text(Msg::RecordStarted, {path}), 5000);
+  m_.notices.show(text(WindowMsg::RecordStarted, {path}), 5000);
   return true;
 }
 
@@ -68,7 +69,7 @@ void DriveRecording::stopRecording() {
   if (!file_) return;
   const bool written = writer_->flush();
   closeRecording();
-  if (written) m_.notices.show(text(Msg::RecordStopped, {path_}), 5000);
+  if (written) m_.notices.show(text(WindowMsg::RecordStopped, {path_}), 5000);
 }
 
 void DriveRecording::closeRecording() {
@@ -84,7 +85,7 @@ void DriveRecording::closeRecording() {
 void DriveRecording::recordingFailed() {
   const int err = errno;
   closeRecording();
-  m_.prompter.error(text(Msg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
+  m_.prompter.error(text(WindowMsg::RecordFailed, {path_, systemErrorText(err ? err : EIO)}));
 }
 
 // Each row at the time its frame came (one held back comes a poll late), never before the row
@@ -112,7 +113,7 @@ void DriveRecording::MarkClick() {
   const DatalogMark mark{++marks_, now - startMs_};
   m_.chartHistory.addMark({mark.number, now});
   if (!writer_->add(datalogMarkLine(mark), now) || !writer_->flush()) return recordingFailed();
-  m_.notices.show(text(Msg::RecordMark, {std::to_string(mark.number)}), 3000);
+  m_.notices.show(text(WindowMsg::RecordMark, {std::to_string(mark.number)}), 3000);
 }
 
 void DriveRecording::RecordFlushTimer() {

@@ -14,6 +14,7 @@
 #include "core/diagnostics/service_report.h"
 #include "qt/qt_text.h"
 #include "window/dialogs/workshop_dialog.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -116,12 +117,13 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
       unit ? std::span<const std::uint8_t, BlockLength>(*unit) : screen.bytes(), m_.settings.RegisterNames);
   const std::size_t unsent = m_.image.unsentCount();
   if (!unit)
-    report.registersNotes.push_back(message(Msg::ReportNotRead));
+    report.registersNotes.push_back(message(WindowMsg::ReportNotRead));
   else
-    report.registersNotes.push_back(message(
-        Msg::ReportReadAt, {m_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
+    report.registersNotes.push_back(
+        message(WindowMsg::ReportReadAt,
+                {m_.unitReadAt().toString(QStringLiteral("d. M. yyyy HH:mm")).toStdString()}));
   if (unit && unsent > 0)
-    report.registersNotes.push_back(message(Msg::ReportScreenDiffered, {std::to_string(unsent)}));
+    report.registersNotes.push_back(message(WindowMsg::ReportScreenDiffered, {std::to_string(unsent)}));
   addVisit(report, visit(), m_.settings.RegisterNames);
   if (std::optional<CoachReport> drive = m_.liveDrive.lastJudged(m_.settings.RegisterNames)) {
     addEmulationFinding(*drive, m_.settings.EmulationNames);  // as the settings file names the codes
@@ -149,8 +151,8 @@ bool ServiceReportWriter::writeServiceReport(const std::string& path) {
 bool ServiceReportWriter::reportWithoutUnsent() {
   if (!m_.image.memory().ram()) return true;  // nothing read: the screen's image, said so on the page
   using Choice = UnsentChoice;
-  switch (
-      m_.ask.askAboutUnsent(Msg::ReportUnsent, Msg::ReportSendFirst, Msg::ReportWithout, Msg::ReportCancel)) {
+  switch (m_.ask.askAboutUnsent(WindowMsg::ReportUnsent, WindowMsg::ReportSendFirst, WindowMsg::ReportWithout,
+                                WindowMsg::ReportCancel)) {
     case Choice::None:
     case Choice::Without: return true;
     case Choice::Sent: reportOwed_ = true; return false;
@@ -166,7 +168,8 @@ void ServiceReportWriter::sendsVerified() {
 }
 
 void ServiceReportWriter::ReportButtonClick() {
-  if (!diagnostics_) return m_.prompter.message(text(Msg::Caution), text(Msg::ReportNeedsDiagnostics));
+  if (!diagnostics_)
+    return m_.prompter.message(text(WindowMsg::Caution), text(WindowMsg::ReportNeedsDiagnostics));
   if (!reportWithoutUnsent()) return;
   const std::string folder = m_.options.dataFolder().toStdString();
   const std::string name = serviceReportFileName(m_.options.todaysDate());
@@ -175,9 +178,9 @@ void ServiceReportWriter::ReportButtonClick() {
     path = folder + "/" + name.substr(0, name.size() - 4) + "_" + std::to_string(n) + ".pdf";
   if (!writeServiceReport(path) || !QFileInfo(q(path)).isFile()) {
     QFile::remove(q(path));  // a part of a report is no report
-    return m_.prompter.error(text(Msg::ReportCannotSave, {path}));
+    return m_.prompter.error(text(WindowMsg::ReportCannotSave, {path}));
   }
-  m_.notices.show(text(Msg::ReportSaved, {path}), 10000);
+  m_.notices.show(text(WindowMsg::ReportSaved, {path}), 10000);
   emit m_.historyEvent(EventKind::Report, path);
   m_.options.showDocument(q(path));
 }

@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 
+#include "core/link/link_messages.h"
 #include "core/live/playback.h"
 #include "core/settings/plurals.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -26,21 +28,22 @@ bool StatusLine::pollingRuns() const {
 QString StatusLine::linkStatus(std::int64_t now) const {
   const int interval = link_.pollInterval();
   const std::string device = !m_.deviceInUse.empty() && m_.deviceInUse == m_.options.simulatedUnit
-                                 ? message(Msg::SimulatedUnitName)
+                                 ? message(WindowMsg::SimulatedUnitName)
                                  : m_.deviceInUse;
   switch (m_.monitor.state(now, interval, pollingRuns())) {
     case ConnectionState::Connected: {
-      if (interval <= 0) return text(Msg::StatusIdle, {device});
-      QString said = text(Msg::StatusConnected,
+      if (interval <= 0) return text(LinkMsg::StatusIdle, {device});
+      QString said = text(LinkMsg::StatusConnected,
                           {device, counted(m_.monitor.framesPerSecond(now), Counted::FramesPerSecond)});
       // A cable to check before the unit: the answers lost over the last minute.
       if (const auto lost = m_.monitor.lineLossPercent())
-        said += text(Msg::StatusLineLosses, {std::to_string(*lost)});
+        said += text(LinkMsg::StatusLineLosses, {std::to_string(*lost)});
       return said;
     }
-    case ConnectionState::NotAnswering: return text(Msg::StatusNotAnswering, {device});
-    case ConnectionState::Reconnecting: return text(Msg::StatusReconnecting, {device});
-    case ConnectionState::CannotOpen: return text(Msg::StatusCannotOpen, {device, m_.monitor.openFailure()});
+    case ConnectionState::NotAnswering: return text(LinkMsg::StatusNotAnswering, {device});
+    case ConnectionState::Reconnecting: return text(LinkMsg::StatusReconnecting, {device});
+    case ConnectionState::CannotOpen:
+      return text(LinkMsg::StatusCannotOpen, {device, m_.monitor.openFailure()});
   }
   return {};
 }
@@ -59,14 +62,14 @@ void StatusLine::refreshConnectionStatus() {
 QString StatusLine::playbackStatus() const {
   const PlaybackState p = m_.playback();
   if (!p.active) return {};
-  return text(Msg::PlaybackStatus,
+  return text(WindowMsg::PlaybackStatus,
               {p.name, std::to_string(p.speed), clockText(p.positionMs), clockText(p.lengthMs),
-               message(p.playing ? Msg::PlaybackPlaying : Msg::PlaybackPaused)});
+               message(p.playing ? WindowMsg::PlaybackPlaying : WindowMsg::PlaybackPaused)});
 }
 
 QString StatusLine::recordingStatus() const {
   const RecordingState r = m_.recording();
-  return r.running ? text(Msg::RecordStatus, {clockText(m_.clock.nowMs() - r.startMs)}) : QString();
+  return r.running ? text(WindowMsg::RecordStatus, {clockText(m_.clock.nowMs() - r.startMs)}) : QString();
 }
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {

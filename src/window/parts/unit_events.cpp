@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "core/coach/coach_text.h"
+#include "core/link/link_messages.h"
+#include "core/registers/register_messages.h"
 #include "core/registers/register_names.h"
 #include "qt/qt_text.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -52,7 +55,7 @@ void UnitEvents::emulationCodeAccepted(const EmulationOutcome& outcome) {
 bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   if (!unknownNotice_.isEmpty()) {
     m_.notices.withdraw(std::exchange(unknownNotice_, QString()));
-    m_.notices.show(text(Msg::UnitReadAgain), 5000);
+    m_.notices.show(text(WindowMsg::UnitReadAgain), 5000);
   }
   m_.monitor.unitAnswered(m_.clock.nowMs());
   const BenchModel::Applied applied = m_.changeImage({sourceOf(read.purpose), {}, &read});
@@ -64,20 +67,20 @@ bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
 void UnitEvents::unitChangeStarted(UnitChange change) {
   std::string detail;
   if (change == UnitChange::ServiceRecord)
-    detail =
-        message(Msg::HistoryServiceDetail, {dateText(m_.options.todaysDate()), std::to_string(m_.mileage)});
+    detail = message(WindowMsg::HistoryServiceDetail,
+                     {dateText(m_.options.todaysDate()), std::to_string(m_.mileage)});
   emit m_.unit.changeStarted(change, detail);
 }
 
 bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
-  static constexpr Msg kActions[] = {Msg::ActionSendBlock, Msg::ActionFactoryReset, Msg::ActionEepromToRam,
-                                     Msg::ActionRamToEeprom};
+  static constexpr WindowMsg kActions[] = {WindowMsg::ActionSendBlock, WindowMsg::ActionFactoryReset,
+                                           WindowMsg::ActionEepromToRam, WindowMsg::ActionRamToEeprom};
   const std::string what = message(kActions[static_cast<int>(action)]);
   m_.prompter.beep();
-  return m_.prompter.question(
-      text(Msg::Caution),
-      text(why == RestorePointProblem::NoAnswer ? Msg::RestorePointNoAnswer : Msg::RestorePointNotKept,
-           {what}));
+  return m_.prompter.question(text(WindowMsg::Caution),
+                              text(why == RestorePointProblem::NoAnswer ? WindowMsg::RestorePointNoAnswer
+                                                                        : WindowMsg::RestorePointNotKept,
+                                   {what}));
 }
 
 // A read-back not had is said in a box; a read owed after a gap in the status line (and the
@@ -86,9 +89,9 @@ void UnitEvents::unitImageUnknown(UnknownBecause why, bool dropped) {
   m_.prompter.beep();
   emit m_.unit.mayHaveChanged();  // the status line says so while it lasts
   if (why == UnknownBecause::ReadBackNotHad && !dropped)
-    return m_.notices.tellAfterThisEvent(text(Msg::UnitUnknownNotice));
+    return m_.notices.tellAfterThisEvent(text(WindowMsg::UnitUnknownNotice));
   if (!unknownNotice_.isEmpty()) m_.notices.withdraw(unknownNotice_);
-  unknownNotice_ = text(dropped ? Msg::UnitReadNotHadDropped : Msg::UnitReadNotHad);
+  unknownNotice_ = text(dropped ? WindowMsg::UnitReadNotHadDropped : WindowMsg::UnitReadNotHad);
   m_.notices.show(unknownNotice_);
 }
 
@@ -98,7 +101,7 @@ void UnitEvents::anotherUnit(bool dropped) {
   m_.liveDrive.clear();
   emit m_.unit.anotherUnit();
   // Said in the status line too: whatever it said of the previous unit is not about this one.
-  m_.notices.show(text(dropped ? Msg::OtherUnitDropped : Msg::OtherUnitCaption), 10000);
+  m_.notices.show(text(dropped ? WindowMsg::OtherUnitDropped : WindowMsg::OtherUnitCaption), 10000);
 }
 
 void UnitEvents::eepromCopyStavj(std::uint8_t stavj) {
@@ -114,16 +117,18 @@ void UnitEvents::diagnosticBlockAccepted(const DiagnosticBlock& block) {
 void UnitEvents::sendsVerified(const std::vector<RegisterMismatch>& differ) {
   emit m_.unit.sendsVerified();
   if (differ.empty())
-    return m_.notices.show(text(Msg::SendsVerified, {std::to_string(m_.engine.lastCheckedCount())}), 5000);
-  const std::string lines = registerValueLines(Msg::SendsDifferLine, differ, m_.settings.RegisterNames);
-  m_.notices.tellAfterThisEvent(text(Msg::SendsDiffer, {lines}));
+    return m_.notices.show(text(LinkMsg::SendsVerified, {std::to_string(m_.engine.lastCheckedCount())}),
+                           5000);
+  const std::string lines =
+      registerValueLines(RegisterMsg::SendsDifferLine, differ, m_.settings.RegisterNames);
+  m_.notices.tellAfterThisEvent(text(LinkMsg::SendsDiffer, {lines}));
 }
 
 void UnitEvents::blockReadFailed(BlockKind kind, ReadFailure why) {
   const bool registers = kind == BlockKind::Registers;
-  const Msg id = why == ReadFailure::NoAnswer
-                     ? (registers ? Msg::NoAnswerRegisters : Msg::NoAnswerDiagnostics)
-                     : (registers ? Msg::NoAgreementRegisters : Msg::NoAgreementDiagnostics);
+  const LinkMsg id = why == ReadFailure::NoAnswer
+                         ? (registers ? LinkMsg::NoAnswerRegisters : LinkMsg::NoAnswerDiagnostics)
+                         : (registers ? LinkMsg::NoAgreementRegisters : LinkMsg::NoAgreementDiagnostics);
   m_.prompter.beep();
   m_.notices.tellAfterThisEvent(text(id));
 }

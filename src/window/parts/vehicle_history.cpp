@@ -13,6 +13,7 @@
 #include "window/dialogs/history_window.h"
 #include "window/dialogs/vehicle_dialog.h"
 #include "window/dialogs/workshop_dialog.h"
+#include "window/window_messages.h"
 
 namespace dravo {
 
@@ -22,7 +23,7 @@ VehicleHistory::VehicleHistory(BenchModel& model, QLabel& status, QWidget& windo
       window_(window),
       history_(
           {[this] { return m_.deviceInUse; }, [this] { return workshopSettings(m_.options).technician; }}) {
-  status_.setText(text(Msg::VehicleUnknown));
+  status_.setText(text(WindowMsg::VehicleUnknown));
   listen();
 }
 
@@ -44,8 +45,8 @@ void VehicleHistory::listen() {
           [this](const HistoryEvent& e) { m_.sessionChange.add(e); });
   connect(&history_, &BenchHistory::vehicleChanged, this, &VehicleHistory::vehicleChanged);
   connect(&history_, &BenchHistory::recognised, this, [this](const Vehicle& vehicle) {
-    m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
-    m_.notices.show(text(Msg::VehicleRecognised, {vehicle.plate}), 10000);
+    m_.notices.show(text(WindowMsg::VehicleChosen, {vehicle.plate}), 10000);
+    m_.notices.show(text(WindowMsg::VehicleRecognised, {vehicle.plate}), 10000);
   });
   connect(&history_, &BenchHistory::offered, this, &VehicleHistory::offer);
 }
@@ -53,12 +54,12 @@ void VehicleHistory::listen() {
 // The compare's "z historie…": an image kept in the history of the vehicle at the bench.
 void VehicleHistory::pickImage(const HistoryImageAsk& ask) {
   if (!m_.vehicle) {
-    m_.prompter.message(text(Msg::CompareTitle), text(Msg::HistoryNoVehicle));
+    m_.prompter.message(text(WindowMsg::CompareTitle), text(WindowMsg::HistoryNoVehicle));
     return ask.picked(std::nullopt);
   }
   reads().eventsOf(m_.vehicle->id, [this, vehicle = *m_.vehicle, ask](HistoryReads::Events events) {
     if (!ask.wanted()) return ask.picked(std::nullopt);
-    if (!events) m_.prompter.error(text(Msg::HistoryOff));
+    if (!events) m_.prompter.error(text(WindowMsg::HistoryOff));
     ask.picked(events ? pickHistoryImage(std::move(*events), vehicle, m_.prompter, m_.settings.RegisterNames)
                       : std::nullopt);
   });
@@ -75,12 +76,12 @@ void tellAtClosing(Prompter& prompter, const QString& told, bool lost) {
   else if (lost)
     prompter.error(told);
   else
-    prompter.message(text(Msg::Caution), told);
+    prompter.message(text(WindowMsg::Caution), told);
 }
 
 // The status line's VehicleStatus: the plate and the customer, or "neznámé vozidlo".
 void showVehicle(QLabel& status, const std::optional<Vehicle>& vehicle) {
-  if (!vehicle) return status.setText(text(Msg::VehicleUnknown));
+  if (!vehicle) return status.setText(text(WindowMsg::VehicleUnknown));
   const std::string customer = vehicle->customer.empty() ? "" : " – " + vehicle->customer;
   status.setText(QString::fromStdString(vehicle->plate + customer));
 }
@@ -103,7 +104,7 @@ void VehicleHistory::close() {
     reads().settle(std::chrono::seconds(3));
     QCoreApplication::sendPostedEvents(&reads());  // its answer, if it came
     if (vehicleDialog_ && vehicleDialog_->writing())
-      tellAtClosing(m_.prompter, text(Msg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
+      tellAtClosing(m_.prompter, text(WindowMsg::VehicleNotSaved, {vehicleDialog_->plateInForm()}), true);
   }
   history_.close();
 }
@@ -138,7 +139,7 @@ void VehicleHistory::record(EventKind kind, const std::string& detail) {
 
 void VehicleHistory::choose(const Vehicle& vehicle) {
   history_.choose(vehicle);
-  m_.notices.show(text(Msg::VehicleChosen, {vehicle.plate}), 10000);
+  m_.notices.show(text(WindowMsg::VehicleChosen, {vehicle.plate}), 10000);
 }
 
 void VehicleHistory::VehicleClick() {
@@ -162,22 +163,23 @@ void VehicleHistory::VehicleClick() {
 void VehicleHistory::offer(const std::vector<Vehicle>& candidates) {
   VehicleClick();
   vehicleDialog_->offerOnly(candidates);
-  m_.notices.show(text(Msg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
+  m_.notices.show(text(WindowMsg::VehicleSeveral, {std::to_string(candidates.size())}), 10000);
 }
 
 void VehicleHistory::HistoryClick() {
-  if (!m_.vehicle) return m_.prompter.message(text(Msg::VehicleDialogTitle), text(Msg::HistoryNoVehicle));
+  if (!m_.vehicle)
+    return m_.prompter.message(text(WindowMsg::VehicleDialogTitle), text(WindowMsg::HistoryNoVehicle));
   openHistoryOf(*m_.vehicle);
 }
 
 // The window opens at once and shows the events when they come.
 void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
-  if (!reads().reader()) return m_.prompter.error(text(Msg::HistoryOff));
+  if (!reads().reader()) return m_.prompter.error(text(WindowMsg::HistoryOff));
   const bool atBench = m_.vehicle && m_.vehicle->id == vehicle.id;
   HistoryWindow::Actions actions{
       [this](const RegisterImage& image, const QString& when) {
         m_.changeImage({ImageSource::HistoryRestore, image, nullptr});  // as unsent changes
-        m_.notices.show(text(Msg::HistoryRestored, {when.toStdString()}), 10000);
+        m_.notices.show(text(WindowMsg::HistoryRestored, {when.toStdString()}), 10000);
       },
       [this](const QString& path) { m_.options.showDocument(path); },
       [this](const QString& file) { emit m_.recordingPlayAsked(file); },
@@ -193,7 +195,7 @@ void VehicleHistory::openHistoryOf(const Vehicle& vehicle) {
   historyWindow_->show();
   reads().eventsOf(vehicle.id, [this, window = QPointer<HistoryWindow>(historyWindow_)](auto events) {
     if (!window) return;
-    if (!events) return window->close(), m_.prompter.error(text(Msg::HistoryOff));
+    if (!events) return window->close(), m_.prompter.error(text(WindowMsg::HistoryOff));
     window->showEvents(std::move(*events));
   });
 }
