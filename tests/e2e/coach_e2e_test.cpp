@@ -38,7 +38,7 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
 
   apply->click();
   EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), raise.to);
-  EXPECT_EQ(w->parts().image.unsentCount(), 1u);
+  EXPECT_EQ(w->parts().model.image.unsentCount(), 1u);
   unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], 90); });  // nothing sent
 
   const double drivenBefore = w->parts().model.liveDrive.seconds();
@@ -46,12 +46,12 @@ TEST_F(Simulate, TheCoachFindsATightIdleMaxAndJudgesTheRaisedOneAfresh) {
   ASSERT_TRUE(settled());
   unit.withUnit([&](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], raise.to); });
   ASSERT_TRUE(waitUntil([&] {  // the read-back tells the window what the unit holds now
-    const auto& ram = w->parts().image.memory().ram();
+    const auto& ram = w->parts().model.image.memory().ram();
     return ram && (*ram)[reg::VolDorMax] == raise.to;
   }));
   ASSERT_TRUE(waitUntil([&] { return w->parts().model.liveDrive.seconds() < drivenBefore; }));  // begun again
-  const std::optional<CoachReport> forReport =
-      w->parts().model.liveDrive.lastJudged(w->parts().settings.RegisterNames);  // the drive that found it
+  const std::optional<CoachReport> forReport = w->parts().model.liveDrive.lastJudged(
+      w->parts().model.settings.RegisterNames);  // the drive that found it
   ASSERT_TRUE(forReport && forReport->suggestions.size() == 1u);
   EXPECT_EQ(forReport->suggestions[0].from, 90);
   // The drive that found it is in the history with its figures, beside the send it led to.

@@ -24,7 +24,7 @@ TEST_F(Simulate, APulledDeviceIsReconnectedAndTheEditsStay) {
   ASSERT_TRUE(framesFlow());  // polling runs again
   EXPECT_TRUE(c("L2")->isEnabled());
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "77");
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(prompter.beeps, 1);
 }
 

@@ -56,11 +56,11 @@ TEST_F(Simulate, StatusPageChoicesReachTheUnit) {
   for (const char* r : {"R11", "Typ5", "TypOpak", "Klesajici"}) c<QRadioButton>(r)->setChecked(true);
   QTest::mouseClick(c("Button25"), Qt::LeftButton);
   ASSERT_TRUE(settled());
-  w->parts().image.block()[reg::LAMST] = 0;
+  w->parts().model.image.block()[reg::LAMST] = 0;
   ASSERT_TRUE(readRegisters());
-  EXPECT_EQ(w->parts().image.block()[reg::LAMST] & 0x3E, 0x3E);
-  EXPECT_EQ(w->parts().image.block()[reg::TPSST] & 1, 0);
-  EXPECT_FALSE(w->parts().image.tpsRising());
+  EXPECT_EQ(w->parts().model.image.block()[reg::LAMST] & 0x3E, 0x3E);
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSST] & 1, 0);
+  EXPECT_FALSE(w->parts().model.image.tpsRising());
 }
 
 TEST_F(Simulate, DiagnosticsClearErrorsAndServiceRecord) {
@@ -72,7 +72,7 @@ TEST_F(Simulate, DiagnosticsClearErrorsAndServiceRecord) {
   c<QLineEdit>("STacho")->setText("654321");
   QTest::mouseClick(c("Button34"), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] {
-    return w->parts().link.engine().serviceStep() == 0 && w->parts().link.timer("Obeznik").enabled();
+    return w->parts().model.engine.serviceStep() == 0 && w->parts().link.timer("Obeznik").enabled();
   }));
   c("NacteniDiag")->setVisible(false);
   QTest::mouseClick(c("Button28"), Qt::LeftButton);
@@ -84,7 +84,7 @@ TEST_F(Simulate, DiagnosticsClearErrorsAndServiceRecord) {
 
 TEST_F(Simulate, AnEmulationTestRunsToItsEndCode) {
   QTest::mouseClick(c("Button27"), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return !w->parts().link.engine().emulationRunning(); }, 8000));
+  ASSERT_TRUE(waitUntil([&] { return !w->parts().model.engine.emulationRunning(); }, 8000));
   EXPECT_EQ(c<QLabel>("EmHex")->text(), "07");
   ASSERT_TRUE(waitUntil([&] { return !c("Nacteni1")->isHidden(); }));
   EXPECT_EQ(c<QPushButton>("Button27")->text(), QStringLiteral("Spusť emulace volnoběh"));

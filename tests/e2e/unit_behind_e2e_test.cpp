@@ -49,7 +49,7 @@ TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
                        [](const auto& m) { return m.caption == QStringLiteral("Jiná řídicí jednotka"); });
   }));
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "14");
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
   EXPECT_TRUE(aBackupHolds(dir, reg::CasIgnLambdy, 14));  // the second car's own settings
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
 }
@@ -86,7 +86,7 @@ TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
   press("Button5");
   ASSERT_TRUE(
       waitUntil([&] { return c<SpinEdit>("VolDorMax")->value() == sim::factoryDefaults()[reg::VolDorMax]; }));
-  EXPECT_TRUE(w->parts().link.engine().unitImageKnown());
+  EXPECT_TRUE(w->parts().model.engine.unitImageKnown());
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
   EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // the settings before the reset
 }

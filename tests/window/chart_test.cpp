@@ -194,7 +194,7 @@ TEST_F(Chart, PlaybackShowsTheRecordedUnitsThresholds) {
   text += datalogRowLine({0, "2026-12-15T10:00:00.000", 100, 20, 75, LoadRegion::SmallLoad, -1});
   const fs::path log = dir / "unit.csv";
   std::ofstream(log, std::ios::binary) << text;
-  const RegisterImage screen = imageOf(w->parts().image.block());
+  const RegisterImage screen = imageOf(w->parts().model.image.block());
   RegisterBlock recordedBlock;
   recordedBlock.assign(recorded);
 
@@ -203,12 +203,12 @@ TEST_F(Chart, PlaybackShowsTheRecordedUnitsThresholds) {
   EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(recordedBlock).HraniceLambda);
   EXPECT_EQ(leftOf("TPS2"), thresholdMarkers(recordedBlock).TPS2);
   EXPECT_EQ(w->parts().readout.highlighted(), LoadRegion::SmallLoad);
-  EXPECT_EQ(imageOf(w->parts().image.block()), screen);
+  EXPECT_EQ(imageOf(w->parts().model.image.block()), screen);
 
   w->parts().playback.PlaybackLeaveClick();
-  EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(w->parts().image.block()).HraniceLambda);
+  EXPECT_EQ(leftOf("HraniceLambda"), thresholdMarkers(w->parts().model.image.block()).HraniceLambda);
   EXPECT_EQ(w->parts().chartFeed.chartThresholds().lambdaV,
-            chartThresholds(w->parts().image.block()).lambdaV);
+            chartThresholds(w->parts().model.image.block()).lambdaV);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST_F(Coaching, ThePanelSaysWhichLimitAndUseMakesItAnUnsentChange) {
   ASSERT_NE(apply, nullptr);
   EXPECT_EQ(panel->findChild<QPushButton*>("CoachApply2"), nullptr);
   apply->click();
-  EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], 90 + 15);  // half of the window of 30
-  EXPECT_EQ(w->parts().image.unsentCount(), 1u);
+  EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMax], 90 + 15);  // half of the window of 30
+  EXPECT_EQ(w->parts().model.image.unsentCount(), 1u);
   EXPECT_EQ(c<QSpinBox>("VolDorMax")->value(), 105);
   EXPECT_TRUE(sent().empty());  // nothing goes to the unit by itself
 

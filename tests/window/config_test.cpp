@@ -35,7 +35,7 @@ class ConfigFiles : public WindowTest {
 };
 
 TEST_F(ConfigFiles, SaveThenBothOpenPathsRoundTrip) {
-  auto& image = w->parts().image.block();
+  auto& image = w->parts().model.image.block();
   image[4] = 0x5A;
   image[16] = 0xA5;
   image[20] = 0x3C;
@@ -74,13 +74,13 @@ TEST_F(ConfigFiles, LongerFilesLoadFromTheirFirst34Bytes) {
   writeFile("long.cfg", b);
   prompter.openAnswers.push_back(data("long.cfg"));
   press("Button23");
-  EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 33);
-  EXPECT_EQ(w->parts().image.block()[33], 0x03);
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSVol], 33);
+  EXPECT_EQ(w->parts().model.image.block()[33], 0x03);
   EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(ConfigFiles, DamagedFilesChangeNothingButTheName) {
-  w->parts().image.block()[reg::TPSVol] = 7;
+  w->parts().model.image.block()[reg::TPSVol] = 7;
   Bytes badFirst = block(0x02), badLast = block();
   badLast[33] = 0x04;
   writeFile("first.cfg", badFirst);
@@ -93,8 +93,8 @@ TEST_F(ConfigFiles, DamagedFilesChangeNothingButTheName) {
     ASSERT_EQ(prompter.messages.size(), 1u) << name;
     EXPECT_EQ(prompter.messages[0].caption, "Chyba");
     EXPECT_EQ(prompter.messages[0].text, "Poškozený konfigurační soubor!");
-    EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 7);
-    EXPECT_EQ(w->parts().image.block()[0], 0x01);
+    EXPECT_EQ(w->parts().model.image.block()[reg::TPSVol], 7);
+    EXPECT_EQ(w->parts().model.image.block()[0], 0x01);
     EXPECT_EQ(w->windowTitle(), title(data(name)));  // the next save proposes it
   }
   press("Button24");
@@ -106,20 +106,20 @@ TEST_F(ConfigFiles, AFileThatCannotBeReadIsNamed) {
   press("Button23");
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("missing.cfg"));
-  EXPECT_EQ(w->parts().image.block()[33], 0x03);
+  EXPECT_EQ(w->parts().model.image.block()[33], 0x03);
 }
 
 TEST_F(ConfigFiles, AFailedSaveKeepsTheOldFileImageAndList) {
   writeFile("keep.cfg", block());
   fs::create_directory(dir / "data" / "folder.cfg");  // cannot be replaced by a file
-  w->parts().image.block()[reg::TPSVol] = 9;
+  w->parts().model.image.block()[reg::TPSVol] = 9;
   const QString title = w->windowTitle();
   prompter.saveAnswers.push_back(data("folder.cfg"));
   press("Button24");
   ASSERT_EQ(prompter.errors.size(), 1u);
   EXPECT_TRUE(prompter.errors[0].contains("folder.cfg"));
   EXPECT_TRUE(fs::is_directory(dir / "data" / "folder.cfg"));
-  EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 9);
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSVol], 9);
   EXPECT_EQ(c<QListWidget>("FLB")->count(), 0);  // not read again
   EXPECT_EQ(w->windowTitle(), title);            // named after no file that was not written
   EXPECT_EQ(w->parts().model.configFileName(), "Novy.cfg");
@@ -148,12 +148,12 @@ TEST_F(ConfigFiles, TheFilePickedInTheConfirmationIsTheOneRead) {
   restart();  // the list is read at start
   prompter.openAnswers.push_back(data("b.cfg"));
   doubleClickListed("a.cfg");
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 22);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 22);
   EXPECT_EQ(w->windowTitle(), title(data("b.cfg")));
   c<QListWidget>("FLB")->setCurrentItem(nullptr);
   prompter.openAnswers.push_back(data("a.cfg"));
   doubleClickFileList();  // nothing selected: the dialog's pick
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 11);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 11);
 }
 
 TEST_F(ConfigFiles, AFifoOrAWindowsNameInTheDataFolder) {
@@ -171,7 +171,7 @@ TEST_F(ConfigFiles, AFifoOrAWindowsNameInTheDataFolder) {
   c<QListWidget>("FLB")->setCurrentItem(items[0]);
   prompter.openAnswers.push_back(data("") + QStringLiteral("Škoda.cfg"));
   doubleClickFileList();
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 33);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 33);
   EXPECT_EQ(w->windowTitle(), title(data("") + QStringLiteral("Škoda.cfg")));
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {
   writeFile("fall.cfg", b);
   prompter.openAnswers.push_back(data("fall.cfg"));
   press("Button23");
-  EXPECT_TRUE(w->parts().image.tpsRising());
+  EXPECT_TRUE(w->parts().model.image.tpsRising());
   EXPECT_EQ(w->parts().statusPage->statusCopies().storedTpsst(), 0);
 }
 

@@ -122,13 +122,13 @@ TEST_F(Connection, ALostPortIsReportedOnceWithoutABoxAndComesBackWithTheImage) {
   EXPECT_EQ(port.closes, opens);
   EXPECT_EQ(port.openedDevice, portOverride);
   EXPECT_FALSE(w->parts().connection.Reconnect.enabled());
-  EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);  // who is there now?
+  EXPECT_EQ(w->parts().model.engine.pendingReply(), PendingReply::AwaitRegisters);  // who is there now?
   unitAtStart = b;  // the same unit, as it was left
   answerConnectionRead();
   EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_TRUE(notice().contains(QStringLiteral("obnoveno")));
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 44);
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 31);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 44);
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], 31);
   EXPECT_EQ(c<QLineEdit>("HraNapLambda")->text(), "31");
   EXPECT_EQ(prompter.beeps, 1);
 }
@@ -164,7 +164,7 @@ TEST_F(Connection, APortThatCannotBeOpenedIsNamedOnceAndTriedAgainQuietly) {
 TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
   ports = {adapter(device("ttyUSB0")), PortIdentity{device("ttyACM0"), "Arduino", "", "", 0, 0, false}};
   start();
-  w->parts().image.block()[reg::CasIgnLambdy] = 77;
+  w->parts().model.image.block()[reg::CasIgnLambdy] = 77;
   QApplication::setActiveWindow(w.get());
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   QTest::keyClick(c("CasIgnLambdy"), Qt::Key_P, Qt::ControlModifier);  // wins over the edit's keys
@@ -178,7 +178,7 @@ TEST_F(Connection, ThePortChooserSwitchesPortsKeepingTheImageAndIsRemembered) {
   QTest::mouseClick(dialog->findChild<QPushButton*>("PortConnect"), Qt::LeftButton);
   EXPECT_EQ(port.openedDevice, ports[1].device);
   EXPECT_TRUE(port.isOpen());
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(QSettings(QString::fromStdString((dir / "user-settings.ini").string()), QSettings::IniFormat)
                 .value("port")
                 .toString(),

@@ -23,7 +23,8 @@ class Editor : public WindowTest {
   }
   // The unit's block: the image as sent.
   Bytes unitHolding() {
-    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+    return Bytes(w->parts().model.image.block().bytes().begin(),
+                 w->parts().model.image.block().bytes().end());
   }
   const Bytes kReadRegisters{0x02, 0xFF, 0x03};
 };
@@ -60,7 +61,7 @@ TEST_F(Editor, RamToEepromAndReset) {
   Bytes atUnit = unitHolding();
   atUnit[reg::STAVJ] = 0x80;
   readBlock(atUnit);
-  w->parts().image.block()[reg::STAVJ] = 0x05;
+  w->parts().model.image.block()[reg::STAVJ] = 0x05;
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   EXPECT_EQ(sent(), (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03, 0x02, 0xFF, 0x03}));
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "01000000");
@@ -118,7 +119,7 @@ TEST_F(Editor, ABadBlockReplyChangesNothingAndPollingResumes) {
   press("Button2");
   for (int i = 0; i < 3; ++i) answerTwice(b);  // asked three times, none good: given up
   EXPECT_EQ(prompter.beeps, 1);
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 0);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 0);
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "0");
   EXPECT_TRUE(c("Nacteni")->isHidden());
   EXPECT_TRUE(w->parts().link.timer("Obeznik").enabled());
@@ -133,7 +134,7 @@ TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
   b[reg::VolRychMin] = 1;
   b[reg::MaxRychMin] = 255;
   readBlock(b);
-  auto& image = w->parts().image.block();
+  auto& image = w->parts().model.image.block();
   EXPECT_EQ(c<SpinEdit>("VelkyDorMax")->value(), 10);
   EXPECT_EQ(c<SpinEdit>("VelkyDorMin")->value(), 50);
   EXPECT_EQ(image[reg::VelkyDorMax], 10);
@@ -149,7 +150,7 @@ TEST_F(Editor, LoadingShowsValuesAsTheyAreIncludingCrossedPairsAndSpeeds) {
 }
 
 TEST_F(Editor, PositionPairsNeverCross) {
-  auto& image = w->parts().image.block();
+  auto& image = w->parts().model.image.block();
   c<SpinEdit>("VolDorMax")->setValue(200);
   c<SpinEdit>("VolDorMin")->setValue(100);
   c<SpinEdit>("VolDorMax")->setValue(60);
@@ -171,7 +172,7 @@ TEST_F(Editor, SpeedsAreStoredNegated) {
   };
   for (auto k : {Case{200, 56}, Case{1, 255}, Case{255, 1}, Case{0, 0}}) {
     c<SpinEdit>("MalyRychMax")->setValue(k.shown);
-    EXPECT_EQ(w->parts().image.block()[reg::MalyRychMax], k.stored) << k.shown;
+    EXPECT_EQ(w->parts().model.image.block()[reg::MalyRychMax], k.stored) << k.shown;
   }
 }
 
@@ -180,7 +181,7 @@ TEST_F(Editor, TypedSpinValuesAreClampedAtOnce) {
   EXPECT_EQ(c<SpinEdit>("TPSVol")->text(), "255");
   QTest::keyClick(c("TPSVol"), Qt::Key_Return);  // finished
   EXPECT_EQ(c<SpinEdit>("TPSVol")->value(), 255);
-  EXPECT_EQ(w->parts().image.block()[reg::TPSVol], 255);  // never the low eight bits, 44
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSVol], 255);  // never the low eight bits, 44
 }
 
 // The pair rule judges a typed number once it is whole: with MIN at 100, typing 150 into MAX
@@ -197,15 +198,15 @@ TEST_F(Editor, ANewMaxPositionCanBeTyped) {
   };
   for (const Case& k : {Case{"150", Qt::Key_Return, 150}, Case{"120", Qt::Key_Tab, 120}, Case{"180", 0, 180},
                         Case{"50", Qt::Key_Return, 100}}) {
-    const int before = w->parts().image.block()[reg::VolDorMax];
+    const int before = w->parts().model.image.block()[reg::VolDorMax];
     typeInto(c("VolDorMax"), QString::fromLatin1(k.typed));
-    EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], before) << "judged only when finished";
+    EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMax], before) << "judged only when finished";
     if (k.finish)
       QTest::keyClick(c("VolDorMax"), static_cast<Qt::Key>(k.finish));
     else
       QTest::mouseClick(c("Button7"), Qt::LeftButton);
     EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), k.value) << k.typed;
-    EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], k.value) << k.typed;
+    EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMax], k.value) << k.typed;
   }
   w->parts().link.ZpozdeniTimer();
   const Bytes frames = sent();
@@ -216,12 +217,12 @@ TEST_F(Editor, ANewMaxPositionCanBeTyped) {
   QTest::keyClick(c("VolDorMin"), Qt::Key_Backspace);
   QTest::keyClick(c("VolDorMin"), Qt::Key_Tab);
   EXPECT_EQ(c<SpinEdit>("VolDorMin")->text(), "0");
-  EXPECT_EQ(w->parts().image.block()[reg::VolDorMin], 0);
+  EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMin], 0);
 }
 
 TEST_F(Editor, EditBoxesJudgeTheirText) {
   auto* edit = c<QLineEdit>("CasIgnLambdy");
-  auto& image = w->parts().image.block();
+  auto& image = w->parts().model.image.block();
   typeInto(edit, "300");
   EXPECT_EQ(edit->text(), "255");
   EXPECT_EQ(image[reg::CasIgnLambdy], 255);

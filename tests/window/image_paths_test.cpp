@@ -77,7 +77,7 @@ TEST_F(ImagePaths, OnlyTheUnitsOwnBlockSetsTheTpsDirection) {
        [this] {
          const fs::path text = dir / "falling.txt";
          std::ofstream(text, std::ios::binary)
-             << registerText(fallingImage(), w->parts().settings.RegisterNames);
+             << registerText(fallingImage(), w->parts().model.settings.RegisterNames);
          prompter.openAnswers.push_back(QString::fromStdString(text.string()));
          child<QPushButton>(compare(), "ImportText")->click();
        },
@@ -92,10 +92,10 @@ TEST_F(ImagePaths, OnlyTheUnitsOwnBlockSetsTheTpsDirection) {
     const std::size_t before = backups();
     path.bring();
     live(100, 20, 50);
-    EXPECT_EQ(w->parts().image.tpsRising(), path.rising);
+    EXPECT_EQ(w->parts().model.image.tpsRising(), path.rising);
     EXPECT_EQ(w->parts().readout.highlighted(), path.region);
     EXPECT_EQ(backups() - before, path.restorePoints);
-    EXPECT_EQ(w->parts().image.block()[reg::TPSMaly], 150);
+    EXPECT_EQ(w->parts().model.image.block()[reg::TPSMaly], 150);
     EXPECT_EQ(c("TPSMaly")->property("unsent").toBool(), path.unsent);
     EXPECT_TRUE(prompter.errors.empty());
   }

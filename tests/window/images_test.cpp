@@ -75,7 +75,7 @@ TEST_F(Images, ABackupThatCannotBeWrittenIsToldAndTheWorkGoesOn) {
   EXPECT_TRUE(
       c<QStatusBar>("StatusBar")->toolTip().startsWith(QStringLiteral("Zálohu registrů do ")));  // whole
   EXPECT_TRUE(prompter.errors.empty());
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 25);  // the block was taken all the same
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], 25);  // the block was taken all the same
 }
 
 TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
@@ -95,8 +95,8 @@ TEST_F(Images, CompareMarksDifferencesAndCopiesChosenRegistersAsUnsent) {
   EXPECT_EQ(child<QLabel>(dialog, "CompareSummary")->text(), QStringLiteral("Liší se 2 registry"));
   table->item(reg::VolDorMax, 0)->setCheckState(Qt::Unchecked);  // only the lambda threshold
   QTest::mouseClick(child<QPushButton>(dialog, "CompareCopy"), Qt::LeftButton);
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 40);
-  EXPECT_EQ(w->parts().image.block()[reg::VolDorMax], 0);
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], 40);
+  EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMax], 0);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
 }
 
@@ -132,19 +132,19 @@ TEST_F(Images, TextExportAndImportThroughTheDialog) {
   prompter.saveAnswers.push_back(QString::fromStdString(text.string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ExportText"), Qt::LeftButton);
   EXPECT_EQ(fileText(text),
-            registerText(imageOf(w->parts().image.block()), w->parts().settings.RegisterNames));
+            registerText(imageOf(w->parts().model.image.block()), w->parts().model.settings.RegisterNames));
 
   std::ofstream(dir / "bad.txt") << "6\tgranica lambdy\t30\n7\tLAMST\t2\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "bad.txt").string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("řádek 2: hodnota „2“ není osm bitů")));
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 25);  // nothing changed
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], 25);  // nothing changed
 
   std::ofstream(dir / "good.txt") << "6\tgranica lambdy\t30\n";
   prompter.openAnswers.push_back(QString::fromStdString((dir / "good.txt").string()));
   QTest::mouseClick(child<QPushButton>(dialog, "ImportText"), Qt::LeftButton);
-  EXPECT_EQ(w->parts().image.block()[reg::HraNapLambda], 30);
+  EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], 30);
   EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
   auto* summary = child<QLabel>(dialog, "CompareSummary");
   EXPECT_EQ(summary->text(),

@@ -52,13 +52,13 @@ TEST_F(LiveReadout, ADamagedFrameChangesNothing) {
   w->parts().link.CP1RxChar();
   w->parts().link.ReplyTimeoutTimer();  // the sixth never comes: the time-out ends the frame
   EXPECT_EQ(c<QLabel>("L3")->text(), "10");
-  EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitLive);
+  EXPECT_EQ(w->parts().model.engine.pendingReply(), PendingReply::AwaitLive);
   live(11, 20, 30);  // the next poll is read from its first byte
   EXPECT_EQ(c<QLabel>("L3")->text(), "11");
 }
 
 TEST_F(LiveReadout, RegionFollowsTpsAndMovesPositionMarkersOnlyOnChange) {
-  auto& image = w->parts().image.block();
+  auto& image = w->parts().model.image.block();
   image[reg::MalyDorMax] = 128;
   image[reg::MalyDorMin] = 64;
   c<SpinEdit>("TPSVelky")->setValue(150);
@@ -119,7 +119,7 @@ TEST_F(LiveReadout, FallingDirectionFromAReceivedBlock) {
   b[reg::TPSMaly] = 150;
   b[reg::TPSVelky] = 100;
   readBlock(b);
-  EXPECT_FALSE(w->parts().image.tpsRising());
+  EXPECT_FALSE(w->parts().model.image.tpsRising());
   live(199, 0, 0);
   EXPECT_EQ(colourOf("GroupBox10"), ColourRed);
   live(99, 0, 0);

@@ -22,11 +22,11 @@ TEST_F(MessageLogs, NoticesAndBoxesAreKeptWholeAndInOrder) {
   start();
   const QString longNotice = QStringLiteral("Servisní zpráva uložena do ") + QString(300, QLatin1Char('x')) +
                              QStringLiteral(".pdf — konec");
-  w->parts().notices.show(longNotice);
+  w->parts().model.notices.show(longNotice);
   EXPECT_EQ(c<QStatusBar>("StatusBar")->toolTip(), longNotice);  // whole on hover
   w->parts().prompter.error(QStringLiteral("Soubor nelze otevřít"));
-  w->parts().notices.show(QStringLiteral("poslední"));
-  w->parts().notices.show(QStringLiteral("poslední"));  // the same again is one line
+  w->parts().model.notices.show(QStringLiteral("poslední"));
+  w->parts().model.notices.show(QStringLiteral("poslední"));  // the same again is one line
   QTest::keyClick(w.get(), Qt::Key_J, Qt::ControlModifier);
   auto* log = w->findChild<QDialog*>(QStringLiteral("MessageLog"));
   ASSERT_TRUE(log && log->isVisible());
@@ -37,7 +37,7 @@ TEST_F(MessageLogs, NoticesAndBoxesAreKeptWholeAndInOrder) {
   EXPECT_EQ(lines.mid(lines.size() - 3),
             (QStringList{longNotice, QStringLiteral("Soubor nelze otevřít"), QStringLiteral("poslední")}));
   EXPECT_EQ(prompter.errors.back(), QStringLiteral("Soubor nelze otevřít"));  // the box was shown too
-  w->parts().notices.show(QStringLiteral("nová"));                            // the open log shows it at once
+  w->parts().model.notices.show(QStringLiteral("nová"));                      // the open log shows it at once
   EXPECT_TRUE(list->item(list->count() - 1)->text().endsWith(QStringLiteral("nová")));
 }
 
@@ -59,7 +59,7 @@ TEST_F(MessageLogs, ANoticeTooLongForTheLineIsShortenedAtAWordAndAgainWhenTheFie
   auto* vehicle = c<QLabel>("VehicleStatus");  // the leftmost field
   const QString whole = QStringLiteral(
       "Záloha registrů je uložena v souboru zaloha/2026-12-15_08-00-00.cfg a dá se kdykoli otevřít znovu");
-  w->parts().notices.show(whole);
+  w->parts().model.notices.show(whole);
   const auto shownFits = [&] {
     const QString shown = bar->currentMessage();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
@@ -76,7 +76,7 @@ TEST_F(MessageLogs, ANoticeTooLongForTheLineIsShortenedAtAWordAndAgainWhenTheFie
   ASSERT_TRUE(waitUntil([&] { return bar->currentMessage() != first; }));
   EXPECT_LT(shownFits().size(), first.size());
   EXPECT_EQ(bar->toolTip(), whole);
-  w->parts().notices.withdraw(whole);  // withdrawn by its whole text
+  w->parts().model.notices.withdraw(whole);  // withdrawn by its whole text
   EXPECT_TRUE(bar->currentMessage().isEmpty());
   EXPECT_TRUE(bar->toolTip().isEmpty());
 }

@@ -22,7 +22,8 @@ class NothingLost : public WindowTest {
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
   Bytes image() {
-    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+    return Bytes(w->parts().model.image.block().bytes().begin(),
+                 w->parts().model.image.block().bytes().end());
   }
   // A change sent whole and read back as the unit took it.
   void sendAChange() {

@@ -34,7 +34,7 @@ void grabPages(dravo::Form2& window, const QString& out) {
 // The compare dialog against a base file, and the service report (render its page with
 // pdftoppm -png -r 70 -singlefile service-report.pdf service-report).
 void grabImages(dravo::Form2& window, const QString& out) {
-  dravo::RegisterBlock base = window.parts().image.block();
+  dravo::RegisterBlock base = window.parts().model.image.block();
   base[dravo::reg::HraNapLambda] = 30;
   base[dravo::reg::VolDorMax] = base[dravo::reg::VolDorMax] + 12;
   dravo::saveConfigFile("data/zaklad.cfg", base.bytes());

@@ -53,8 +53,8 @@ TEST_F(StartUp, WindowStartState) {
   EXPECT_EQ(w->width(), 632);
   EXPECT_EQ(c("StatusBar")->geometry(), QRect(0, 451, 632, w->height() - 451));
   EXPECT_EQ(c<QTabWidget>("PageControl1")->currentIndex(), 0);
-  EXPECT_EQ(w->parts().image.block()[0], 0x01);
-  EXPECT_EQ(w->parts().image.block()[33], 0x03);
+  EXPECT_EQ(w->parts().model.image.block()[0], 0x01);
+  EXPECT_EQ(w->parts().model.image.block()[33], 0x03);
   EXPECT_EQ(colourOf("GroupBox2"), ColourRed);  // idle highlighted once
   for (const char* box : {"GroupBox10", "GroupBox11", "GroupBox12"}) EXPECT_EQ(colourOf(box), 0x80FF00u);
   EXPECT_EQ(leftOf("PolohaMax"), 10);
@@ -97,7 +97,7 @@ TEST_F(StartUp, APortThatCannotBeOpenedStillGivesAWorkingWindow) {
   EXPECT_TRUE(prompter.errors[0].contains("Permission denied"));
   EXPECT_FALSE(w->parts().link.timer("Obeznik").enabled());
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8(kTitle));
-  EXPECT_EQ(w->parts().image.block()[33], 0x03);
+  EXPECT_EQ(w->parts().model.image.block()[33], 0x03);
   EXPECT_TRUE(fs::is_directory(dir / "data"));
   EXPECT_EQ(colourOf("GroupBox2"), ColourRed);
   w->close();  // closing with the port not open: no error
@@ -192,7 +192,7 @@ TEST_F(StartUp, APageBuiltLaterShowsTheBenchAsItIsThen) {
   open();
   answerConnectionRead();
   live(60, 20, 30);
-  w->parts().image.block()[reg::Prom29 + 1] = 5;  // edited, not sent
+  w->parts().model.image.block()[reg::Prom29 + 1] = 5;  // edited, not sent
   emit w->parts().model.screenImageChanged();
   for (const char* later : {"L2", "FLB", "Prom29", "CVB"})
     EXPECT_EQ(w->findChild<QWidget*>(QString::fromLatin1(later)), nullptr) << later;

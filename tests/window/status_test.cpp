@@ -37,7 +37,8 @@ class StatusPage : public WindowTest {
     if (all.size() < 3) return all;  // refused
     EXPECT_EQ(Bytes(all.end() - 3, all.end()), (Bytes{0x02, 0xFF, 0x03}));
     all.resize(all.size() - 3);
-    answerTwice(Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end()));
+    answerTwice(
+        Bytes(w->parts().model.image.block().bytes().begin(), w->parts().model.image.block().bytes().end()));
     sent();
     all.insert(all.begin(), command.begin(), command.end());
     return all;
@@ -82,12 +83,12 @@ TEST_F(StatusPage, ChoicesMakeTheirBitsAndDirectionDrivesTheHighlight) {
   readBlock(block());
   pickTab(3);
   for (const char* r : {"R11", "Typ5", "TypOpak", "Stoupajici"}) click(r);
-  EXPECT_FALSE(w->parts().image.tpsRising());  // the block read says falling
+  EXPECT_FALSE(w->parts().model.image.tpsRising());  // the block read says falling
   const Bytes frames = zapisz();
-  EXPECT_EQ(w->parts().image.block()[reg::LAMST], 0x3E);
-  EXPECT_EQ(w->parts().image.block()[reg::TPSST], 0x01);
+  EXPECT_EQ(w->parts().model.image.block()[reg::LAMST], 0x3E);
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSST], 0x01);
   EXPECT_EQ(frames[3 + reg::TPSST], 0x01);
-  EXPECT_TRUE(w->parts().image.tpsRising());
+  EXPECT_TRUE(w->parts().model.image.tpsRising());
   EXPECT_EQ(c<QLabel>("TPSST")->text(), "00000001");
   c<SpinEdit>("TPSVelky")->setValue(150);
   c<SpinEdit>("TPSMaly")->setValue(100);
@@ -107,7 +108,7 @@ TEST_F(StatusPage, PowrocRestoresTheChoicesButNotTheThresholds) {
             w->parts().statusPage->statusCopies().storedLamst());
   EXPECT_EQ(w->parts().statusPage->statusCopies().editedTpsst() & 1, 0);
   EXPECT_EQ(c<QLineEdit>("Prom29")->text(), "77");
-  EXPECT_EQ(w->parts().image.block()[reg::Prom29], 77);
+  EXPECT_EQ(w->parts().model.image.block()[reg::Prom29], 77);
 }
 
 TEST_F(StatusPage, ThresholdTextIsJudged) {
@@ -123,7 +124,7 @@ TEST_F(StatusPage, ThresholdTextIsJudged) {
     edit->setText(QString::fromLatin1(k.typed));
     beeps += k.beeps;
     EXPECT_EQ(edit->text(), k.shown) << k.typed;
-    EXPECT_EQ(w->parts().image.block()[reg::Prom29 + 2], edit->text().toInt()) << k.typed;
+    EXPECT_EQ(w->parts().model.image.block()[reg::Prom29 + 2], edit->text().toInt()) << k.typed;
     EXPECT_EQ(prompter.beeps, beeps) << k.typed;
   }
 }
@@ -141,9 +142,9 @@ TEST_F(StatusPage, ABlockArrivingWhileShownKeepsOnlyTheChoicesMade) {
   EXPECT_TRUE(enabled("Prom32"));
   sent();
   zapisz();
-  EXPECT_EQ(w->parts().image.block()[reg::TPSST], 0x01);  // the direction chosen by hand
+  EXPECT_EQ(w->parts().model.image.block()[reg::TPSST], 0x01);  // the direction chosen by hand
   // Every bit from the new block, none stale; bit 3 set by "zapisz".
-  EXPECT_EQ(w->parts().image.block()[reg::LAMST], 0xFE);
+  EXPECT_EQ(w->parts().model.image.block()[reg::LAMST], 0xFE);
 }
 
 }  // namespace

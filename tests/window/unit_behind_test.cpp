@@ -25,7 +25,7 @@ class UnitBehind : public WindowTest {
   void silenceThenAnswer() {
     now += 5000;
     w->parts().link.ObeznikTimer();
-    EXPECT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
+    EXPECT_EQ(w->parts().model.engine.pendingReply(), PendingReply::AwaitRegisters);
     sent();
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
@@ -55,7 +55,7 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].caption, QStringLiteral("Jiná řídicí jednotka"));
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("Liší se registrů: 30")));
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 22);  // the screen shows unit B
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 22);  // the screen shows unit B
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "22");
   EXPECT_EQ(editStatus(), QString());  // nothing counted against B
   EXPECT_EQ(backups(), kept + 1);      // B's own settings are kept
@@ -83,7 +83,7 @@ TEST_F(UnitBehind, TheSameUnitAnsweringAgainKeepsTheEdits) {
   QTest::qWait(0);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(prompter.choices.empty());
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 77);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 77);
   EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(UnitBehind, AFileOpenedBeforeTheUnitAnsweredIsFramedAsUnsent) {
   file[reg::CasIgnLambdy] = 41;
   prompter.openAnswers.push_back(QString::fromStdString(writeFile("golf.cfg", file)));
   QTest::mouseClick(c("Button23"), Qt::LeftButton);
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 41);
   prompter.choiceAnswers = {1};  // keep the file's, as unsent changes
   silenceThenAnswer();
   Bytes unit = unitWith(40);
@@ -105,7 +105,7 @@ TEST_F(UnitBehind, AFileOpenedBeforeTheUnitAnsweredIsFramedAsUnsent) {
   ASSERT_EQ(prompter.choiceButtons.size(), 1u);
   EXPECT_EQ(prompter.choiceButtons[0][0], QStringLiteral("Převzít nastavení ŘJ"));
   EXPECT_TRUE(prompter.choices[0].text.contains(QStringLiteral("obrazovka 41, ŘJ 9")));
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);  // the file stays
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 41);  // the file stays
   EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
   EXPECT_TRUE(c("CasIgnLambdy")->property("unsent").toBool());
   w->close();  // closing asks: the file's value would be lost
@@ -120,7 +120,7 @@ TEST_F(UnitBehind, TakingTheUnitsSettingsOverAFile) {
   silenceThenAnswer();
   answerTwice(unitWith(12));
   QTest::qWait(0);
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 12);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 12);
   EXPECT_EQ(editStatus(), QString());
 }
 
@@ -135,7 +135,7 @@ TEST_F(UnitBehind, STAVJIsTheUnitsAfterASendAndRamToEepromBuildsOnIt) {
   held[reg::STAVJ] = 0x05;
   answerTwice(held);
   sent();
-  EXPECT_EQ(w->parts().image.block()[reg::STAVJ], 0x05);
+  EXPECT_EQ(w->parts().model.image.block()[reg::STAVJ], 0x05);
   EXPECT_EQ(c<QLabel>("STAVJ")->text(), "00000101");
   QTest::mouseClick(c("Button4"), Qt::LeftButton);
   const Bytes frames = sent();
@@ -160,7 +160,7 @@ TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   w->parts().link.ZpozdeniTimer();
   EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));  // nothing but the read asked again
   answerTwice(unitWith(50));
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 50);
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 50);
   EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
 }
 

@@ -24,7 +24,7 @@ class Identity : public WindowTest {
   void gap(PendingReply first = PendingReply::AwaitRegisters) {
     now += 5000;
     w->parts().link.ObeznikTimer();
-    ASSERT_EQ(w->parts().link.engine().pendingReply(), first);
+    ASSERT_EQ(w->parts().model.engine.pendingReply(), first);
     sent();
   }
   Bytes diagnostics(std::uint8_t model) {
@@ -108,7 +108,7 @@ TEST_F(Identity, AnotherUnitIsToldWithAFileOnTheScreen) {
   QTest::qWait(0);
   prompter.choices.clear();
   prompter.messages.clear();
-  w->parts().notices.show(QStringLiteral("Ověřeno: ŘJ drží všechny odeslané hodnoty (1)."), 5000);
+  w->parts().model.notices.show(QStringLiteral("Ověřeno: ŘJ drží všechny odeslané hodnoty (1)."), 5000);
   gap();
   answerTwice(unitWith(20));
   QTest::qWait(0);
@@ -117,8 +117,8 @@ TEST_F(Identity, AnotherUnitIsToldWithAFileOnTheScreen) {
   // The previous unit's values beside this one's, not the file's.
   EXPECT_TRUE(prompter.messages[0].text.contains(QStringLiteral("LAMST: obrazovka 10, ŘJ 20")))
       << prompter.messages[0].text.toStdString();
-  EXPECT_EQ(prompter.choices.size(), 1u);                      // the file's differences, asked as before
-  EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], 41);  // Enter keeps the file
+  EXPECT_EQ(prompter.choices.size(), 1u);  // the file's differences, asked as before
+  EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 41);  // Enter keeps the file
   EXPECT_FALSE(notice().contains(QStringLiteral("Ověřeno")));
 }
 
@@ -136,7 +136,7 @@ TEST_F(Identity, EnterInTheFileQuestionKeepsTheFileAndTakingTheUnitsClearsTheTit
     QTest::qWait(0);
     ASSERT_EQ(prompter.choices.size(), 1u);
     const bool kept = answer == FakePrompter::Enter;
-    EXPECT_EQ(w->parts().image.block()[reg::CasIgnLambdy], kept ? 41 : 40) << answer;
+    EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], kept ? 41 : 40) << answer;
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("golf.cfg")), kept) << answer;
     prompter.choices.clear();
   }

@@ -18,7 +18,8 @@ class Unsent : public WindowTest {
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
   bool framed(const char* name) { return c(name)->property("unsent").toBool(); }
   Bytes image() {
-    return Bytes(w->parts().image.block().bytes().begin(), w->parts().image.block().bytes().end());
+    return Bytes(w->parts().model.image.block().bytes().begin(),
+                 w->parts().model.image.block().bytes().end());
   }
   // The sends go out and are read back as the unit took them.
   void sendsTaken() {

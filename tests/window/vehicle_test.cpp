@@ -57,9 +57,9 @@ class Vehicles : public WindowTest {
   // The whole image sent: its restore point and its read-back answered as UNIT then holds.
   void sendImage(const std::vector<std::uint8_t>& unitBefore, const std::vector<std::uint8_t>& unitAfter) {
     press("Button1");
-    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitBefore);
+    if (w->parts().model.engine.pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitBefore);
     runDelays();
-    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitAfter);
+    if (w->parts().model.engine.pendingReply() == PendingReply::AwaitRegisters) answerTwice(unitAfter);
     sent();
   }
   std::vector<HistoryEvent> eventsOf(std::int64_t car) {
@@ -77,7 +77,7 @@ TEST_F(Vehicles, TheUnitsBlockChoosesItsVehicleAndTheSessionIsKeptUnderIt) {
   EXPECT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák"))) << vehicleShown().toStdString();
   std::vector<std::uint8_t> changed = risingTpsBlock();
   changed[30] = 120;
-  w->parts().image.block()[30] = 120;
+  w->parts().model.image.block()[30] = 120;
   sendImage(risingTpsBlock(), changed);
   const std::vector<HistoryEvent> events = eventsOf(car);
   ASSERT_EQ(events.size(), 3u);  // last year's read, today's connection read, the send
@@ -133,7 +133,7 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   ASSERT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák")));
   std::vector<std::uint8_t> changed = risingTpsBlock();
   changed[30] = 120;
-  w->parts().image.block()[30] = 120;
+  w->parts().model.image.block()[30] = 120;
   sendImage(risingTpsBlock(), changed);
   ASSERT_EQ(eventsOf(car).size(), 3u);
   menu("History");
@@ -150,8 +150,8 @@ TEST_F(Vehicles, TheHistoryShowsEachChangeAndPutsAStateBackAsUnsentChanges) {
   // Last year's state back on the screen: unsent, nothing sent.
   timeline->setCurrentItem(timeline->topLevelItem(0));
   child<QPushButton>(window, "RestoreButton")->click();
-  EXPECT_EQ(w->parts().image.block()[30], 0);
-  EXPECT_GT(w->parts().image.unsentCount(), 0u);
+  EXPECT_EQ(w->parts().model.image.block()[30], 0);
+  EXPECT_GT(w->parts().model.image.unsentCount(), 0u);
   EXPECT_TRUE(sent().empty());
   // The compare dialog takes an image from the history, picked from a list.
   menu("Compare");
@@ -210,7 +210,7 @@ TEST_F(Vehicles, TheSameUnitBackWithOnlyItsStatusChangedKeepsItsVehicle) {
   ASSERT_TRUE(shownSoon(QStringLiteral("1AB2345 – Jan Novák")));
   now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
   w->parts().link.ObeznikTimer();
-  ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
+  ASSERT_EQ(w->parts().model.engine.pendingReply(), PendingReply::AwaitRegisters);
   sent();
   std::vector<std::uint8_t> back = risingTpsBlock();
   back[reg::STAVJ] = 0x45;
@@ -233,7 +233,7 @@ TEST_F(Vehicles, TwinsWithoutDiagnosticsAreNotFiledUnderEitherAfterAGap) {
   ASSERT_EQ(vehicleShown(), QStringLiteral("1AB0001 – Jan Novák"));
   now += 5000;  // unheard for longer than a gap: the next tick reads the unit's block first
   w->parts().link.ObeznikTimer();
-  ASSERT_EQ(w->parts().link.engine().pendingReply(), PendingReply::AwaitRegisters);
+  ASSERT_EQ(w->parts().model.engine.pendingReply(), PendingReply::AwaitRegisters);
   sent();
   answerTwice(risingTpsBlock());
   EXPECT_TRUE(shownSoon(QStringLiteral("neznámé vozidlo")));
