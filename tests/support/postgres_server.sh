@@ -104,11 +104,11 @@ if [ "$action" = stop ]; then
   exit 0
 fi
 
-serve() {  # DIR PORT
+try_serve() {  # DIR PORT: false when the server did not come up
   as_owner "$bin/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 60 \
-    -o "-h 127.0.0.1 -p $2 -k $1 -F -c max_connections=200" start >/dev/null ||
-    { cat "$1/server.log" >&2; exit 1; }
+    -o "-h 127.0.0.1 -p $2 -k $1 -F -c max_connections=200" start >/dev/null 2>&1
 }
+serve() { try_serve "$1" "$2" || { cat "$1/server.log" >&2; exit 1; }; }
 if [ "$action" = pause ]; then
   as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
   exit 0
@@ -130,10 +130,21 @@ echo "$self" >"$dir/script"  # last: the entry is whole
 [ "$(id -u)" -eq 0 ] && chown nobody "$dir"
 as_owner "$bin/initdb" -D "$dir/data" -U dravo --auth=trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1 ||
   { cat "$dir/initdb.log" >&2; exit 1; }
-for _ in $(seq 50); do  # a port nobody listens on
-  port=$(( 20000 + RANDOM % 20000 ))
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+free_port() {  # one nobody listens on now
+  local port
+  for _ in $(seq 50); do
+    port=$(( 20000 + RANDOM % 20000 ))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null || break
+  done
+  echo "$port"
+}
+# Another server may take the port between the look and the bind: another port, a few times.
+for attempt in 1 2 3 4 5; do
+  port=$(free_port)
+  try_serve "$dir" "$port" && break
+  grep -q "could not bind\|already in use" "$dir/server.log" 2>/dev/null && [ "$attempt" -lt 5 ] ||
+    { cat "$dir/server.log" >&2; exit 1; }
+  : >"$dir/server.log"
 done
-serve "$dir" "$port"
 echo "$port" >"$state/port"
 echo "postgresql://dravo@127.0.0.1:$port/postgres" >"$state/url"
