@@ -44,7 +44,7 @@ measure() {
     sleep 1
     anon=$(awk "/^Anonymous:/ {print \$2}" /proc/$pid/smaps_rollup)
     kill "$pid"; wait $tpid 2>/dev/null || true
-    echo "$(( (shown - start) / 1000000 )) $(cat rss) $anon"
+    echo "$(( (shown - start) / 1000000 )) $(tail -1 rss) $anon"  # after "terminated by signal"
   ' _ "$work" "$@" || echo fail
 }
 
