@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
 
@@ -26,12 +28,29 @@ QFont fontOf(const FontSpec& spec, const QFont& inherited) {
 
 constexpr std::uint32_t ActiveBorder = 0xB4B4B4;
 
-class ArrowLabel : public QLabel {
+// The threshold boxes' arrows, drawn: a glyph would load a fallback font before the first
+// paint only for them, and be shrunk to fit a few times over.
+class ArrowMark : public QWidget {
  public:
-  ArrowLabel(bool right, QWidget* parent)
-      : QLabel(right ? QStringLiteral("▶") : QStringLiteral("◀"), parent) {
-    setAlignment(Qt::AlignCenter);
+  ArrowMark(bool right, QWidget* parent) : QWidget(parent), right_(right) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height()) * 0.8;  // as wide as it is high, centred
+    const QPointF mid(width() / 2.0, height() / 2.0);
+    const qreal tip = right_ ? side / 2 : -side / 2;
+    QPainterPath path;
+    path.moveTo(mid.x() - tip, mid.y() - side / 2);
+    path.lineTo(mid.x() + tip, mid.y());
+    path.lineTo(mid.x() - tip, mid.y() + side / 2);
+    path.closeSubpath();
+    p.fillPath(path, palette().color(QPalette::WindowText));
   }
+
+ private:
+  bool right_;
 };
 
 QWidget* readOnlyEdit(const QString& text, QWidget* parent) {
@@ -76,7 +95,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::RedMarker: return new TriangleMarker(0x0000FF, parent);
     case ControlKind::BlueMarker: return new TriangleMarker(0xFF0000, parent);
     case ControlKind::FileList: return new QListWidget(parent);
-    case ControlKind::Arrow: return new ArrowLabel(spec.value == 1, parent);
+    case ControlKind::Arrow: return new ArrowMark(spec.value == 1, parent);
     case ControlKind::Page: break;
   }
   qFatal("a page is not a control: %s", spec.name);
