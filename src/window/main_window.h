@@ -1,7 +1,7 @@
 // The main window Form2: a shell that builds the five pages (the first before it shows, the
 // others later), the status line and the hidden menu, and owns the parts that do the work
-// (window_parts.h). Its own handlers are the
-// hidden menu's page changes and the page control's.
+// (window_parts.h). Its own handlers are the hidden menu's page changes and the page
+// control's.
 #pragma once
 
 #include <QHash>
