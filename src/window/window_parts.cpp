@@ -41,6 +41,7 @@ void WindowParts::pageBuilt(std::string_view page) {
   if (page == "TabSheet3") files = std::make_unique<FilesPage>(controls.files, model);
   if (page == "TabSheet4") {
     statusPage = std::make_unique<StatusPage>(controls.status, model);
+    settingsPage.statusPageBuilt();
     emulation = std::make_unique<EmulationTest>(controls.status, model);
   }
   if (page == "TabSheet6") {

@@ -110,6 +110,8 @@ void SettingsPage::showReadNotice() {
   NacteniKon.enable();
 }
 
+void SettingsPage::statusPageBuilt() { c_.Nacteni1->setVisible(!c_.Nacteni->isHidden()); }
+
 void SettingsPage::NacteniKonTimer() {
   NacteniKon.disable();
   c_.Nacteni->setVisible(false);

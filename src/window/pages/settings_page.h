@@ -17,6 +17,7 @@ class SettingsPage : public QObject {
   void RegistersToControls();  // the image into this page's controls, without their rules
   void showStatusBits();       // STAVJ, TPSST and LAMST as eight bits each
   void showReadNotice();       // "dane naczytane" for two seconds
+  void statusPageBuilt();      // its "dane naczytane" as this page's, while it shows
 
   void Button1Click();  // the whole image to the unit
   void Button2Click();  // the unit's block to the screen
