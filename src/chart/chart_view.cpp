@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QtCharts/QLegendMarker>
 #include <cmath>
+#include <memory>
 
 #include "chart/chart_messages.h"
 #include "qt/qt_text.h"
@@ -57,6 +58,8 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   c->addAxis(lambdaAxis_, Qt::AlignLeft);
   c->addAxis(tpsAxis_, Qt::AlignRight);
   c->addAxis(positionAxis_, Qt::AlignRight);
+  // The view made a chart of its own, which setChart releases and nothing deletes.
+  std::unique_ptr<QChart> madeByTheView(chart());
   setChart(c);
   lambda_ = addSeries(QStringLiteral("lambda"), kLambda, lambdaAxis_, false);
   tps_ = addSeries(QStringLiteral("TPS"), kTps, tpsAxis_, false);
