@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
   const Options given = parseOptions(argc, argv);
   dravo::GuardedApplication app(argc, argv);
   dravo::installLanguage(app, given.language);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/dravo.png")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/dravo-64.png")));
 
   dravo::WindowOptions options;
   if (given.userFolder) enterUserFolder(options);
