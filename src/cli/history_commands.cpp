@@ -1,14 +1,15 @@
 // The vehicles' history without the window: vehicles added, listed, shown and their customer
 // forgotten; a vehicle's events. --db names the database; data/historie.sqlite by default.
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
@@ -111,12 +112,24 @@ QJsonObject eventJson(const HistoryEvent& e) {
   return o;
 }
 
-// The history's answer about the plate, waited for: the command's own work is done already.
+// The history's answer about the plate, waited for (the command's own work is done already),
+// but not for ever: a server that does not answer counts as one that could not be asked.
 HistoryReads::Named askForPlate(BenchHistory& history, const std::string& plate) {
-  std::optional<HistoryReads::Named> answer;
-  history.reads().vehicleNamed(plate, [&answer](HistoryReads::Named found) { answer = std::move(found); });
-  while (!answer) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return *answer;
+  constexpr int AnswerWaitMs = 8000;  // beyond the connection's own time-out of 5 s
+  struct Wait {
+    QEventLoop loop;
+    std::optional<HistoryReads::Named> answer;
+  };
+  const auto wait = std::make_shared<Wait>();  // a late answer finds it still there
+  history.reads().vehicleNamed(plate, [wait](HistoryReads::Named found) {
+    wait->answer = std::move(found);
+    wait->loop.quit();
+  });
+  if (!wait->answer) {
+    QTimer::singleShot(AnswerWaitMs, &wait->loop, &QEventLoop::quit);
+    wait->loop.exec();
+  }
+  return wait->answer.value_or(HistoryReads::Named{});
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "core/registers/register_rules.h"
 #include "core/settings/settings_messages.h"
+#include "history/database_thread.h"
 #include "qt/qt_translations.h"
 
 namespace dravo::cli {
@@ -214,5 +215,12 @@ int main(int argc, char** argv) {
   const auto language = dravo::cli::chosenLanguage(argc, argv, args);
   if (!language) return dravo::cli::BadUsage;
   dravo::installLanguage(app, *language);
-  return dravo::cli::run(static_cast<int>(args.size()) - 1, args.data());
+  const int code = dravo::cli::run(static_cast<int>(args.size()) - 1, args.data());
+  // A database that stopped answering holds a thread still: what it had to write is in the
+  // outbox, and the command ends without waiting for it.
+  if (dravo::DatabaseThread::leftBehind() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
+  return code;
 }

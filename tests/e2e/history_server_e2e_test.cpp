@@ -20,6 +20,7 @@
 
 #include "core/history/database_location.h"
 #include "history/history_store.h"
+#include "sim/pty_server.h"
 #include "support/folders.h"
 
 namespace dravo::testing {
@@ -95,6 +96,37 @@ TEST_F(ProgramOnServer, SigtermEndsTheProgramInSecondsWhileTheServerHangs) {
   EXPECT_GT(fs::file_size(outbox), 0u);
   const QString said = QString::fromLocal8Bit(dravo.readAllStandardError());
   EXPECT_TRUE(said.contains(QStringLiteral("při příštím spuštění"))) << said.toStdString();
+}
+
+// dravo-cli reading the unit for a vehicle while the server hangs: the command ends in seconds
+// with the unit's work done, and its records wait in the outbox for the next that records.
+TEST_F(ProgramOnServer, TheCliEndsInSecondsWhileTheServerHangs) {
+  sim::PtyServer unit{{}, {.lineSpeed = true}};
+  const std::string device = unit.openPseudoTerminal();
+  ASSERT_FALSE(device.empty());
+  unit.start();
+  const QString db = QStringLiteral("--db=") + QString::fromStdString(url);
+  QProcess cli;
+  cli.setWorkingDirectory(QString::fromStdString(dir.string()));
+  const auto runCli = [&](const QStringList& args) {
+    cli.start(QStringLiteral(DRAVO_CLI_PATH), args);
+    return cli.waitForFinished(60000) && cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+  };
+  ASSERT_EQ(runCli({"vehicle", "add", "--plate", "1AB 2345", db}), 0)
+      << cli.readAllStandardError().toStdString();
+  fs::create_directories(dir / "data");
+  ASSERT_TRUE(server("hang"));
+  QElapsedTimer took;
+  took.start();
+  const int code = runCli({"read", QString::fromStdString("--port=" + device), "--vehicle", "1AB 2345", db});
+  const std::string said = cli.readAllStandardError().toStdString();
+  EXPECT_EQ(code, 0) << said;  // the unit was read all the same
+  EXPECT_LT(took.elapsed(), 30000);
+  EXPECT_NE(said.find("zapíší se při příštím spuštění"), std::string::npos) << said;
+  std::string problem;
+  const std::string outbox = outboxFileFor(*parseDatabaseLocation(url, problem), (dir / "data").string());
+  EXPECT_GT(fs::file_size(outbox), 0u);
+  unit.stop();
 }
 
 // Two windows and two dravo-cli loops on one folder's SQLite file, each window killed with
