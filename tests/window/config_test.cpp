@@ -182,7 +182,8 @@ TEST_F(ConfigFiles, LoadingKeepsTheTpsDirection) {
   prompter.openAnswers.push_back(data("fall.cfg"));
   press("Button23");
   EXPECT_TRUE(w->parts().model.image.tpsRising());
-  EXPECT_EQ(w->parts().statusPage->statusCopies().storedTpsst(), 0);
+  c<QTabWidget>("PageControl1")->setCurrentIndex(3);  // the status page shows the stored bits
+  EXPECT_TRUE(c<QRadioButton>("Klesajici")->isChecked());
 }
 
 }  // namespace

@@ -119,13 +119,12 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
   auto* pages = c<QTabWidget>("PageControl1");
   c<QRadioButton>("R11")->setChecked(true);  // an unsaved choice
-  const int edited = w->parts().statusPage->statusCopies().editedLamst();
   QTest::keyClick(w.get(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 1);
   c<QLineEdit>("HraNapLambda")->setFocus();  // an edit's own Ctrl+A does not take the key
   QTest::keyClick(c("HraNapLambda"), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 0);
-  EXPECT_EQ(w->parts().statusPage->statusCopies().editedLamst(), edited);
+  EXPECT_TRUE(c<QRadioButton>("R11")->isChecked());  // still chosen
   QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(pages->currentIndex(), 2);
   ASSERT_EQ(prompter.saveDialogs.size(), 1u);  // the save dialog ran
@@ -133,9 +132,7 @@ TEST_F(StartUp, ShortcutsChangeThePageWithoutDroppingStatusChoices) {
   // A tab picked by the user drops the choices.
   QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
   EXPECT_EQ(pages->currentIndex(), 3);
-  EXPECT_EQ(w->parts().statusPage->statusCopies().editedLamst(),
-            w->parts().statusPage->statusCopies().storedLamst());
-  EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());
+  EXPECT_TRUE(c<QRadioButton>("R00")->isChecked());  // the stored bits again
 }
 
 TEST_F(StartUp, ClosingLowersDtrAndShowsTheReadoutPage) {

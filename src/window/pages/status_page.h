@@ -20,7 +20,6 @@ class StatusPage : public QObject {
   void PageChanged();  // another page: the copies go back to the stored bits
   void Button25Click();
   void Button26Click();
-  StatusCopies& statusCopies() { return statusCopies_; }
 
  private:
   void showThresholdNames(const RegisterNames& names);
