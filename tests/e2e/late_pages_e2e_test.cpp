@@ -16,15 +16,7 @@ class LateSimulate : public testing::Simulate {
     unit.openPseudoTerminal();
     ASSERT_TRUE(unit.serveThroughLink(link));
     unit.start();
-    WindowOptions options;
-    options.workingDirectory = dir;
-    options.portOverride = link;
-    options.environment.today = [] { return ServiceDate{2026, 12, 15}; };
-    options.environment.listPorts = [this] { return ports; };
-    options.environment.userSettingsFile = dir + "/user-settings.ini";
-    options.environment.chartFactory = dravo::test::makeChartWindow;
-    w = std::make_unique<Form2>(options, port, prompter);
-    w->parts().link.timer("Obeznik").setInterval(50);
+    makeWindow();
   }
   void choose(int page) { c<QTabWidget>("PageControl1")->setCurrentIndex(page); }
   bool promsShowTheImage() {

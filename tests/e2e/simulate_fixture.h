@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -16,14 +12,16 @@
 #include "support/chart_factory.h"
 #include "support/fake_prompter.h"
 #include "support/folders.h"
+#include "support/technician.h"
 #include "support/wait.h"
 #include "window/main_window.h"
 #include "window/window_parts.h"
 
 namespace dravo::testing {
 
-class Simulate : public ::testing::Test {
+class Simulate : public ::testing::Test, public TechnicianHands {
  protected:
+  QWidget& mainWindow() override { return *w; }
   sim::PtyServer unit{{}, {.lineSpeed = true}};
   QtSerialLine port;
   FakePrompter prompter;
@@ -45,6 +43,12 @@ class Simulate : public ::testing::Test {
     openWindow();
   }
   void openWindow() {
+    makeWindow();
+    w->show();
+    EXPECT_TRUE(waitUntil([this] { return w->allPagesBuilt(); })) << "the pages after the first";
+  }
+  // The window made, not yet shown: no page after the first is built until it is chosen.
+  void makeWindow() {
     WindowOptions options;
     options.workingDirectory = dir;
     options.portOverride = link;
@@ -54,8 +58,6 @@ class Simulate : public ::testing::Test {
     options.environment.chartFactory = dravo::test::makeChartWindow;
     w = std::make_unique<Form2>(options, port, prompter);
     w->parts().link.timer("Obeznik").setInterval(50);
-    w->show();
-    EXPECT_TRUE(waitUntil([this] { return w->allPagesBuilt(); })) << "the pages after the first";
   }
   void TearDown() override {
     w->close();
@@ -67,27 +69,6 @@ class Simulate : public ::testing::Test {
   template <typename T = QWidget>
   T* c(const char* name) {
     return w->findChild<T*>(QString::fromLatin1(name));
-  }
-  // A window the technician sees on the screen (a dialog, the chart, the history), by its
-  // object name; null when none is open.
-  template <typename T = QWidget>
-  T* onScreen(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QLatin1String(name) && top->isVisible()) return dynamic_cast<T*>(top);
-    return nullptr;
-  }
-  // A button pressed as a technician clicks it: a disabled one does nothing.
-  void press(const char* button) { c<QAbstractButton>(button)->click(); }
-  // A hidden menu item's Ctrl shortcut, by the item's object name.
-  void menu(const char* item) {
-    auto* action = w->findChild<QAction*>(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
-  // A double click on the file list: its current item, if any, is opened.
-  void doubleClickFileList() {
-    auto* list = c<QListWidget>("FLB");
-    emit list->itemDoubleClicked(list->currentItem());
   }
   // Reads the block and waits for it to arrive and for the link to have nothing left to do.
   bool readRegisters() {

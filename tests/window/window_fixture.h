@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QApplication>
-#include <QListWidget>
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
@@ -20,6 +16,7 @@
 #include "support/fake_prompter.h"
 #include "support/fakes.h"
 #include "support/folders.h"
+#include "support/technician.h"
 #include "support/wait.h"
 #include "window/main_window.h"
 #include "window/window_parts.h"
@@ -36,8 +33,9 @@ inline QString pdfText(const QString& pdf) {
   return QString::fromUtf8(toText.readAllStandardOutput());
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test, public TechnicianHands {
  protected:
+  QWidget& mainWindow() override { return *w; }
   fs::path dir;
   FakePort port;
   FakePrompter prompter;
@@ -122,28 +120,6 @@ class WindowTest : public ::testing::Test {
   }
 
   std::vector<std::uint8_t> sent() { return port.takeWritten(); }
-
-  // A window the technician sees on the screen (a dialog, the chart, the history), by its
-  // object name; null when none is open.
-  template <typename T = QWidget>
-  T* onScreen(const char* name) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == QLatin1String(name) && top->isVisible()) return dynamic_cast<T*>(top);
-    return nullptr;
-  }
-  // A button pressed as a technician clicks it: a disabled one does nothing.
-  void press(const char* button) { c<QAbstractButton>(button)->click(); }
-  // A hidden menu item's Ctrl shortcut, by the item's object name.
-  void menu(const char* item) {
-    auto* action = w->findChild<QAction*>(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
-  // A double click on the file list: its current item, if any, is opened.
-  void doubleClickFileList() {
-    auto* list = c<QListWidget>("FLB");
-    emit list->itemDoubleClicked(list->currentItem());
-  }
 
   // A poll answered with a live frame.
   // The unit answers a poll with these values. A frame with a value the unit cannot have sent
