@@ -33,10 +33,10 @@ void LiveReadoutView::ShowLiveValues(const LiveFrame& frame) {
 
 void LiveReadoutView::PlaceThresholdMarkers() {
   const ThresholdMarkers m = thresholdMarkers(image_.readoutImage());
-  c_.HraniceLambdaL->move(m.HraniceLambdaL, c_.HraniceLambdaL->y());
-  c_.TPS1L->move(m.TPS1L, c_.TPS1L->y());
-  c_.TPS2L->move(m.TPS2L, c_.TPS2L->y());
-  c_.TPS3L->move(m.TPS3L, c_.TPS3L->y());
+  moveLeft(c_.HraniceLambdaL, m.HraniceLambdaL);
+  moveLeft(c_.TPS1L, m.TPS1L);
+  moveLeft(c_.TPS2L, m.TPS2L);
+  moveLeft(c_.TPS3L, m.TPS3L);
 }
 
 // The boxes change only when the region does.

@@ -36,5 +36,7 @@ class LiveReadoutView : public QObject {
 
 // GAUGE filled to READING, coloured against THRESHOLD.
 void showReadingOn(int reading, int threshold, BarGauge* gauge);
+// A marker moved along its gauge.
+inline void moveLeft(QWidget* marker, int left) { marker->move(left, marker->y()); }
 
 }  // namespace dravo

@@ -5,10 +5,6 @@
 
 namespace dravo {
 
-namespace {
-void moveLeft(QWidget* w, int left) { w->move(left, w->y()); }
-}  // namespace
-
 ReadoutPage::ReadoutPage(const ReadoutPageControls& controls, BenchModel& model)
     : c_(controls), image_(model.image) {
   connect(&model.live, &LiveShown::frameShown, this, &ReadoutPage::showLiveValues);
