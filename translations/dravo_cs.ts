@@ -1535,6 +1535,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>Nastavení a data: %1</source>
         <translation>Nastavení a data: %1</translation>
     </message>
+    <message>
+        <source>zápisem registru</source>
+        <translation>zápisem registru</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1538,6 +1538,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>Nastavení a data: %1</source>
         <translation>Settings and data: %1</translation>
     </message>
+    <message>
+        <source>zápisem registru</source>
+        <translation>writing a register</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1538,6 +1538,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>Nastavení a data: %1</source>
         <translation>Ustawienia i dane: %1</translation>
     </message>
+    <message>
+        <source>zápisem registru</source>
+        <translation>zapisem rejestru</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -120,6 +120,7 @@ const MessageEntry<WindowMsg> kMessages[] = {
     {WindowMsg::ActionFactoryReset, QT_TRANSLATE_NOOP("Msg", "továrním resetem")},
     {WindowMsg::ActionEepromToRam, QT_TRANSLATE_NOOP("Msg", "kopií EEPROM -> RAM")},
     {WindowMsg::ActionRamToEeprom, QT_TRANSLATE_NOOP("Msg", "uložením RAM do EEPROM")},
+    {WindowMsg::ActionRegisterWrite, QT_TRANSLATE_NOOP("Msg", "zápisem registru")},
     {WindowMsg::UnitUnknown, QT_TRANSLATE_NOOP("Msg", "co drží ŘJ, není známo")},
     {WindowMsg::UnitUnknownNotice,
      QT_TRANSLATE_NOOP(

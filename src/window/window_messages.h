@@ -77,6 +77,7 @@ enum class WindowMsg {
   ActionFactoryReset,
   ActionEepromToRam,
   ActionRamToEeprom,
+  ActionRegisterWrite,
   UnitUnknown,
   UnitUnknownNotice,
   UnitReadNotHad,         // the read owed after a gap could not be had

@@ -6,6 +6,7 @@
 
 #include "support/fakes.h"
 #include "support/recording_listener.h"
+#include "support/unit_at_check.h"
 
 namespace dravo::testing {
 
@@ -30,13 +31,16 @@ class Engine : public ::testing::Test {
   RegisterBlock image;
   RecordingListener listener;
   LinkEngine engine{line, {obeznik, zpozdeni, zpozServis, replyTimeout, clock}, image, listener};
+  UnitAtCheck<FakeLine> unit{line, engine, [this] { engine.CP1RxChar(); }};
 
   void SetUp() override {
     obeznik.enable();
     listener.image = &image;
+    unit.ram = registerBlockBytes(0);  // what a check before a change finds, until a test gives a block
   }
 
   void answer(const Bytes& bytes) {
+    unit.gave(bytes);
     line.feed(bytes);
     engine.CP1RxChar();
   }

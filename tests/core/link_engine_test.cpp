@@ -174,16 +174,16 @@ TEST_F(Engine, BytesArrivingWhileASendWaitsAreDropped) {
 }
 
 TEST_F(Engine, RamToEepromWritesBothFramesBackToBackThenReadsWhatBothHold) {
-  image[reg::STAVJ] = 0x80;  // no block read yet: the image's STAVJ stands for the unit's
+  image[reg::STAVJ] = 0x80;  // the screen's: the unit's own, read just before, is built on
   engine.copyRamToEeprom(Backup::Waived);
   ASSERT_EQ(line.written.size(), 2u);
   EXPECT_EQ(line.written[0], (Bytes{0x02, 0xB4, 0x30, 0x40, 0x03, 0x02, 0x04, 0x03}));
   EXPECT_EQ(line.written[1], kReadRegisters);
   EXPECT_FALSE(zpozdeni.on);
-  answerTwice(registerBlockBytes(4));
-  ASSERT_EQ(listener.unitReads.size(), 1u);
-  EXPECT_TRUE(listener.unitReadsBothMemories[0]);
-  EXPECT_EQ(listener.purposes[0], BlockPurpose::ReadBack);
+  answerTwice(registerBlockBytes(0));
+  ASSERT_EQ(listener.unitReads.size(), 2u);  // the check before the copy, and what both hold
+  EXPECT_TRUE(listener.unitReadsBothMemories[1]);
+  EXPECT_EQ(listener.purposes, (std::vector{BlockPurpose::RestorePoint, BlockPurpose::ReadBack}));
   EXPECT_TRUE(listener.verifications.empty());  // STAVJ alone: nothing to compare
   EXPECT_TRUE(obeznik.on);
 }

@@ -11,6 +11,7 @@ namespace {
 using testing::Bytes;
 using testing::Engine;
 using testing::kPoll;
+using testing::kReadDiagnostics;
 using testing::kReadRegisters;
 using testing::registerBlockBytes;
 
@@ -157,7 +158,9 @@ TEST_F(Engine, SentRegistersAreReadBackAndDifferencesNamed) {
   EXPECT_EQ(image[reg::VolDorMax], 100);   // the screen shows what the unit holds
   EXPECT_EQ(image[reg::CasIgnLambdy], 9);  // and keeps the edit
   EXPECT_EQ(image[reg::STAVJ], 0x85);      // the unit's own bits, not the screen's
-  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::ReadBack});
+  // Each change was checked first; the batch is compared once, by the read-back.
+  EXPECT_EQ(listener.purposes,
+            (std::vector{BlockPurpose::RestorePoint, BlockPurpose::RestorePoint, BlockPurpose::ReadBack}));
   EXPECT_TRUE(obeznik.on);
 }
 
@@ -173,7 +176,9 @@ TEST_F(Engine, FactoryResetAndEepromToRamReadTheBlockOnceTheUnitHasSettled) {
       EXPECT_FALSE(obeznik.on);
       engine.ZpozdeniTimer();
     }
-    EXPECT_EQ(line.takeWritten(), kReadRegisters);
+    // The diagnostic block read by the check tells the unit reset from another.
+    EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
+    answerTwice(*unit.diagnostics);
     answerTwice(registerBlockBytes(0x33));
     line.takeWritten();
     EXPECT_EQ(listener.blocks, 1);

@@ -12,8 +12,10 @@ using testing::kReadDiagnostics;
 using testing::kReadRegisters;
 using testing::registerBlockBytes;
 
+// The checks before every change are what these tests are about: the test answers them.
 class UnitBehind : public testing::Engine {
  protected:
+  UnitBehind() { unit.on = false; }
   // Unit A's block, read on connection: every register 10.
   void connectToUnitA() {
     engine.lineRestored();
@@ -31,6 +33,12 @@ class UnitBehind : public testing::Engine {
   void readNotAnswered() {
     engine.ReplyTimeoutTimer();
     engine.ReplyTimeoutTimer();
+  }
+  // A check with its witness: the diagnostic block, the register block, the diagnostic block.
+  void answerCheck(const Bytes& diagnosticBlock, const Bytes& registers) {
+    answerTwice(diagnosticBlock);
+    answerTwice(registers);
+    if (engine.pendingReply() == PendingReply::AwaitDiagnostics) answerTwice(diagnosticBlock);
   }
   Bytes lastThree(const Bytes& written) {
     return written.size() < 3 ? written : Bytes(written.end() - 3, written.end());

@@ -12,11 +12,12 @@ TEST_F(UnitBehind, ALinkThatStartsReadsTheUnitsBlockBeforeAnythingElse) {
   EXPECT_EQ(line.takeWritten(), kReadRegisters);
   EXPECT_FALSE(obeznik.on);
   answerTwice(registerBlockBytes(7));
-  ASSERT_EQ(listener.purposes, std::vector{BlockPurpose::Connection});
-  EXPECT_EQ(listener.verdicts, std::vector{UnitVerdict::FirstSight});
-  EXPECT_EQ(line.takeWritten(),
-            (Bytes{0x02, 0xFF, 0x03, 0x02, 0xEE, 0x03}));  // the second read, then the send
-  EXPECT_EQ(image[5], 7);                                  // an image never filled shows the unit's
+  answerTwice(registerBlockBytes(7));  // the send's own check: the unit read just before it
+  ASSERT_EQ(listener.purposes, (std::vector{BlockPurpose::Connection, BlockPurpose::RestorePoint}));
+  EXPECT_EQ(listener.verdicts, (std::vector{UnitVerdict::FirstSight, UnitVerdict::Same}));
+  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03, 0x02, 0xEE,
+                                       0x03}));  // the second read, the check's two, then the send
+  EXPECT_EQ(image[5], 7);                        // an image never filled shows the unit's
 }
 
 // A gap is time without an answer, whatever the poll: a second, or a poll and its time-out.
@@ -96,15 +97,13 @@ TEST_F(UnitBehind, EveryBlockGoesThroughTheIdentityRule) {
   };
   const Case cases[] = {
       {"asked", [this] { engine.readRegisters(); }},
+      {"a send's check", [this] { engine.sendRegisterBlock(); }},
+      {"a copy's check", [this] { engine.copyRamToEeprom(); }},
       {"a send's read-back",
        [this] {
          engine.sendRegisterBlock();
+         answerTwice(registerBlockBytes(10));  // the check: the unit as read
          runDelays();
-       }},
-      {"a restore point",
-       [this] {
-         engine.lineRestored(ConnectionRead::No);  // nothing kept on this link yet
-         engine.copyEepromToRam();
        }},
       {"an emulation test's end",
        [this] {
@@ -115,12 +114,12 @@ TEST_F(UnitBehind, EveryBlockGoesThroughTheIdentityRule) {
   for (const Case& c : cases) {
     connectToUnitA();
     engine.readRegisters();
-    answerTwice(registerBlockBytes(10));  // the restore point is current: a send goes at once
+    answerTwice(registerBlockBytes(10));
+    c.start();
     listener.purposes.clear();
     listener.verdicts.clear();
     listener.verifications.clear();
     listener.otherUnits = 0;
-    c.start();
     line.takeWritten();
     ASSERT_EQ(engine.pendingReply(), PendingReply::AwaitRegisters) << c.what;
     answerTwice(registerBlockBytes(22));
@@ -159,126 +158,181 @@ TEST_F(UnitBehind, AReadOwedAndNotHadLeavesTheUnitUnknownAndIsAskedAgain) {
   EXPECT_EQ(listener.unknowns, 1);
 }
 
-// After a reset the unit may stay silent for long: whenever it answers, its block is the
-// unit after the reset, not another unit, and it is asked for until then.
-TEST_F(UnitBehind, AResetAnsweredLateIsTheUnitAfterTheReset) {
-  connectToUnitA();
-  engine.setPollInterval(250);
-  engine.factoryReset();
-  answerTwice(registerBlockBytes(10));  // the restore point
-  for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
-  readNotAnswered();
-  EXPECT_EQ(listener.unknownBecause, std::vector{UnknownBecause::ReadBackNotHad});
-  for (int second = 0; second < 12; ++second) {
-    clock.now += OwedReadRetryMs;
-    line.takeWritten();
-    engine.ObeznikTimer();
-    EXPECT_EQ(line.takeWritten(), kReadRegisters) << second;
+// After a reset the unit may stay silent for long: whenever it answers, its block is the unit
+// after the reset if its diagnostic block (read just before the reset) says so, and it is
+// asked for until then; another unit answering meanwhile is not taken for the reset one.
+class LateReset : public UnitBehind, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LateReset, IsTheUnitAfterTheResetOnlyByItsDiagnostics) {
+  const bool another = GetParam();
+  {
+    connectToUnitA();
+    engine.setPollInterval(250);
+    engine.factoryReset();
+    answerCheck(diagnostics(19, 5000), registerBlockBytes(10));
+    for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
     readNotAnswered();
-  }
-  clock.now += OwedReadRetryMs;
-  engine.ObeznikTimer();
-  Bytes defaults = registerBlockBytes(10);
-  defaults[21] = 120, defaults[22] = 60, defaults[30] = 35;
-  answerTwice(defaults);
-  EXPECT_EQ(listener.verdicts.back(), UnitVerdict::Same);
-  EXPECT_EQ(listener.purposes.back(), BlockPurpose::ReadBack);
-  EXPECT_EQ(listener.otherUnits, 0);
-  EXPECT_TRUE(engine.unitImageKnown());
-}
-
-// The change is told as it goes out, after its restore point: the history's "before".
-TEST_F(UnitBehind, EveryGuardedRequestKeepsTheUnitsBlockFirst) {
-  struct Case {
-    void (LinkEngine::*request)(Backup);
-    std::uint8_t code;  // the command's byte in what follows the restore point
-    UnitChange change;
-  };
-  for (const Case c : {Case{&LinkEngine::sendRegisterBlock, SendRegisters, UnitChange::SendBlock},
-                       Case{&LinkEngine::factoryReset, FactoryReset, UnitChange::FactoryReset},
-                       Case{&LinkEngine::copyEepromToRam, CopyEepromToRam, UnitChange::EepromToRam},
-                       Case{&LinkEngine::copyRamToEeprom, CopyRamToEeprom, UnitChange::RamToEeprom}}) {
-    engine.lineRestored(ConnectionRead::No);  // a new link: nothing kept yet
-    listener.purposes.clear();
-    listener.changes.clear();
-    (engine.*c.request)(Backup::Required);
-    EXPECT_EQ(line.takeWritten(), kReadRegisters);
-    EXPECT_TRUE(listener.changes.empty());
-    answerTwice(registerBlockBytes(9));
-    EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::RestorePoint});
-    EXPECT_EQ(listener.changes, std::vector{c.change});
-    const Bytes after = line.takeWritten();
-    EXPECT_NE(std::find(after.begin(), after.end(), c.code), after.end()) << int(c.code);
-    runDelays();
-    if (engine.pendingReply() == PendingReply::AwaitRegisters) answerTwice(registerBlockBytes(9));
-    line.takeWritten();
+    EXPECT_EQ(listener.unknownBecause.back(), UnknownBecause::ReadBackNotHad);
+    for (int second = 0; second < 12; ++second) {
+      clock.now += OwedReadRetryMs;
+      line.takeWritten();
+      engine.ObeznikTimer();
+      EXPECT_EQ(line.takeWritten(), kReadDiagnostics) << second;  // the witness first
+      readNotAnswered();
+    }
+    clock.now += OwedReadRetryMs;
+    engine.ObeznikTimer();
+    answerTwice(diagnostics(another ? 22 : 19, 5001));
+    Bytes defaults = registerBlockBytes(10);
+    defaults[21] = 120, defaults[22] = 60, defaults[30] = 35;
+    answerTwice(defaults);
+    EXPECT_EQ(listener.verdicts.back(), another ? UnitVerdict::Other : UnitVerdict::Same) << another;
+    EXPECT_EQ(listener.otherUnits, another ? 1 : 0) << another;
+    EXPECT_TRUE(engine.unitImageKnown());
   }
 }
 
-// After a reset the unit holds what nobody has read: the block owed is read before the next
-// guarded request, and is its restore point. A send read back needs none: it goes at once.
-TEST_F(UnitBehind, AResetNotReadBackIsReadBeforeTheNextGuardedRequest) {
-  engine.readRegisters();
-  answerTwice(registerBlockBytes(1));
-  line.takeWritten();
-  engine.sendRegisterBlock();
-  runDelays();
-  answerTwice(registerBlockBytes(0));  // the read-back
-  line.takeWritten();
-  engine.factoryReset();
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x50, 0x03}));  // kept since: at once
-  for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
-  readNotAnswered();
-  line.takeWritten();
-  listener.purposes.clear();
-  engine.copyEepromToRam();
-  EXPECT_EQ(line.takeWritten(), kReadRegisters);  // what the reset left, before all else
-  answerTwice(registerBlockBytes(2));
-  EXPECT_EQ(listener.purposes, std::vector{BlockPurpose::ReadBack});
-  EXPECT_EQ(lastThree(line.takeWritten()), (Bytes{0x02, 0x60, 0x03}));  // that block was its restore point
+INSTANTIATE_TEST_SUITE_P(UnitBehind, LateReset, ::testing::Values(false, true), [](const auto& info) {
+  return info.param ? "AnotherAnswers" : "TheResetUnitAnswers";
+});
+
+// Every change, and what the unit behind the cable is when its check is read.
+struct ChangeCase {
+  const char* what;
+  void (*request)(LinkEngine&);
+  std::uint8_t code;  // a byte of the change on the wire
+  UnitChange change;
+  bool witnessFirst;  // the diagnostic block is read first even where none is held
+};
+
+void send(LinkEngine& e) { e.sendRegisterBlock(); }
+void zapisz(LinkEngine& e) { e.queueRegisterWrite(0x44, 90); }
+void ramToEeprom(LinkEngine& e) { e.copyRamToEeprom(); }
+void eepromToRam(LinkEngine& e) { e.copyEepromToRam(); }
+void reset(LinkEngine& e) { e.factoryReset(); }
+void clear(LinkEngine& e) { e.clearErrors(); }
+void record(LinkEngine& e) { e.startServiceRecord({2027, 1, 5}); }
+
+const ChangeCase kChanges[] = {
+    {"send", send, SendRegisters, UnitChange::SendBlock, false},
+    {"zapisz", zapisz, WriteRegisterKind, UnitChange::RegisterWrite, false},
+    {"RAM to EEPROM", ramToEeprom, CopyRamToEeprom, UnitChange::RamToEeprom, false},
+    {"EEPROM to RAM", eepromToRam, CopyEepromToRam, UnitChange::EepromToRam, true},
+    {"factory reset", reset, FactoryReset, UnitChange::FactoryReset, true},
+    {"clear errors", clear, ClearErrors, UnitChange::ClearErrors, false},
+    {"service record", record, WriteServiceKind, UnitChange::ServiceRecord, false},
+};
+
+enum class Behind { Same, Other };
+
+class EveryChange : public UnitBehind, public ::testing::WithParamInterface<std::tuple<ChangeCase, Behind>> {
+ protected:
+  // The change's frames, once its delays have run.
+  Bytes changeWritten() {
+    for (int i = 0; i < 20; ++i) {
+      if (zpozdeni.on) engine.ZpozdeniTimer();
+      if (zpozServis.on) engine.ZpozServisTimer();
+    }
+    return line.takeWritten();
+  }
+  bool has(const Bytes& bytes, std::uint8_t b) {
+    return std::find(bytes.begin(), bytes.end(), b) != bytes.end();
+  }
+};
+
+// Read, judge, then write: the unit as read goes ahead; another unit, or settings another tool
+// changed with no gap at all, stops the change unsent. The block read is kept either way.
+TEST_P(EveryChange, ReadsTheUnitJustBeforeAndGoesOnlyToTheUnitMeant) {
+  const auto& [c, behind] = GetParam();
+  connectToUnitA();  // read a moment ago: no silence since
+  c.request(engine);
+  EXPECT_EQ(line.takeWritten(), c.witnessFirst ? kReadDiagnostics : kReadRegisters);
+  EXPECT_TRUE(listener.changes.empty());
+  const Bytes held = registerBlockBytes(behind == Behind::Same ? 10 : 22);
+  if (c.witnessFirst) {
+    answerCheck(diagnostics(19, 5000), held);
+  } else {
+    answerTwice(held);
+  }
+  const Bytes written = changeWritten();
+  const bool goes = behind == Behind::Same;
+  EXPECT_EQ(has(written, c.code), goes);
+  EXPECT_EQ(listener.changes, goes ? std::vector{c.change} : std::vector<UnitChange>{});
+  EXPECT_EQ(listener.otherUnits, goes ? 0 : 1);
+  EXPECT_EQ(listener.purposes.front(), goes ? BlockPurpose::RestorePoint : BlockPurpose::Connection);
 }
 
-TEST_F(UnitBehind, WithoutARestorePointTheRequestWaitsForTheTechnician) {
+INSTANTIATE_TEST_SUITE_P(
+    Changes, EveryChange,
+    ::testing::Combine(::testing::ValuesIn(kChanges), ::testing::Values(Behind::Same, Behind::Other)),
+    [](const auto& info) {
+      std::string name = std::get<0>(info.param).what;
+      std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+      return name + (std::get<1>(info.param) == Behind::Same ? "ToTheUnitRead" : "ToAnother");
+    });
+
+// Once diagnostics are held, the check reads them before and after the register block: a twin
+// swapped in between the reads is caught before the change, not after it.
+TEST_F(UnitBehind, ATwinSwappedInDuringTheCheckGetsNothing) {
+  connectToUnitA();
+  engine.readDiagnostics();
+  answerTwice(diagnostics(19, 5000));
+  line.takeWritten();
+  engine.queueRegisterWrite(0x44, 90);
+  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
+  answerTwice(diagnostics(19, 5000));   // unit A
+  answerTwice(registerBlockBytes(10));  // its twin, from here on: the same settings
+  answerTwice(diagnostics(23, 700));
+  for (int i = 0; i < 5; ++i) engine.ZpozdeniTimer();
+  const Bytes written = line.takeWritten();
+  EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), 0);
+  EXPECT_EQ(listener.otherUnits, 1);
+  EXPECT_TRUE(listener.changes.empty());
+}
+
+// The unit read just before a change but not kept on disk: the technician says whether the
+// change goes on, and if so the unit is read again first (the question may have been open
+// long). A check the unit does not answer drops the change: the unit may be gone.
+TEST_F(UnitBehind, ACheckNotKeptAsksAndACheckNotAnsweredDropsTheChange) {
   struct Case {
     const char* what;
-    bool answered, kept, goOn;
-    RestorePointProblem problem;
+    bool answered, goOn;
   };
   const Case cases[] = {
-      {"no answer, stop", false, true, false, RestorePointProblem::NoAnswer},
-      {"no answer, go on", false, true, true, RestorePointProblem::NoAnswer},
-      {"not written, stop", true, false, false, RestorePointProblem::NotKept},
-      {"not written, go on", true, false, true, RestorePointProblem::NotKept},
-  };
+      {"not answered", false, false}, {"not kept, stop", true, false}, {"not kept, go on", true, true}};
   for (const Case& c : cases) {
-    engine.lineRestored(ConnectionRead::No);
+    connectToUnitA();
     listener.restorePointsMissing.clear();
-    listener.keepsRestorePoints = c.kept;
+    listener.unknowns = 0;
+    listener.keepsRestorePoints = false;
     listener.goOnWithout = c.goOn;
-    engine.factoryReset();
+    engine.queueRegisterWrite(0x44, 90);
     line.takeWritten();
     if (c.answered)
-      answerTwice(registerBlockBytes(9));
+      answerTwice(registerBlockBytes(10));
     else
       readNotAnswered();
-    ASSERT_EQ(listener.restorePointsMissing.size(), 1u) << c.what;
-    EXPECT_EQ(listener.restorePointsMissing[0], std::pair(GuardedAction::FactoryReset, c.problem)) << c.what;
-    const Bytes written = line.takeWritten();  // the read's second try, and the reset if it goes on
-    EXPECT_EQ(lastThree(written) == (Bytes{0x02, 0x50, 0x03}), c.goOn) << c.what;
-    if (!c.goOn) {
-      EXPECT_TRUE(obeznik.on) << c.what;  // dropped: polling resumes
-    }
-    for (int i = 0; i < 20 && engine.pendingReply() != PendingReply::AwaitRegisters; ++i)
-      engine.ZpozdeniTimer();
-    if (c.goOn) answerTwice(registerBlockBytes(9));
-    line.takeWritten();
+    EXPECT_EQ(listener.restorePointsMissing.size(), c.answered ? 1u : 0u) << c.what;
+    EXPECT_EQ(listener.unknowns, c.answered ? 0 : 1) << c.what;
+    Bytes written = line.takeWritten();
+    // The check's second read, and for a change that goes on, the first of its new check.
+    EXPECT_EQ(std::count(written.begin(), written.end(), ReadRegisters), c.goOn ? 2 : 1) << c.what;
+    if (c.goOn) answerTwice(registerBlockBytes(10));
+    for (int i = 0; i < 3; ++i) engine.ZpozdeniTimer();
+    written = line.takeWritten();
+    EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), c.goOn ? 1 : 0) << c.what;
+    EXPECT_EQ(listener.restorePointsMissing.size(), c.answered ? 1u : 0u) << c.what;  // asked once
+    engine.lineClosed();
+    listener.keepsRestorePoints = true;
   }
 }
 
 TEST_F(UnitBehind, AReadBackNotHadLeavesTheUnitUnknownUntilABlockArrives) {
+  connectToUnitA();
   engine.factoryReset(Backup::Waived);
+  answerCheck(diagnostics(19, 5000), registerBlockBytes(10));
   for (int tick = 0; tick < UnitSettleTicks; ++tick) engine.ZpozdeniTimer();
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0x50, 0x03, 0x02, 0xFF, 0x03}));
+  EXPECT_EQ(lastThree(line.takeWritten()), kReadDiagnostics);  // the read-back, its witness first
   readNotAnswered();
   EXPECT_FALSE(engine.unitImageKnown());
   EXPECT_EQ(listener.unknowns, 1);
@@ -292,7 +346,8 @@ TEST_F(UnitBehind, AReadBackNotHadLeavesTheUnitUnknownUntilABlockArrives) {
   EXPECT_TRUE(line.takeWritten().empty());
   clock.now += OwedReadRetryMs;
   engine.ZpozdeniTimer();
-  EXPECT_EQ(line.takeWritten(), kReadRegisters);
+  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
+  answerTwice(diagnostics(19, 5000));
   answerTwice(registerBlockBytes(0x21));
   EXPECT_TRUE(engine.unitImageKnown());
   EXPECT_EQ(listener.unknowns, 1);
@@ -301,6 +356,7 @@ TEST_F(UnitBehind, AReadBackNotHadLeavesTheUnitUnknownUntilABlockArrives) {
   EXPECT_FALSE(zpozdeni.on);
 }
 
+// The copy's STAVJ is built from the unit's own as its check reads it, not as read before.
 TEST_F(UnitBehind, RamToEepromBuildsStavjFromTheUnitsOwn) {
   engine.readRegisters();
   Bytes unit = registerBlockBytes(0);
@@ -309,7 +365,10 @@ TEST_F(UnitBehind, RamToEepromBuildsStavjFromTheUnitsOwn) {
   line.takeWritten();
   image[reg::STAVJ] = 0x80;  // what the screen held does not count
   engine.copyRamToEeprom();
-  EXPECT_EQ(line.written.front(), (Bytes{0x02, 0xB4, 0x30, 0x45, 0x03, 0x02, 0x04, 0x03}));
+  unit[reg::STAVJ] = 0x07;  // the unit set a bit of its own since
+  answerTwice(unit);
+  ASSERT_GE(line.written.size(), 2u);  // the copy, then its read-back
+  EXPECT_EQ(line.written[line.written.size() - 2], (Bytes{0x02, 0xB4, 0x30, 0x47, 0x03, 0x02, 0x04, 0x03}));
 }
 
 }  // namespace

@@ -190,6 +190,60 @@ TEST(UnitIdentity, TheDiagnosticBlockWitnessesWhoTheUnitIs) {
   }
 }
 
+// What the workshop wrote into a unit: mileage 123456, serviced 14/03/25 as its 2nd service,
+// error counters 3 and 5; running times and all else as unit A's.
+struct Record {
+  std::uint32_t mileage = 123456;
+  std::uint8_t day = 14, month = 3, year = 25, number = 2;
+  std::uint16_t idleRich = 3, maxLean = 5;
+};
+
+DiagnosticBlock recordBlock(const Record& r) {
+  DiagnosticBlock b = diagnostics(3, 7, 19, 0, 0);  // a new unit: no running time yet
+  for (int i = 0; i < 3; ++i)
+    b[static_cast<std::size_t>(10 + i)] = static_cast<std::uint8_t>(r.mileage >> (8 * i));
+  b[13] = r.day, b[14] = r.month, b[15] = r.year, b[16] = r.number;
+  b[17] = static_cast<std::uint8_t>(r.idleRich), b[18] = static_cast<std::uint8_t>(r.idleRich >> 8);
+  b[31] = static_cast<std::uint8_t>(r.maxLean), b[32] = static_cast<std::uint8_t>(r.maxLean >> 8);
+  return b;
+}
+
+// Twins from one batch differ only in what the workshop wrote and what they counted; the tool's
+// own service record and clear are not taken for another unit.
+TEST(UnitIdentity, TwinsDifferInTheirRecordAndCountersOnlyGrow) {
+  enum class Hand { None, ServiceRecord, Cleared };
+  struct Case {
+    const char* what;
+    Record now;
+    Hand hand;
+    Witness said;
+  };
+  const ServiceRecordWritten ours{5, 1, 27, 130000};
+  const Case cases[] = {
+      {"read again", {}, Hand::None, Witness::Same},
+      {"counted more errors", {.idleRich = 9, .maxLean = 6}, Hand::None, Witness::Same},
+      {"a twin with another mileage", {.mileage = 98000}, Hand::None, Witness::Other},
+      {"a twin with a higher mileage", {.mileage = 123457}, Hand::None, Witness::Other},
+      {"a twin serviced another day", {.day = 15}, Hand::None, Witness::Other},
+      {"a twin with another service number", {.number = 3}, Hand::None, Witness::Other},
+      {"a twin with fewer errors", {.idleRich = 2}, Hand::None, Witness::Other},
+      {"our record taken", {130000, 5, 1, 27, 3}, Hand::ServiceRecord, Witness::Same},
+      {"our record not taken", {}, Hand::ServiceRecord, Witness::Same},
+      {"our date taken, not the mileage", {123456, 5, 1, 27, 2}, Hand::ServiceRecord, Witness::Same},
+      {"a mileage we did not write", {.mileage = 98000}, Hand::ServiceRecord, Witness::Other},
+      {"a service number gone down", {130000, 5, 1, 27, 1}, Hand::ServiceRecord, Witness::Other},
+      {"cleared by us", {.idleRich = 0, .maxLean = 0}, Hand::Cleared, Witness::Same},
+      {"cleared by another tool", {.idleRich = 0, .maxLean = 0}, Hand::None, Witness::Other},
+  };
+  for (const Case& c : cases) {
+    UnitIdentity identity;
+    identity.diagnosticsTaken(recordBlock({}), 0);
+    if (c.hand == Hand::ServiceRecord) identity.serviceRecordSent(ours);
+    if (c.hand == Hand::Cleared) identity.errorsClearSent();
+    EXPECT_EQ(identity.judgeDiagnostics(recordBlock(c.now), 2000), c.said) << c.what;
+  }
+}
+
 TEST(UnitIdentity, ASilenceIsAGapAfterASecondOrAPollAndItsTimeOut) {
   struct Case {
     int pollMs;

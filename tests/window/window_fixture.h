@@ -17,6 +17,7 @@
 #include "support/fakes.h"
 #include "support/folders.h"
 #include "support/technician.h"
+#include "support/unit_at_check.h"
 #include "support/wait.h"
 #include "window/main_window.h"
 #include "window/window_parts.h"
@@ -89,7 +90,9 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
       return openedDocuments.push_back(path), true;
     };
     w = std::make_unique<Form2>(options, port, prompter);
+    unit.emplace(port, w->parts().link.engine(), [this] { w->parts().link.CP1RxChar(); });
   }
+  std::optional<UnitAtCheck<FakePort>> unit;  // answers the check before every change
 
   // Shown as the program shows it: what waits for the window runs, and the pages after the
   // first are built once it has painted.
@@ -151,10 +154,19 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
 
   // The unit's answer to a block request, given twice: the second read must agree.
   void answerTwice(const std::vector<std::uint8_t>& b) {
+    unit->gave(b);
     for (int i = 0; i < 2; ++i) {
       port.feed(b);
       w->parts().link.CP1RxChar();
     }
+  }
+
+  // The read-back after a reset or EEPROM to RAM: the diagnostic block the check read first
+  // (it tells the unit reset from another), then the register block.
+  void answerReadBack(const std::vector<std::uint8_t>& b) {
+    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitDiagnostics)
+      answerTwice(*unit->diagnostics);
+    answerTwice(b);
   }
 
   // "Načíst z ŘJ" answered with a register block whose registers are given. The two reads'

@@ -61,7 +61,6 @@ void LinkEngine::lineClosed() { stopEverything(); }
 void LinkEngine::lineRestored(ConnectionRead read) {
   failed_ = false;
   bytesWaiting_ = false;
-  restorePointCurrent_ = false;
   releaseHeldFrame();  // the frames before may be another unit's
   if (read == ConnectionRead::No) {
     owed_ = Owed::Nothing;
@@ -122,6 +121,13 @@ void LinkEngine::CP1RxChar() {
   }
   Reentry busy(*this);
   receiveBytes();
+}
+
+// What the record writes, for the diagnostic witness: the frames' own bytes.
+ServiceRecordWritten LinkEngine::serviceRecordWritten() {
+  const std::uint32_t mileage = listener_.mileageForServiceRecord();
+  return {serviceFrameFor(0, serviceDate_, mileage).value, serviceFrameFor(1, serviceDate_, mileage).value,
+          serviceFrameFor(2, serviceDate_, mileage).value, mileage & MaxMileage};
 }
 
 void LinkEngine::ZpozServisTimer() {
@@ -280,10 +286,9 @@ void LinkEngine::giveUpBlock(ReadFailure why) {
   if (current_->owed) {
     // Without its diagnostic block a twin would pass for the unit: the read is not had.
     if (current_->purpose == BlockPurpose::Asked) listener_.blockReadFailed(current_->block, why);
+    if (current_->purpose == BlockPurpose::RestorePoint || current_->witnessAfter) return checkFailed();
     return owedReadFailed();
   }
-  if (current_->block == BlockKind::Registers && current_->purpose == BlockPurpose::RestorePoint)
-    return restorePointFailed(RestorePointProblem::NoAnswer);
   listener_.blockReadFailed(current_->block, why);
 }
 

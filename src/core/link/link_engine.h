@@ -142,7 +142,13 @@ class LinkEngine {
   // so its block is read before anything else.
   void pollHeld();
 
-  // The technician's requests, queued in the order made.
+  // The technician's requests, queued in the order made. Each that changes the unit goes out
+  // only after the unit was read and judged just before it: its register block (kept as a
+  // restore point), its diagnostic block before and after that where the tool holds one (and
+  // before a reset or EEPROM to RAM always, so that the read-back can be judged by it). No
+  // silence decides whether this read happens: it is part of the change. Another unit, or
+  // settings changed by another tool, drop the change unsent; a check not answered drops it
+  // and leaves the unit unknown.
   void readRegisters();
   void readDiagnostics();
   void sendRegisterBlock(Backup backup = Backup::Required);
@@ -179,6 +185,15 @@ class LinkEngine {
   bool unitImageKnown() const { return unitKnown_; }
   // A read is owed before anything else goes out: the unit may have changed.
   bool readOwed() const { return owed_ != Owed::Nothing; }
+  // Changes each time another unit answers, or the unit holds settings another tool gave it:
+  // a question asked about the unit before is not about the one behind the cable now.
+  std::uint64_t unitSeen() const { return unitsSeen_; }
+  // A change's check is being read: the unit's blocks just before the change goes out.
+  bool checking() const {
+    return current_ && current_->kind == Job::Kind::BlockRead && current_->owed &&
+           (current_->purpose == BlockPurpose::RestorePoint || current_->witnessAfter ||
+            (!queue_.empty() && queue_.front().purpose == BlockPurpose::RestorePoint && queue_.front().owed));
+  }
 
  private:
   struct Job {
@@ -186,8 +201,10 @@ class LinkEngine {
     std::vector<std::uint8_t> bytes;  // Write, DelayedWrite: the frames
     BlockKind block = BlockKind::Registers;
     BlockPurpose purpose = BlockPurpose::Asked;  // BlockRead of registers
-    std::optional<GuardedAction> guarded{};      // a restore point is kept first
+    std::optional<GuardedAction> guarded{};      // no restore point kept: asked before it goes on
     std::optional<UnitChange> change{};          // told to the listener as it starts
+    bool checked = false;                        // a change: the unit was read and judged just before it
+    bool witnessAfter = false;                   // BlockRead of diagnostics: the check's last word, not shown
     bool backupWaived = false;
     bool send = false;             // changes the unit's registers: read back after the batch
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled
@@ -219,7 +236,7 @@ class LinkEngine {
   void checkSendsNext();
   static Job blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom = false);
   static Job settle(int ticks);
-  Job readBack(bool ramEqualsEeprom);
+  void queueReadBack(bool ramEqualsEeprom);
   bool registerReadQueued(BlockPurpose purpose) const;
 
   // The unit behind the line: reads owed after a gap, the identity of every block, restore
@@ -232,9 +249,13 @@ class LinkEngine {
   bool owedReadFirst();
   void owedReadFailed();
   bool dropUnitRequests();
-  bool keepRestorePointFirst();
+  bool checkUnitFirst();
+  void queueCheck(const Job& change);
+  void checkFailed();
   void restorePointFailed(RestorePointProblem why);
+  void otherUnitSaid(bool dropped);
   void writeEepromCopy();
+  ServiceRecordWritten serviceRecordWritten();
   void takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block);
   void takeDiagnosticBlock(const DiagnosticBlock& block);
 
@@ -283,8 +304,8 @@ class LinkEngine {
   int depth_ = 0;  // events being handled: bytes that arrive meanwhile wait for the outermost
   bool bytesWaiting_ = false;
 
-  bool restorePointCurrent_ = false;
   bool unitKnown_ = true;
+  std::uint64_t unitsSeen_ = 0;  // counts the times another unit, or other settings, answered
   int pollIntervalMs_ = 0;
   UnitIdentity identity_;
   std::optional<std::int64_t> lastHeardMs_;  // the unit's last accepted answer

@@ -22,13 +22,21 @@ LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool
 }
 
 // What the unit holds after a send or a command: owed, so that nothing goes out before it and
-// it is asked for again until it is had.
-LinkEngine::Job LinkEngine::readBack(bool ramEqualsEeprom) {
+// it is asked for again until it is had. Its diagnostic block goes first where the tool holds
+// one: after a reset any settings are the unit's, and only that block tells the unit reset
+// from another that answers in its place.
+void LinkEngine::queueReadBack(bool ramEqualsEeprom) {
   owe(Owed::ReadBack);
   owedBothMemories_ = ramEqualsEeprom;
   Job job = blockRead(BlockKind::Registers, BlockPurpose::ReadBack, ramEqualsEeprom);
   job.owed = true;
-  return job;
+  queue_.push_front(std::move(job));
+  witness_ = Witness::None;
+  witnessBlock_.reset();
+  if (!identity_.hasWitness()) return;
+  Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
+  diagnostics.owed = true;
+  queue_.push_front(std::move(diagnostics));
 }
 
 LinkEngine::Job LinkEngine::settle(int ticks) {
@@ -59,6 +67,7 @@ void LinkEngine::sendRegisterBlock(Backup backup) {
 void LinkEngine::queueRegisterWrite(std::uint8_t address, std::uint8_t value) {
   Job job{Job::Kind::DelayedWrite, bytesOf(makeRegisterWriteFrame(address, value))};
   job.send = true;
+  job.guarded = GuardedAction::RegisterWrite;
   job.change = UnitChange::RegisterWrite;
   enqueue(std::move(job));
 }
@@ -147,7 +156,7 @@ void LinkEngine::pump() {
 }
 
 void LinkEngine::startJob() {
-  if (keepRestorePointFirst()) return;
+  if (checkUnitFirst()) return;
   Job& job = *current_;
   if (job.change) listener_.unitChangeStarted(*job.change);
   switch (job.kind) {
@@ -166,21 +175,25 @@ void LinkEngine::startJob() {
                  ? ask(ReadRegisters, PendingReply::AwaitRegisters, BlockLength)
                  : ask(ReadDiagnostics, PendingReply::AwaitDiagnostics, BlockLength);
     case Job::Kind::Settle: return timers_.zpozdeni.enable();
-    case Job::Kind::ServiceRecord: serviceStep_ = 0; return timers_.zpozServis.enable();
+    case Job::Kind::ServiceRecord:
+      serviceStep_ = 0;
+      identity_.serviceRecordSent(serviceRecordWritten());
+      return timers_.zpozServis.enable();
   }
 }
 
 void LinkEngine::writeJob(const Job& job) {
   if (!write(job.bytes)) return;
+  if (job.change == UnitChange::ClearErrors) identity_.errorsClearSent();
   if (job.changesUnit) {
     // The unit comes back with its defaults, or with its EEPROM's block.
     if (job.change == UnitChange::FactoryReset) identity_.factoryResetSent();
     if (job.change == UnitChange::EepromToRam) identity_.eepromToRamSent();
-    queue_.push_front(readBack(true));
+    queueReadBack(true);
     queue_.push_front(settle(UnitSettleTicks));
   }
   // What was copied is read back: it is what the EEPROM now holds, and it checks the sends.
-  if (job.copiesToEeprom) queue_.push_front(readBack(true));
+  if (job.copiesToEeprom) queueReadBack(true);
   finishJob();
 }
 
@@ -205,10 +218,6 @@ void LinkEngine::delayTick(Job& job) {
 
 void LinkEngine::finishJob() {
   const bool wasSend = current_ && current_->send;
-  // A reset or EEPROM to RAM leaves the unit holding what nobody has read: the next guarded
-  // request keeps that first. A send writes the screen's own values over a block already
-  // kept (and its read-back keeps the result).
-  if (current_ && current_->changesUnit) restorePointCurrent_ = false;
   current_.reset();
   if (failed_) return;
   if (wasSend) checkSendsNext();
@@ -224,7 +233,7 @@ void LinkEngine::checkSendsNext() {
     if (next.send) return;
     if (next.kind == Job::Kind::BlockRead && next.block == BlockKind::Registers) return;
   }
-  queue_.push_front(readBack(false));
+  queueReadBack(false);
 }
 
 }  // namespace dravo

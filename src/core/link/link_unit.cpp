@@ -40,7 +40,6 @@ void LinkEngine::heard(bool liveFrame) {
 // A read-back owed after a command outranks a read on connection: its block is judged by what
 // the command leaves.
 void LinkEngine::owe(Owed read) {
-  restorePointCurrent_ = false;  // whoever answers is read, and kept, first
   if (owed_ != Owed::ReadBack) owed_ = read;
 }
 
@@ -92,11 +91,9 @@ void LinkEngine::owedReadFailed() {
   const bool dropped = dropUnitRequests();
   retryAtMs_ = timers_.clock.nowMs() + OwedReadRetryMs;
   if (witness_ == Witness::Other && !anotherUnitTold_) {  // its diagnostic block said so already
-    identity_.forget();
+    otherUnitSaid(false);
     identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
-    emulationRunning_ = emulationWatched_ = false;
     anotherUnitTold_ = true;
-    listener_.anotherUnit(false);
   }
   if (!unitKnown_ && !dropped) return;  // said already
   unitKnown_ = false;
@@ -111,6 +108,15 @@ bool LinkEngine::dropUnitRequests() {
   return any;
 }
 
+// Another unit answers: what the tool knew, and what waited for the unit before, go with it.
+void LinkEngine::otherUnitSaid(bool dropped) {
+  ++unitsSeen_;
+  identity_.forget();
+  emulationRunning_ = emulationWatched_ = false;
+  releaseHeldFrame();
+  listener_.anotherUnit(dropped);
+}
+
 void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block) {
   const Job& job = *current_;
   IdentityJudgement judged = identity_.judge(block, sent_, std::exchange(witness_, Witness::None));
@@ -120,12 +126,10 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
       judged.verdict == UnitVerdict::Other || judged.verdict == UnitVerdict::ChangedElsewhere;
   // Whatever waited to go out was meant for what the tool knew: none of it goes.
   const bool dropped = elsewhere && dropUnitRequests();
+  if (judged.verdict == UnitVerdict::ChangedElsewhere) ++unitsSeen_;
   if (judged.verdict == UnitVerdict::Other && !toldAlready) {
-    identity_.forget();
+    otherUnitSaid(dropped);
     if (witnessBlock_) identity_.diagnosticsTaken(*witnessBlock_, timers_.clock.nowMs());
-    emulationRunning_ = emulationWatched_ = false;
-    releaseHeldFrame();
-    listener_.anotherUnit(dropped);
   }
   witnessBlock_.reset();
   plausible_.setFastestSpeed(fastestSpeedOf(block));
@@ -135,63 +139,101 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
   owed_ = Owed::Nothing;
   unitKnown_ = true;
   unitStavj_ = block[reg::STAVJ];
-  const bool checked = !sent_.empty() && !elsewhere;
-  lastChecked_ = sent_.size();
+  // A change's check between two changes of a batch leaves the comparing to the read-back.
+  const bool batchGoesOn = job.purpose == BlockPurpose::RestorePoint && !elsewhere;
+  const bool checked = !sent_.empty() && !batchGoesOn && !elsewhere;
+  if (!batchGoesOn) lastChecked_ = sent_.size();
   const std::vector<RegisterMismatch> differ = sent_.compare(block);
   // The technician's own read replaces the screen whoever answers; any other read of another
   // unit (or one changed elsewhere) is that unit's connection.
   const BlockPurpose purpose =
       elsewhere && job.purpose != BlockPurpose::Asked ? BlockPurpose::Connection : job.purpose;
   const bool kept = listener_.unitRegistersRead({block, purpose, bothMemories, sent_, judged});
-  sent_.clear();
-  restorePointCurrent_ = kept;
+  if (!batchGoesOn) sent_.clear();
   if (checked) listener_.sendsVerified(differ);
   if (!kept && purpose == BlockPurpose::RestorePoint) restorePointFailed(RestorePointProblem::NotKept);
 }
 
-// The diagnostic block of an owed read waits for the register block; one the technician asked
-// for that says another unit stops everything and owes the new unit's register block.
+// The diagnostic block of an owed read (or of a change's check) waits for the register block;
+// one the technician asked for, or the check's last read, that says another unit stops
+// everything and owes the new unit's register block.
 void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
   const std::int64_t now = timers_.clock.nowMs();
   heard(false);
   const Witness said = identity_.judgeDiagnostics(block, now);
-  if (current_->owed) {
+  if (current_->owed && !current_->witnessAfter) {
     witness_ = said;
     witnessBlock_ = block;
-    if (said == Witness::Same) identity_.diagnosticsTaken(block, now);
+    if (said != Witness::Other) identity_.diagnosticsTaken(block, now);  // None: the first witness
     return;
   }
   if (said == Witness::Other) {
-    const bool dropped = dropUnitRequests();
-    identity_.forget();
-    emulationRunning_ = emulationWatched_ = false;
+    otherUnitSaid(dropUnitRequests());
     anotherUnitTold_ = true;
-    listener_.anotherUnit(dropped);
     owe(Owed::Connection);
     retryAtMs_ = now;
   }
   identity_.diagnosticsTaken(block, now);
-  listener_.diagnosticBlockAccepted(block);
+  if (!current_->witnessAfter) listener_.diagnosticBlockAccepted(block);
 }
 
-// A guarded request waits behind a read of the unit's block, unless that block is kept
-// already and nothing has changed the unit since.
-bool LinkEngine::keepRestorePointFirst() {
+// A change waits behind its check: the register block, with the diagnostic block before and
+// after it where one tells twins apart.
+bool LinkEngine::checkUnitFirst() {
   Job& job = *current_;
-  if (!job.guarded || job.backupWaived || restorePointCurrent_) return false;
+  if (!job.change || job.checked) return false;
+  job.checked = true;
   queue_.push_front(std::move(job));
-  current_ = blockRead(BlockKind::Registers, BlockPurpose::RestorePoint);
+  current_.reset();
+  queueCheck(queue_.front());
+  current_ = std::move(queue_.front());
+  queue_.pop_front();
   startJob();
   return true;
 }
 
-// The request behind the restore point goes on only if the technician says so.
+// A reset or EEPROM to RAM leaves settings nobody knows: the diagnostic block is what tells
+// whether the unit that answers after it is the one reset, so it is read first even when the
+// tool holds none yet.
+void LinkEngine::queueCheck(const Job& change) {
+  const bool rewritesRam =
+      change.change == UnitChange::FactoryReset || change.change == UnitChange::EepromToRam;
+  const bool witnessed = identity_.hasWitness() || rewritesRam;
+  witness_ = Witness::None;
+  witnessBlock_.reset();
+  if (witnessed) {
+    Job after = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
+    after.owed = after.witnessAfter = true;  // a swap between the two reads is caught before the change
+    queue_.push_front(std::move(after));
+  }
+  Job registers = blockRead(BlockKind::Registers, BlockPurpose::RestorePoint);
+  registers.owed = true;
+  queue_.push_front(std::move(registers));
+  if (!witnessed) return;
+  Job before = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
+  before.owed = true;
+  queue_.push_front(std::move(before));
+}
+
+// A check not answered: the unit may be gone or another. Nothing of it goes; the unit is read
+// again a second on, as after a gap.
+void LinkEngine::checkFailed() {
+  owe(Owed::Connection);
+  owedReadFailed();
+}
+
+// The block read just before a change could not be kept: the change that overwrites the
+// unit's registers goes on only if the technician says so, after the unit is read again (the
+// question may have been open for long). What else waits for the check goes with it.
 void LinkEngine::restorePointFailed(RestorePointProblem why) {
-  if (queue_.empty() || !queue_.front().guarded) return;
-  Job guarded = std::move(queue_.front());
-  queue_.pop_front();
+  const auto change =
+      std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.change.has_value(); });
+  if (change == queue_.end() || !change->guarded || change->backupWaived) return;
+  Job guarded = std::move(*change);
+  queue_.erase(queue_.begin(), std::next(change));
   if (!listener_.goOnWithoutRestorePoint(*guarded.guarded, why) || failed_) return;
   guarded.backupWaived = true;
+  guarded.checked = false;
   queue_.push_front(std::move(guarded));
 }
 

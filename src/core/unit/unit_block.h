@@ -20,9 +20,9 @@ enum class BlockPurpose {
   RestorePoint,  // kept before a send, a reset or an EEPROM copy
 };
 
-// Requests that overwrite what the unit holds: a restore point of the unit's block is kept
-// before each, unless the technician chose to go on without one.
-enum class GuardedAction { SendBlock, FactoryReset, EepromToRam, RamToEeprom };
+// Requests that overwrite the unit's registers: when the unit's block read just before could
+// not be kept as a restore point, the technician is asked before it goes on.
+enum class GuardedAction { SendBlock, FactoryReset, EepromToRam, RamToEeprom, RegisterWrite };
 // What a request changes in the unit, told as it goes out (after its restore point): for the
 // vehicle's history.
 enum class UnitChange {

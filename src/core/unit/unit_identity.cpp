@@ -53,7 +53,30 @@ void UnitIdentity::taken(std::span<const std::uint8_t, BlockLength> block, bool 
 }
 
 UnitIdentity::DiagnosticWitness UnitIdentity::witnessOf(const DiagnosticBlock& b, std::int64_t nowMs) {
-  return {b[1], b[2], b[3], count24(b, 4), count24(b, 7), nowMs};
+  DiagnosticWitness w{b[1], b[2], b[3], count24(b, 4), count24(b, 7), nowMs, count24(b, 10), {}, {}};
+  std::copy_n(b.begin() + 13, w.service.size(), w.service.begin());
+  for (std::size_t i = 0; i < w.errors.size(); ++i)
+    w.errors[i] = static_cast<std::uint16_t>(b[17 + 2 * i] | (b[18 + 2 * i] << 8));
+  return w;
+}
+
+// The record changes only by a service record: as read, or (after ours) each field as
+// written; the service number then counts up, by the unit's own rule.
+bool UnitIdentity::serviceAsWritten(const DiagnosticWitness& was, const DiagnosticWitness& now) {
+  if (!was.recordSent) return now.mileage == was.mileage && now.service == was.service;
+  const ServiceRecordWritten& w = *was.recordSent;
+  const std::array<std::uint8_t, 3> written{w.day, w.month, w.year};
+  for (std::size_t i = 0; i < written.size(); ++i)
+    if (now.service[i] != was.service[i] && now.service[i] != written[i]) return false;
+  return (now.mileage == was.mileage || now.mileage == w.mileage) && now.service[3] >= was.service[3];
+}
+
+// An error counter counts up while the engine runs; only a clear sets it back.
+bool UnitIdentity::errorsAsLeft(const DiagnosticWitness& was, const DiagnosticWitness& now) {
+  if (was.errorsCleared) return true;
+  for (std::size_t i = 0; i < now.errors.size(); ++i)
+    if (now.errors[i] < was.errors[i]) return false;
+  return true;
 }
 
 Witness UnitIdentity::judgeDiagnostics(const DiagnosticBlock& block, std::int64_t nowMs) const {
@@ -63,12 +86,21 @@ Witness UnitIdentity::judgeDiagnostics(const DiagnosticBlock& block, std::int64_
   const std::int64_t elapsed = nowMs - was.atMs;
   const bool same = now.version == was.version && now.model == was.model && now.year == was.year &&
                     grewWithTheClock(was.totalCount, now.totalCount, elapsed) &&
-                    grewWithTheClock(was.gasCount, now.gasCount, elapsed);
+                    grewWithTheClock(was.gasCount, now.gasCount, elapsed) && serviceAsWritten(was, now) &&
+                    errorsAsLeft(was, now);
   return same ? Witness::Same : Witness::Other;
 }
 
 void UnitIdentity::diagnosticsTaken(const DiagnosticBlock& block, std::int64_t nowMs) {
   witness_ = witnessOf(block, nowMs);
+}
+
+void UnitIdentity::serviceRecordSent(const ServiceRecordWritten& written) {
+  if (witness_) witness_->recordSent = written;
+}
+
+void UnitIdentity::errorsClearSent() {
+  if (witness_) witness_->errorsCleared = true;
 }
 
 void UnitIdentity::forget() {

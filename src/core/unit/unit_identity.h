@@ -13,8 +13,11 @@
 // or the same unit changed by another tool when its diagnostic block says it is the same.
 //
 // The diagnostic block is the second witness, once the tool has read it: version, model and
-// production year never change, and the running times only grow, no faster than the clock.
-// It tells apart twins, two units that hold the same settings.
+// production year never change; the running times only grow, no faster than the clock; the
+// error counters only grow, unless this tool cleared them; the mileage, the service date and
+// the service number change only by a service record, and this tool knows what it wrote. It
+// tells apart twins, two units that hold the same settings: a batch of new units alike in
+// everything but what the workshop wrote into each.
 #pragma once
 
 #include <array>
@@ -37,6 +40,12 @@ enum class UnitVerdict {
 
 // What the diagnostic block says of the unit that gave it.
 enum class Witness { None, Same, Other };
+
+// A service record this tool sent: the date (year - 2000) and the mileage it wrote.
+struct ServiceRecordWritten {
+  std::uint8_t day = 0, month = 0, year = 0;
+  std::uint32_t mileage = 0;
+};
 
 struct IdentityJudgement {
   UnitVerdict verdict = UnitVerdict::FirstSight;
@@ -63,6 +72,10 @@ class UnitIdentity {
 
   Witness judgeDiagnostics(const DiagnosticBlock& block, std::int64_t nowMs) const;
   void diagnosticsTaken(const DiagnosticBlock& block, std::int64_t nowMs);
+  // Our own hand on the diagnostic record: until it is read again, the record may hold what
+  // was written or what it held before (a frame may not have been taken).
+  void serviceRecordSent(const ServiceRecordWritten& written);
+  void errorsClearSent();
   bool hasWitness() const { return witness_.has_value(); }
   bool known() const { return known_.has_value(); }
   // Another unit: what was known belonged to the one before.
@@ -74,8 +87,15 @@ class UnitIdentity {
     std::uint8_t version, model, year;
     std::uint32_t totalCount, gasCount;
     std::int64_t atMs;
+    std::uint32_t mileage;
+    std::array<std::uint8_t, 4> service;  // day, month, year - 2000, number
+    std::array<std::uint16_t, 8> errors;
+    std::optional<ServiceRecordWritten> recordSent{};  // by this tool since the block was read
+    bool errorsCleared = false;                        // by this tool since the block was read
   };
   static DiagnosticWitness witnessOf(const DiagnosticBlock& block, std::int64_t nowMs);
+  static bool serviceAsWritten(const DiagnosticWitness& was, const DiagnosticWitness& now);
+  static bool errorsAsLeft(const DiagnosticWitness& was, const DiagnosticWitness& now);
 
   std::optional<Block> known_, eeprom_;
   Expect expect_ = Expect::AsKnown;

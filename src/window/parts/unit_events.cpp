@@ -74,7 +74,8 @@ void UnitEvents::unitChangeStarted(UnitChange change) {
 
 bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
   static constexpr WindowMsg kActions[] = {WindowMsg::ActionSendBlock, WindowMsg::ActionFactoryReset,
-                                           WindowMsg::ActionEepromToRam, WindowMsg::ActionRamToEeprom};
+                                           WindowMsg::ActionEepromToRam, WindowMsg::ActionRamToEeprom,
+                                           WindowMsg::ActionRegisterWrite};
   const std::string what = message(kActions[static_cast<int>(action)]);
   m_.prompter.beep();
   return m_.prompter.question(text(WindowMsg::Caution),
