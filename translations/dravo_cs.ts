@@ -1539,6 +1539,10 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
         <source>zápisem registru</source>
         <translation>zápisem registru</translation>
     </message>
+    <message>
+        <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
+        <translation>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1542,6 +1542,10 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
         <source>zápisem registru</source>
         <translation>writing a register</translation>
     </message>
+    <message>
+        <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
+        <translation>While the question waited for an answer, another unit answered behind the cable (or its settings or the mileage changed). The answer was about what was there before, so nothing was done; the question is asked again now.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1542,6 +1542,10 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
         <source>zápisem registru</source>
         <translation>zapisem rejestru</translation>
     </message>
+    <message>
+        <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
+        <translation>Podczas gdy pytanie czekało na odpowiedź, za kablem odpowiedziała inna ŘJ (albo zmieniło się jej ustawienie lub stan licznika). Odpowiedź dotyczyła poprzedniego stanu, więc nic nie wykonano; pytanie zostanie zadane ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

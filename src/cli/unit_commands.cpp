@@ -55,6 +55,9 @@ int write(const Options& options) {
   link.goOnWithoutBackup = options.noBackup;
   if (const int code = openLink(link, options)) return code;
   link.image().assign(*image);
+  // The diagnostic block first: the send's check and its read-back are then judged by it too,
+  // so a unit swapped in at any moment is not taken for the one read.
+  link.engine().readDiagnostics();
   link.engine().sendRegisterBlock();  // after a restore point of the unit's block
   if (!link.waitFor([&] { return link.verified.has_value(); })) return unitFailed(options, link);
   if (!link.verified->empty()) return verificationFailed(*link.verified);

@@ -121,6 +121,11 @@ const MessageEntry<WindowMsg> kMessages[] = {
     {WindowMsg::ActionEepromToRam, QT_TRANSLATE_NOOP("Msg", "kopií EEPROM -> RAM")},
     {WindowMsg::ActionRamToEeprom, QT_TRANSLATE_NOOP("Msg", "uložením RAM do EEPROM")},
     {WindowMsg::ActionRegisterWrite, QT_TRANSLATE_NOOP("Msg", "zápisem registru")},
+    {WindowMsg::QuestionOutdated,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo "
+                       "její nastavení či stav tachometru). Odpověď platila pro předchozí stav, "
+                       "a proto se nic neprovedlo; otázka se nyní položí znovu.")},
     {WindowMsg::UnitUnknown, QT_TRANSLATE_NOOP("Msg", "co drží ŘJ, není známo")},
     {WindowMsg::UnitUnknownNotice,
      QT_TRANSLATE_NOOP(

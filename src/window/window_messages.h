@@ -78,6 +78,7 @@ enum class WindowMsg {
   ActionEepromToRam,
   ActionRamToEeprom,
   ActionRegisterWrite,
+  QuestionOutdated,  // an answer came after another unit (or its settings, or the mileage) changed
   UnitUnknown,
   UnitUnknownNotice,
   UnitReadNotHad,         // the read owed after a gap could not be had

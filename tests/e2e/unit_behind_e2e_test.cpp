@@ -36,6 +36,11 @@ bool aBackupHolds(const std::string& dir, int registerNumber, std::uint8_t value
   return false;
 }
 
+bool boxSaid(const testing::FakePrompter& prompter, const char* caption) {
+  return std::any_of(prompter.messages.begin(), prompter.messages.end(),
+                     [&](const auto& m) { return m.caption == QString::fromUtf8(caption); });
+}
+
 TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
   ASSERT_TRUE(readRegisters());
   c<QLineEdit>("CasIgnLambdy")->setText("77");  // edits for the first car, not sent
@@ -54,7 +59,10 @@ TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
 }
 
-TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
+// Another tool changes the unit's settings after the window read them, with no silence at
+// all: the send reads the unit first, keeps what it holds and sends nothing into it.
+TEST_F(Simulate, ASendAfterTheUnitWasChangedWithNoGapKeepsItsBlockAndSendsNothing) {
+  ASSERT_TRUE(settled());  // the window has read the unit as it starts
   unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::VolDorMax, 7)); });
   Bytes file(BlockLength, 50);
   file[0] = SOH;
@@ -62,17 +70,13 @@ TEST_F(Simulate, ASendWithNoReadBeforeItKeepsTheUnitsBlockFirst) {
   const std::string path = dir + "/data/golf.cfg";
   ASSERT_TRUE(
       saveConfigFile(path, std::span<const std::uint8_t, BlockLength>(file.data(), BlockLength)).empty());
-  prompter.choiceAnswers = {1};  // the file stays if the unit is read after it was opened
   prompter.openAnswers.push_back(QString::fromStdString(path));
   press("Button23");
   press("Button1");
-  ASSERT_TRUE(waitUntil([&] {
-    bool sent = false;
-    unit.withUnit([&](sim::SimulatedUnit& u) { sent = u.ram()[reg::VolDorMax] == 50; });
-    return sent;
-  }));
+  ASSERT_TRUE(waitUntil([&] { return boxSaid(prompter, "Jiná řídicí jednotka"); }));
   ASSERT_TRUE(settled());
-  EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // what the unit held before the send
+  EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // what the unit held when the send was asked
+  unit.withUnit([](sim::SimulatedUnit& u) { EXPECT_EQ(u.ram()[reg::VolDorMax], 7); });
 }
 
 TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
@@ -89,11 +93,6 @@ TEST_F(Simulate, AResetAnsweredLateEndsWithTheUnitsValuesOnScreen) {
   EXPECT_TRUE(w->parts().model.engine.unitImageKnown());
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
   EXPECT_TRUE(aBackupHolds(dir, reg::VolDorMax, 7));  // the settings before the reset
-}
-
-bool boxSaid(const testing::FakePrompter& prompter, const char* caption) {
-  return std::any_of(prompter.messages.begin(), prompter.messages.end(),
-                     [&](const auto& m) { return m.caption == QString::fromUtf8(caption); });
 }
 
 // The unit falls silent, another answers in its place: the send pressed meanwhile waits for

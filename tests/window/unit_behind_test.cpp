@@ -29,6 +29,12 @@ class UnitBehind : public WindowTest {
     sent();
   }
   QString editStatus() { return c<QLabel>("EditStatus")->text(); }
+  Bytes diagnosticsWithMileage(std::uint32_t km) {
+    Bytes b = block(STX);
+    for (int i = 0; i < 3; ++i)
+      b[static_cast<std::size_t>(10 + i)] = static_cast<std::uint8_t>(km >> (8 * i));
+    return b;
+  }
   std::size_t backups() {
     std::size_t n = 0;
     std::error_code ec;
@@ -162,6 +168,53 @@ TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   answerReadBack(unitWith(50));
   EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 50);
   EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
+}
+
+// A question stays open while the link works: another unit that answers meanwhile makes the
+// answer void, the technician is told and asked again about the unit behind the cable now.
+TEST_F(UnitBehind, AnAnswerGivenAfterAnotherUnitAnsweredIsAskedAgain) {
+  struct Case {
+    const char* what;
+    const char* button;
+    std::uint8_t code;  // the command's byte: never on the wire
+    std::function<void()> before;
+  };
+  const Case cases[] = {
+      {"factory reset", "Button5", FactoryReset, [] {}},
+      {"service record", "Button34", WriteServiceKind,
+       [this] {
+         QTest::mouseClick(this->c("Button28"), Qt::LeftButton);  // the first unit's mileage, read
+         answerTwice(diagnosticsWithMileage(120000));
+       }},
+  };
+  for (const Case& c : cases) {
+    readBlock(unitWith(10));
+    c.before();
+    sent();
+    prompter.questions.clear();
+    prompter.messages.clear();
+    std::uint8_t other = 20;
+    prompter.whileAsking = [&] {
+      prompter.whileAsking = nullptr;
+      now += 5000;  // a gap, then another car's unit, while the question is open
+      w->parts().link.ObeznikTimer();
+      if (w->parts().model.engine.pendingReply() == PendingReply::AwaitDiagnostics)
+        answerTwice(diagnosticsWithMileage(98000));
+      answerTwice(unitWith(other++));
+    };
+    prompter.answers = {true, false};  // Yes about the first unit; No about the second
+    QTest::mouseClick(this->c(c.button), Qt::LeftButton);
+    EXPECT_TRUE(std::any_of(prompter.messages.begin(), prompter.messages.end(), [](const auto& m) {
+      return m.text.startsWith(QStringLiteral("Zatímco otázka"));
+    })) << c.what;
+    for (int i = 0; i < 20; ++i) {
+      w->parts().link.ZpozdeniTimer();
+      w->parts().link.ZpozServisTimer();
+    }
+    const Bytes written = sent();
+    EXPECT_EQ(std::count(written.begin(), written.end(), c.code), 0) << c.what;
+    prompter.answers.clear();
+  }
 }
 
 TEST_F(UnitBehind, TheServiceReportPrintsWhatTheUnitHolds) {

@@ -12,6 +12,7 @@ DiagnosticsPage::DiagnosticsPage(const DiagnosticsControls& controls, BenchModel
     : c_(controls), m_(model), engine_(model.engine), prompter_(model.prompter) {
   connect(&m_.unit, &UnitNews::diagnosticsRead, this, &DiagnosticsPage::ShowDiagnosticBlock);
   connect(&m_.unit, &UnitNews::anotherUnit, this, &DiagnosticsPage::forgetUnit);
+  connect(&m_.unit, &UnitNews::diagnosticsOwed, this, &DiagnosticsPage::forgetUnit);
   TNacDiag.onTick([this] { TNacDiagTimer(); });
   connect(c_.Button28, &QPushButton::clicked, this, &DiagnosticsPage::Button28Click);
   connect(c_.Button33, &QPushButton::clicked, this, &DiagnosticsPage::Button33Click);
@@ -74,10 +75,13 @@ void DiagnosticsPage::Button34Click() {
     prompter_.message(text(WindowMsg::Caution), text(WindowMsg::ServiceNeedsMileage));
     return c_.STacho->setFocus();
   }
-  if (!mileageEdited_ &&
-      !prompter_.question(windowText(QT_TRANSLATE_NOOP("Window", "Attention !!!")),
-                          windowText(QT_TRANSLATE_NOOP("Window", "Czy zmienić przebieg ?"))))
-    return c_.STacho->setFocus();
+  if (!mileageEdited_) {
+    const AskedAbout asked = m_.ask.askedAbout();
+    const bool yes = prompter_.question(windowText(QT_TRANSLATE_NOOP("Window", "Attention !!!")),
+                                        windowText(QT_TRANSLATE_NOOP("Window", "Czy zmienić przebieg ?")));
+    if (!m_.ask.answerStillHolds(asked)) return Button34Click();  // the mileage is another unit's now
+    if (!yes) return c_.STacho->setFocus();
+  }
   engine_.startServiceRecord(m_.options.todaysDate());
 }
 

@@ -133,18 +133,24 @@ void SettingsPage::Button3Click() { window_.close(); }
 // STAVJ is built from the unit's own when the copy goes out.
 void SettingsPage::Button4Click() {
   if (m_.ask.refuseWithoutLink()) return;
-  if (!m_.engine.unitImageKnown() &&
-      !m_.prompter.question(text(WindowMsg::Caution), text(WindowMsg::EepromUnknown)))
-    return;
+  if (!m_.engine.unitImageKnown()) {
+    const AskedAbout asked = m_.ask.askedAbout();
+    const bool yes = m_.prompter.question(text(WindowMsg::Caution), text(WindowMsg::EepromUnknown));
+    if (!m_.ask.answerStillHolds(asked)) return Button4Click();
+    if (!yes) return;
+  }
   if (!m_.ask.readyForEepromCopy()) return;
   m_.engine.copyRamToEeprom();  // the warning ends with the read-back after it
 }
 
 void SettingsPage::Button5Click() {
   if (m_.ask.refuseWithoutLink()) return;
-  if (m_.prompter.question(windowText(QT_TRANSLATE_NOOP("Window", "Pozor !!!")),
-                           windowText(QT_TRANSLATE_NOOP("Window", "Opravdu provést tovární RESET ?"))))
-    m_.engine.factoryReset();
+  const AskedAbout asked = m_.ask.askedAbout();
+  const bool yes =
+      m_.prompter.question(windowText(QT_TRANSLATE_NOOP("Window", "Pozor !!!")),
+                           windowText(QT_TRANSLATE_NOOP("Window", "Opravdu provést tovární RESET ?")));
+  if (!m_.ask.answerStillHolds(asked)) return Button5Click();  // asked about the unit behind the cable now
+  if (yes) m_.engine.factoryReset();
 }
 
 // The EEPROM's values come back over the screen's: unsent changes are dropped, or kept as
@@ -152,10 +158,12 @@ void SettingsPage::Button5Click() {
 void SettingsPage::Button6Click() {
   if (m_.ask.refuseWithoutLink()) return;
   if (const std::size_t unsent = m_.image.unsentCount(); unsent > 0) {
+    const AskedAbout asked = m_.ask.askedAbout();
     const int pressed = m_.prompter.choose(
         text(WindowMsg::Caution), text(WindowMsg::EepromToRamUnsent, {std::to_string(unsent)}),
         {text(WindowMsg::EepromToRamDrop), text(WindowMsg::EepromToRamKeep), text(WindowMsg::EepromCancel)},
         1);  // Enter keeps the changes
+    if (!m_.ask.answerStillHolds(asked)) return Button6Click();
     if (pressed != 0 && pressed != 1) return;
     if (pressed == 0)
       m_.changeImage({ImageSource::UnitsImageTaken});  // the read-back shows the EEPROM's alone

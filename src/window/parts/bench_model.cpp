@@ -1,5 +1,6 @@
 #include "window/parts/bench_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/configfiles/backups.h"
@@ -98,13 +99,25 @@ bool BenchQuestions::confirmClose() {
   return true;
 }
 
-// The question and its three buttons (send, without, cancel) are the command's own.
+bool BenchQuestions::answerStillHolds(const AskedAbout& asked) {
+  if (asked.unit == engine_.unitSeen() && asked.mileage == mileage_ &&
+      std::equal(asked.image.bytes().begin(), asked.image.bytes().end(), image_.block().bytes().begin()))
+    return true;
+  prompter_.beep();
+  prompter_.message(text(WindowMsg::Caution), text(WindowMsg::QuestionOutdated));
+  return false;
+}
+
+// The question and its three buttons (send, without, cancel) are the command's own; asked
+// again when the answer came after the unit changed.
 UnsentChoice BenchQuestions::askAboutUnsent(WindowMsg question, WindowMsg send, WindowMsg without,
                                             WindowMsg cancel) {
   const std::size_t unsent = image_.unsentCount();
   if (unsent == 0) return UnsentChoice::None;
+  const AskedAbout asked = askedAbout();
   const int pressed = prompter_.choose(text(WindowMsg::Caution), text(question, {std::to_string(unsent)}),
                                        {text(send), text(without), text(cancel)}, 0);
+  if (!answerStillHolds(asked)) return askAboutUnsent(question, send, without, cancel);
   if (pressed == 1) return UnsentChoice::Without;
   if (pressed != 0 || refuseWholeSend()) return UnsentChoice::Stop;
   engine_.sendRegisterBlock();

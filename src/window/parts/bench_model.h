@@ -52,8 +52,9 @@ class UnitNews : public QObject {
   void emulationResult(const EmulationOutcome& outcome);
   void registersRead(const UnitBlockRead& read, const std::string& restorePoint);
   void changeStarted(UnitChange change, const std::string& detail);
-  void mayHaveChanged();  // a read-back or the read owed after a gap was not had
-  void anotherUnit();     // what belonged to the previous unit goes with it
+  void mayHaveChanged();   // a read-back or the read owed after a gap was not had
+  void anotherUnit();      // what belonged to the previous unit goes with it
+  void diagnosticsOwed();  // settings changed by another tool, which may have cleared the counters too
   void diagnosticsRead(const DiagnosticBlock& block);
   void sendsVerified();
   void lineFailed(const std::string& reason);
@@ -78,12 +79,30 @@ class LiveShown : public QObject {
   bool stale_ = false;
 };
 
+// What a question before a command was asked about: the unit behind the cable then, and what
+// the command takes from the screen (the image, the mileage).
+struct AskedAbout {
+  std::uint64_t unit = 0;
+  std::int32_t mileage = 0;
+  RegisterBlock image;
+};
+
 // Questions before a command: refused aloud, or asked about what would be lost.
 class BenchQuestions {
  public:
   BenchQuestions(const ScreenImage& image, LinkEngine& engine, QtLink& link, Prompter& prompter,
-                 const std::string& deviceInUse)
-      : image_(image), engine_(engine), link_(link), prompter_(prompter), deviceInUse_(deviceInUse) {}
+                 const std::string& deviceInUse, const std::int32_t& mileage)
+      : image_(image),
+        engine_(engine),
+        link_(link),
+        prompter_(prompter),
+        deviceInUse_(deviceInUse),
+        mileage_(mileage) {}
+  // A question stays open while the link works behind it: another unit may answer meanwhile.
+  // An answer given after the unit, or what the command depends on, changed is not for the unit
+  // behind the cable now: the technician is told, and the caller asks again.
+  AskedAbout askedAbout() const { return {engine_.unitSeen(), mileage_, image_.block()}; }
+  bool answerStillHolds(const AskedAbout& asked);
   bool refuseWithoutLink();
   bool refuseWholeSend();
   bool confirmClose();
@@ -96,6 +115,7 @@ class BenchQuestions {
   QtLink& link_;
   Prompter& prompter_;
   const std::string& deviceInUse_;
+  const std::int32_t& mileage_;
 };
 
 class BenchModel : public QObject {
@@ -121,7 +141,7 @@ class BenchModel : public QObject {
   DriveCoach playedDrive;     // a recording played back, as far as it has played
   UnitNews unit;
   LiveShown live;
-  BenchQuestions ask{image, engine, link_, prompter, deviceInUse};
+  BenchQuestions ask{image, engine, link_, prompter, deviceInUse, mileage};
   ConnectionMonitor monitor;       // the connection's state, its frames and its losses
   std::string deviceInUse;         // the port opened last, or being tried again
   std::int32_t mileage = 0;        // read from the unit or typed

@@ -42,11 +42,13 @@ void ImageChanges::askAboutFile(const std::vector<int>& differ) {
             registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, m_.image.block().bytes(), *unit),
                                m_.settings.RegisterNames)});
   m_.notices.askAfterThisEvent([this, asked] {
+    const AskedAbout about = m_.ask.askedAbout();
     const int pressed =
         m_.prompter.choose(text(WindowMsg::FileDiffersCaption), asked,
                            {text(WindowMsg::FileDiffersTake), text(WindowMsg::FileDiffersKeep)},
                            1);  // Enter keeps the file and its edits
-    if (pressed != 0) return;
+    // Another unit meanwhile: its own block asks again about the file.
+    if (pressed != 0 || !m_.ask.answerStillHolds(about)) return;
     m_.changeImage({ImageSource::UnitsImageTaken});
     m_.nameConfigFile(NewFileName);  // the screen holds no file now
   });

@@ -60,6 +60,7 @@ bool UnitEvents::unitRegistersRead(const UnitBlockRead& read) {
   m_.monitor.unitAnswered(m_.clock.nowMs());
   const BenchModel::Applied applied = m_.changeImage({sourceOf(read.purpose), {}, &read});
   emit m_.unit.registersRead(read, applied.restorePoint);
+  if (read.identity.verdict == UnitVerdict::ChangedElsewhere) emit m_.unit.diagnosticsOwed();
   return applied.restorePointKept;
 }
 
