@@ -20,6 +20,9 @@ class UnitAtCheck {
       : line_(line), engine_(engine), arrived_(std::move(bytesArrived)) {
     line_.onWrite = [this] { written(); };
   }
+  ~UnitAtCheck() { line_.onWrite = nullptr; }
+  UnitAtCheck(const UnitAtCheck&) = delete;
+  UnitAtCheck& operator=(const UnitAtCheck&) = delete;
   bool on = true;
   std::optional<Bytes> ram;          // registers, as the unit holds them
   std::optional<Bytes> diagnostics;  // the unit's diagnostic block

@@ -56,6 +56,7 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
 
   WindowTest() : dir(freshFolder("dravo-window")) {}
   ~WindowTest() override {
+    unit.reset();
     w.reset();
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -89,6 +90,7 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
     options.environment.openDocument = [this](const QString& path) {
       return openedDocuments.push_back(path), true;
     };
+    unit.reset();  // it answers for the window before, which goes now
     w = std::make_unique<Form2>(options, port, prompter);
     unit.emplace(port, w->parts().link.engine(), [this] { w->parts().link.CP1RxChar(); });
   }
@@ -154,7 +156,7 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
 
   // The unit's answer to a block request, given twice: the second read must agree.
   void answerTwice(const std::vector<std::uint8_t>& b) {
-    unit->gave(b);
+    if (unit) unit->gave(b);
     for (int i = 0; i < 2; ++i) {
       port.feed(b);
       w->parts().link.CP1RxChar();
