@@ -1,6 +1,8 @@
 // The engine and the unit behind the line: a read owed whenever the unit may have changed,
 // and nothing sent before it; every block judged by the identity rule, whatever it was read
 // for; a restore point before every request that overwrites the unit; a read not had.
+#include <cctype>
+
 #include "core/unit_behind_fixture.h"
 
 namespace dravo {
