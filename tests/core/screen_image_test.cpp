@@ -47,6 +47,7 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
       {ImageSource::TextImport, true, true, false, false, false},
       {ImageSource::HistoryRestore, true, true, false, false, false},
       {ImageSource::CoachProposal, true, true, false, false, false},
+      {ImageSource::KeptEditsTaken, true, true, false, false, false},
       {ImageSource::Playback, false, true, false, false, true},
   };
   const RegisterImage risingUnit = imageWith(0x01, 7);
@@ -62,6 +63,15 @@ TEST(ScreenImage, EachSourceDecidesWhatFollows) {
     if (c.source == ImageSource::UnitsImageTaken) {
       screen.change({ImageSource::UnitAsked, {}, &read});
       screen.change({ImageSource::File, risingUnit});
+    }
+    if (c.source == ImageSource::KeptEditsTaken) {  // edits kept when another unit answered, offered back
+      screen.block().assign(falling);
+      const RegisterImage otherUnit = imageWith(0x01, 3);
+      const IdentityJudgement another{UnitVerdict::Other, false, {}};
+      const UnitBlockRead other{otherUnit, BlockPurpose::Connection, false, none, another};
+      const UnitBlockRead back{risingUnit, BlockPurpose::Connection, false, none, another};
+      screen.change({ImageSource::UnitConnection, {}, &other});
+      ASSERT_FALSE(screen.change({ImageSource::UnitConnection, {}, &back}).taken.offered.empty());
     }
     const ScreenImage::Outcome out = screen.change({c.source, falling, &read});
     EXPECT_EQ(out.steps.keptAsRestorePoint, c.restorePoint);

@@ -184,10 +184,12 @@ TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
     if (c.otherUnit) {
       ASSERT_TRUE(taken.previousUnit) << c.what;
       EXPECT_EQ(taken.differ.size(), 31u) << c.what;
-      EXPECT_EQ(m.beforeInterruption().has_value(), c.origin == ImageOrigin::Unit) << c.what;
-      if (m.beforeInterruption()) {
-        EXPECT_EQ((*m.beforeInterruption())[reg::HraNapLambda], 60);  // kept with its edit
+      const Block* kept = m.kept().newest();
+      EXPECT_EQ(kept != nullptr, c.origin == ImageOrigin::Unit) << c.what;  // a file stays on the screen
+      if (kept) {
+        EXPECT_EQ((*kept)[reg::HraNapLambda], 60) << c.what;  // kept with its edit
       }
+      EXPECT_EQ(taken.editsKept, kept != nullptr) << c.what;
     }
   }
 }

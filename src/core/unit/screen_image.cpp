@@ -41,7 +41,8 @@ ImageChangeSteps screenStepsFor(ImageSource source) {
     case S::CompareCopy:
     case S::TextImport:
     case S::HistoryRestore:
-    case S::CoachProposal: return {true, false, false, false};
+    case S::CoachProposal:
+    case S::KeptEditsTaken: return {true, false, false, false};
     case S::Playback: break;
   }
   return {false, false, false, false};
@@ -73,6 +74,7 @@ ScreenImage::Outcome ScreenImage::change(const ImageChange& change) {
 BlockTaken ScreenImage::replace(const ImageChange& change) {
   switch (change.source) {
     case ImageSource::UnitsImageTaken: memory_.takeUnitsImage(block_); return {};
+    case ImageSource::KeptEditsTaken: memory_.takeBackKept(change.image, block_); return {};
     case ImageSource::File:
       block_.assign(change.image);
       memory_.imageReplaced(block_.bytes(), ImageOrigin::File);

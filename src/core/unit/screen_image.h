@@ -24,6 +24,7 @@ enum class ImageSource {
   TextImport,        // a register text read in the compare dialog
   HistoryRestore,    // an image from the vehicle's history, put back as unsent changes
   CoachProposal,     // a limit the drive's coach proposes, taken as an unsent change
+  KeptEditsTaken,    // the image kept for the unit behind the cable, taken back as unsent changes
   Playback,          // a recording played back: its image, for the readout only
 };
 

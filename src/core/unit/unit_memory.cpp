@@ -23,14 +23,15 @@ bool contains(const std::vector<int>& list, int n) {
 
 BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
   const Block block = copy(read.block);
-  // What the unit's RAM held as far as the tool knew, with what was written since.
-  Block believed = ram_.value_or(baseline_);
+  // What the unit's RAM held as far as the tool knew, and with what was written since.
+  KeptImages::Left left{copy(screen.bytes()), ram_.value_or(baseline_), {}};
+  left.written = left.read;
   for (int n = FirstCompared; n <= LastCompared; ++n)
-    if (const auto sent = read.sent.valueSent(n)) believed[static_cast<std::size_t>(n)] = *sent;
-  const std::vector<int> edits = differing(screen.bytes(), believed);
-  const std::optional<Block> known = ram_;
+    if (const auto sent = read.sent.valueSent(n)) left.written[static_cast<std::size_t>(n)] = *sent;
+  const std::vector<int> edits = differing(screen.bytes(), left.written);
   const UnitVerdict verdict = read.identity.verdict;
-  if (verdict == UnitVerdict::Other || verdict == UnitVerdict::ChangedElsewhere) {
+  const bool another = verdict == UnitVerdict::Other || verdict == UnitVerdict::ChangedElsewhere;
+  if (another) {
     ramChangedByTool_ = false;  // that was of the unit, or the settings, before
     eeprom_.reset();
   }
@@ -39,16 +40,15 @@ BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
   BlockTaken taken;
   switch (read.purpose) {
     case BlockPurpose::Asked:
-      // Another unit's block as asked for: the image it replaces is kept aside, edits and all.
-      if ((verdict == UnitVerdict::Other || verdict == UnitVerdict::ChangedElsewhere) &&
-          origin_ != ImageOrigin::Start) {
-        beforeInterruption_ = copy(screen.bytes());
-        taken.keptAside = true;
+      // Another unit's block as asked for: the image it replaces is kept for its unit.
+      if (another && origin_ != ImageOrigin::Start) {
+        taken.otherUnitAsked = true;
+        anotherUnit(block, left, true, taken);
       }
       replace(screen, block);
       taken.screen = BlockTaken::Screen::Replaced;
       break;
-    case BlockPurpose::Connection: taken = onConnection(block, known, verdict, screen); break;
+    case BlockPurpose::Connection: taken = onConnection(block, left, verdict, screen); break;
     case BlockPurpose::ReadBack:
     case BlockPurpose::Emulation:
       for (int n = FirstCompared; n <= LastCompared; ++n)
@@ -63,10 +63,10 @@ BlockTaken UnitMemory::take(const UnitBlockRead& read, RegisterBlock& screen) {
 }
 
 // The same unit keeps the image and its edits. The unit of another (or one changed by another
-// tool) is told, and replaces an image that came from a unit, the old one kept aside; a file
-// or a text on the screen stays, its differences asked about.
-BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Block>& known,
-                                    UnitVerdict verdict, RegisterBlock& screen) {
+// tool) is told, and replaces an image that came from a unit, the old one kept for its unit;
+// a file or a text on the screen stays, its differences asked about.
+BlockTaken UnitMemory::onConnection(const Block& block, const KeptImages::Left& left, UnitVerdict verdict,
+                                    RegisterBlock& screen) {
   BlockTaken taken;
   if (origin_ == ImageOrigin::Start) {
     replace(screen, block);
@@ -79,11 +79,11 @@ BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Bloc
   taken.otherUnit = fromUnit || verdict != UnitVerdict::FirstSight;
   taken.changedElsewhere = verdict == UnitVerdict::ChangedElsewhere;
   if (taken.otherUnit) {
-    taken.previousUnit = known.value_or(copy(screen.bytes()));
-    taken.differ = differing(block, *taken.previousUnit);
+    taken.previousUnit = left.read;
+    taken.differ = differing(block, left.read);
+    anotherUnit(block, left, fromUnit, taken);
   }
   if (fromUnit) {
-    beforeInterruption_ = copy(screen.bytes());
     replace(screen, block);
     taken.screen = BlockTaken::Screen::Replaced;
   } else {
@@ -91,6 +91,24 @@ BlockTaken UnitMemory::onConnection(const Block& block, const std::optional<Bloc
     taken.fileDiffers = !taken.fileDiffer.empty();
   }
   return taken;
+}
+
+// A file or a text that stays on the screen loses nothing, and is not to be replaced by an
+// offer: the unit behind the cable is still recognised, for the compare dialog.
+void UnitMemory::anotherUnit(const Block& block, const KeptImages::Left& left, bool replacesScreen,
+                             BlockTaken& taken) {
+  taken.editsKept = replacesScreen && !differing(left.image, left.written).empty();
+  const std::optional<Block> kept =
+      kept_.anotherUnit(block, taken.editsKept ? std::optional(left) : std::nullopt);
+  if (!kept || !replacesScreen) return;
+  taken.offered = differing(*kept, block);
+  if (taken.offered.empty()) kept_.takeBack(*kept);  // the unit holds them all: nothing to lose
+}
+
+void UnitMemory::takeBackKept(std::span<const std::uint8_t, BlockLength> image, RegisterBlock& screen) {
+  const Block back = copy(image);  // IMAGE may be the kept one, gone once taken back
+  if (!kept_.takeBack(back)) return;
+  for (int n = FirstCompared; n <= LastCompared; ++n) screen[n] = back[static_cast<std::size_t>(n)];
 }
 
 void UnitMemory::replace(RegisterBlock& screen, const Block& block) {

@@ -10,6 +10,7 @@
 
 #include "core/protocol/frames.h"
 #include "core/registers/register_block.h"
+#include "core/unit/kept_images.h"
 #include "core/unit/unit_block.h"
 
 namespace dravo {
@@ -20,12 +21,17 @@ enum class ImageOrigin { Start, Unit, File };
 struct BlockTaken {
   enum class Screen { Unchanged, Replaced, Merged } screen = Screen::Unchanged;
   // The unit holds something else than the tool last knew of it: another unit behind the
-  // port, or one changed by another tool. The screen shows the unit's block (the image it
-  // showed before, edits and all, is kept: beforeInterruption), or keeps a file or a text.
+  // port, or one changed by another tool. The screen shows the unit's block, or keeps a file
+  // or a text.
   bool otherUnit = false;
   bool changedElsewhere = false;  // the same unit (its diagnostic block says so), changed by another tool
-  // The technician's read brought another unit's block: the image it replaced is kept aside.
-  bool keptAside = false;
+  bool otherUnitAsked = false;    // the technician's read brought another unit's block
+  // The image the unit's block replaced held unsent edits: kept for the unit it was shown for
+  // (UnitMemory::kept).
+  bool editsKept = false;
+  // The unit that answered had an image kept when it left: the registers it holds otherwise
+  // than the unit's block, to be offered back (ImageSource::KeptEditsTaken).
+  std::vector<int> offered;
   // The screen holds a file or a text that differs from the unit: kept, its differences
   // framed as unsent.
   bool fileDiffers = false;
@@ -43,7 +49,8 @@ class UnitMemory {
   //   Asked         the unit's block replaces the image
   //   Connection    nothing held yet: the unit's block; the same unit (by the identity rule,
   //                 read.identity): the image and its edits stay; another unit: its block,
-  //                 the old image kept aside; a file or text: kept, its differences asked about
+  //                 the old image kept for its unit; a file or text: kept, its differences
+  //                 asked about
   //   ReadBack,     the unit's block, with every change the technician made and did not
   //   Emulation     send kept over it as an unsent change
   //   RestorePoint  the image stays
@@ -53,8 +60,11 @@ class UnitMemory {
   void unitRead(std::span<const std::uint8_t, BlockLength> block, bool ramEqualsEeprom);
   // The technician takes the unit's settings over the file on screen.
   void takeUnitsImage(RegisterBlock& screen);
-  // The image shown when another unit answered, with its edits.
-  const std::optional<Block>& beforeInterruption() const { return beforeInterruption_; }
+  // The images shown with unsent edits when another unit answered, one a unit.
+  const KeptImages& kept() const { return kept_; }
+  // The technician takes back IMAGE, offered as kept for the unit behind the cable: its
+  // registers 2..32 come to the screen as unsent edits. Nothing, when it is kept no more.
+  void takeBackKept(std::span<const std::uint8_t, BlockLength> image, RegisterBlock& screen);
   // The image was replaced: by a block from the unit, or by a file.
   void imageReplaced(std::span<const std::uint8_t, BlockLength> image, ImageOrigin origin);
 
@@ -72,10 +82,14 @@ class UnitMemory {
 
  private:
   static Block copy(std::span<const std::uint8_t, BlockLength> b);
-  BlockTaken onConnection(const Block& block, const std::optional<Block>& known, UnitVerdict verdict,
+  BlockTaken onConnection(const Block& block, const KeptImages::Left& left, UnitVerdict verdict,
                           RegisterBlock& screen);
+  // Another unit's block: the image left, when it has edits, kept for its unit; what the unit
+  // that answered had kept offered when the screen is to show its block.
+  void anotherUnit(const Block& block, const KeptImages::Left& left, bool replacesScreen, BlockTaken& taken);
   void replace(RegisterBlock& screen, const Block& block);
-  std::optional<Block> ram_, eeprom_, beforeInterruption_;
+  std::optional<Block> ram_, eeprom_;
+  KeptImages kept_;
   Block baseline_{};  // the image as it came, while RAM is unknown
   ImageOrigin origin_ = ImageOrigin::Start;
   bool ramChangedByTool_ = false;

@@ -10,7 +10,7 @@ ImageChanges::ImageChanges(BenchModel& model, QWidget& window) : m_(model), wind
   connect(&m_, &BenchModel::blockTaken, this, [this](const BlockTaken& taken) {
     if (taken.otherUnit) tellOtherUnit(taken);
     if (taken.fileDiffers) askAboutFile(taken.fileDiffer);
-    if (taken.keptAside) m_.notices.show(text(WindowMsg::OtherUnitRead), 10000);
+    if (taken.otherUnitAsked) m_.notices.show(text(WindowMsg::OtherUnitRead), 10000);
   });
 }
 
@@ -58,7 +58,10 @@ void ImageChanges::CompareClick() {
   if (!compareDialog_) {
     CompareSources sources{[this] { return imageOf(m_.image.block()); },
                            [this] { return m_.image.memory().ram(); },
-                           [this] { return m_.image.memory().beforeInterruption(); },
+                           [this]() -> std::optional<RegisterImage> {
+                             const RegisterImage* kept = m_.image.memory().kept().newest();
+                             return kept ? std::optional(*kept) : std::nullopt;
+                           },
                            [this](const RegisterImage& image, ImageSource source) {
                              m_.changeImage({source, image});
                            },
