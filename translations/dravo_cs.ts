@@ -672,16 +672,6 @@ Program pracuje dál.</translation>
         <translation>Jiná řídicí jednotka</translation>
     </message>
     <message>
-        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</translation>
-    </message>
-    <message>
         <source>ŘJ drží jiné nastavení než obraz na obrazovce</source>
         <translation>ŘJ drží jiné nastavení než obraz na obrazovce</translation>
     </message>
@@ -1342,10 +1332,6 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <translation>je to odkaz, který nikam nevede</translation>
     </message>
     <message>
-        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
         <translation>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</translation>
     </message>
@@ -1362,22 +1348,8 @@ Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: ob
         <translation>Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se neodeslaly.</translation>
     </message>
     <message>
-        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ změnil jiný program</source>
         <translation>Nastavení ŘJ změnil jiný program</translation>
-    </message>
-    <message>
-        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</translation>
     </message>
     <message>
         <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
@@ -1542,6 +1514,68 @@ Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změna
     <message>
         <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
         <translation>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</translation>
+    </message>
+    <message>
+        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení této ŘJ.</source>
+        <translation>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení této ŘJ.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu.</source>
+        <translation>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl.</source>
+        <translation>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl.</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ.</source>
+        <translation>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ.</translation>
+    </message>
+    <message>
+        <source>Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</translation>
+    </message>
+    <message>
+        <source>Neodeslané změny této ŘJ</source>
+        <translation>Neodeslané změny této ŘJ</translation>
+    </message>
+    <message>
+        <source>Podle nastavení je to ŘJ, která už byla za kabelem: když ji vystřídala jiná, program uchoval její neodeslané změny (registrů: %1).
+
+%2
+Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Podle nastavení je to ŘJ, která už byla za kabelem: když ji vystřídala jiná, program uchoval její neodeslané změny (registrů: %1).
+
+%2
+Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (Ctrl+D) jako „před přerušením“.</translation>
+    </message>
+    <message>
+        <source>Vrátit změny na obrazovku</source>
+        <translation>Vrátit změny na obrazovku</translation>
+    </message>
+    <message>
+        <source>Ponechat v porovnání</source>
+        <translation>Ponechat v porovnání</translation>
+    </message>
+    <message>
+        <source>neodeslané změny ŘJ za kabelem</source>
+        <translation>neodeslané změny ŘJ za kabelem</translation>
+    </message>
+    <message>
+        <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
+        <translation>neodeslané změny jiné ŘJ (uchované naposledy)</translation>
     </message>
 </context>
 <context>

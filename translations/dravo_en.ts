@@ -673,16 +673,6 @@ The program carries on.</translation>
         <translation>Another control unit</translation>
     </message>
     <message>
-        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>The unit on the port holds other settings than the program last knew of it (another car, or another program changed them). Registers that differ: %1.
-
-%2
-The screen now shows this unit&apos;s settings. The previous image, with its unsent changes, is in the comparison (Ctrl+D) as “before the interruption”; nothing of it is sent to the unit until you take it over.</translation>
-    </message>
-    <message>
         <source>ŘJ drží jiné nastavení než obraz na obrazovce</source>
         <translation>The unit holds other settings than the image on the screen</translation>
     </message>
@@ -1345,10 +1335,6 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <translation>it is a link that leads nowhere</translation>
     </message>
     <message>
-        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>Another unit is behind the cable (its diagnostics say so), with the same settings as the one before. Its diagnostics must now be read again; the previous image, unsent changes and all, is in the comparison (Ctrl+D) as “before the interruption”.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
         <translation>The unit&apos;s settings could not be read: what it holds is not known. The read is repeated every second.</translation>
     </message>
@@ -1365,22 +1351,8 @@ Exit code: 0 done, 1 the unit did not answer or a check failed (diff: the images
         <translation>Another unit is behind the cable: the requests waiting to go to the previous one were not sent.</translation>
     </message>
     <message>
-        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>The settings read belong to another unit than the program knew of. The previous image is in the comparison (Ctrl+D) as “before the interruption”.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ změnil jiný program</source>
         <translation>Another program changed the unit&apos;s settings</translation>
-    </message>
-    <message>
-        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>The same unit (its diagnostics say so) holds other settings than the program last knew of: another program changed them. Registers that differ: %1.
-
-%2
-The screen now shows the unit&apos;s settings. The previous image, unsent changes and all, is in the comparison (Ctrl+D) as “before the interruption”; nothing of it goes to the unit until you take it.</translation>
     </message>
     <message>
         <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
@@ -1545,6 +1517,68 @@ The screen now shows the unit&apos;s settings. The previous image, unsent change
     <message>
         <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
         <translation>While the question waited for an answer, another unit answered behind the cable (or its settings or the mileage changed). The answer was about what was there before, so nothing was done; the question is asked again now.</translation>
+    </message>
+    <message>
+        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení této ŘJ.</source>
+        <translation>The unit on the port holds other settings than the program last knew of it (another car, or another program changed them). Registers that differ: %1.
+
+%2
+The screen now shows this unit&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu.</source>
+        <translation>Another unit is behind the cable (its diagnostics say so), with the same settings as the one before. Its diagnostics must now be read again.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl.</source>
+        <translation>The settings read belong to another unit than the program knew of.</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ.</source>
+        <translation>The same unit (its diagnostics say so) holds other settings than the program last knew of: another program changed them. Registers that differ: %1.
+
+%2
+The screen now shows the unit&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>The previous image, with its unsent changes, is in the comparison (Ctrl+D) as “before the interruption”; nothing of it is sent to the unit until you take it over.</translation>
+    </message>
+    <message>
+        <source>Neodeslané změny této ŘJ</source>
+        <translation>This unit&apos;s unsent changes</translation>
+    </message>
+    <message>
+        <source>Podle nastavení je to ŘJ, která už byla za kabelem: když ji vystřídala jiná, program uchoval její neodeslané změny (registrů: %1).
+
+%2
+Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>By its settings this is a unit that was behind the cable before: when another took its place, the program kept its unsent changes (registers: %1).
+
+%2
+Put them back on the screen as unsent changes? Otherwise they stay in the comparison (Ctrl+D) as “before the interruption”.</translation>
+    </message>
+    <message>
+        <source>Vrátit změny na obrazovku</source>
+        <translation>Put the changes back on the screen</translation>
+    </message>
+    <message>
+        <source>Ponechat v porovnání</source>
+        <translation>Keep in the comparison</translation>
+    </message>
+    <message>
+        <source>neodeslané změny ŘJ za kabelem</source>
+        <translation>unsent changes of the unit behind the cable</translation>
+    </message>
+    <message>
+        <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
+        <translation>unsent changes of another unit (kept last)</translation>
     </message>
 </context>
 <context>

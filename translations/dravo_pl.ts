@@ -673,16 +673,6 @@ Program działa dalej.</translation>
         <translation>Inny sterownik</translation>
     </message>
     <message>
-        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>Sterownik na porcie ma inne ustawienia, niż program ostatnio o nim wiedział (inny samochód albo zmienił je inny program). Różni się rejestrów: %1.
-
-%2
-Na ekranie są teraz ustawienia tego sterownika. Poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”; nic z niego nie zostanie wysłane do sterownika, dopóki go nie przejmiesz.</translation>
-    </message>
-    <message>
         <source>ŘJ drží jiné nastavení než obraz na obrazovce</source>
         <translation>Sterownik ma inne ustawienia niż obraz na ekranie</translation>
     </message>
@@ -1345,10 +1335,6 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <translation>to dowiązanie, które nigdzie nie prowadzi</translation>
     </message>
     <message>
-        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>Za kablem jest inny sterownik (według diagnostyki), z takimi samymi ustawieniami jak poprzedni. Jego diagnostykę trzeba teraz odczytać ponownie; poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se nepodařilo přečíst: co drží, není známo. Čtení se každou sekundu opakuje.</source>
         <translation>Nie udało się odczytać ustawień sterownika: co przechowuje, nie wiadomo. Odczyt jest powtarzany co sekundę.</translation>
     </message>
@@ -1365,22 +1351,8 @@ Kod wyjścia: 0 gotowe, 1 sterownik nie odpowiedział lub kontrola nie powiodła
         <translation>Za kablem jest inny sterownik: żądania czekające na wysłanie do poprzedniego nie zostały wysłane.</translation>
     </message>
     <message>
-        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz je v porovnání (Ctrl+D) jako „před přerušením“.</source>
-        <translation>Odczytane ustawienia należą do innego sterownika niż ten, o którym program wiedział. Poprzedni obraz jest w porównaniu (Ctrl+D) jako „przed przerwaniem”.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ změnil jiný program</source>
         <translation>Ustawienia sterownika zmienił inny program</translation>
-    </message>
-    <message>
-        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
-
-%2
-Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
-        <translation>Ten sam sterownik (według diagnostyki) ma inne ustawienia, niż program ostatnio wiedział: zmienił je inny program. Różnych rejestrów: %1.
-
-%2
-Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”; nic z niego nie zostanie wysłane do sterownika, dopóki go nie przejmiesz.</translation>
     </message>
     <message>
         <source>Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se neodešle; zapsat ho lze, až ŘJ znovu odpoví a její nastavení se načte.</source>
@@ -1545,6 +1517,68 @@ Na ekranie są teraz ustawienia sterownika. Poprzedni obraz wraz z niewysłanymi
     <message>
         <source>Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo její nastavení či stav tachometru). Odpověď platila pro předchozí stav, a proto se nic neprovedlo; otázka se nyní položí znovu.</source>
         <translation>Podczas gdy pytanie czekało na odpowiedź, za kablem odpowiedziała inna ŘJ (albo zmieniło się jej ustawienie lub stan licznika). Odpowiedź dotyczyła poprzedniego stanu, więc nic nie wykonano; pytanie zostanie zadane ponownie.</translation>
+    </message>
+    <message>
+        <source>ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo ho změnil jiný program). Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení této ŘJ.</source>
+        <translation>Sterownik na porcie ma inne ustawienia, niż program ostatnio o nim wiedział (inny samochód albo zmienił je inny program). Różni się rejestrów: %1.
+
+%2
+Na ekranie są teraz ustawienia tego sterownika.</translation>
+    </message>
+    <message>
+        <source>Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. Její diagnostika se nyní musí načíst znovu.</source>
+        <translation>Za kablem jest inny sterownik (według diagnostyki), z takimi samymi ustawieniami jak poprzedni. Jego diagnostykę trzeba teraz odczytać ponownie.</translation>
+    </message>
+    <message>
+        <source>Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl.</source>
+        <translation>Odczytane ustawienia należą do innego sterownika niż ten, o którym program wiedział.</translation>
+    </message>
+    <message>
+        <source>Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: změnil ho jiný program. Liší se registrů: %1.
+
+%2
+Na obrazovce je nyní nastavení ŘJ.</source>
+        <translation>Ten sam sterownik (według diagnostyki) ma inne ustawienia, niż program ostatnio wiedział: zmienił je inny program. Różnych rejestrów: %1.
+
+%2
+Na ekranie są teraz ustawienia sterownika.</translation>
+    </message>
+    <message>
+        <source>Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.</source>
+        <translation>Poprzedni obraz wraz z niewysłanymi zmianami jest w porównaniu (Ctrl+D) jako „przed przerwaniem”; nic z niego nie zostanie wysłane do sterownika, dopóki go nie przejmiesz.</translation>
+    </message>
+    <message>
+        <source>Neodeslané změny této ŘJ</source>
+        <translation>Niewysłane zmiany tego sterownika</translation>
+    </message>
+    <message>
+        <source>Podle nastavení je to ŘJ, která už byla za kabelem: když ji vystřídala jiná, program uchoval její neodeslané změny (registrů: %1).
+
+%2
+Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (Ctrl+D) jako „před přerušením“.</source>
+        <translation>Według ustawień to sterownik, który był już za kablem: gdy zastąpił go inny, program zachował jego niewysłane zmiany (rejestrów: %1).
+
+%2
+Przywrócić je na ekran jako niewysłane zmiany? W przeciwnym razie pozostaną w porównaniu (Ctrl+D) jako „przed przerwaniem”.</translation>
+    </message>
+    <message>
+        <source>Vrátit změny na obrazovku</source>
+        <translation>Przywróć zmiany na ekran</translation>
+    </message>
+    <message>
+        <source>Ponechat v porovnání</source>
+        <translation>Zostaw w porównaniu</translation>
+    </message>
+    <message>
+        <source>neodeslané změny ŘJ za kabelem</source>
+        <translation>niewysłane zmiany sterownika za kablem</translation>
+    </message>
+    <message>
+        <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
+        <translation>niewysłane zmiany innego sterownika (zachowane ostatnio)</translation>
     </message>
 </context>
 <context>

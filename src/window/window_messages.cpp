@@ -86,15 +86,12 @@ const MessageEntry<WindowMsg> kMessages[] = {
          "Msg",
          "ŘJ na portu drží jiné nastavení, než jaké o ní program naposledy věděl (jiný vůz, nebo "
          "ho změnil jiný program). Liší se registrů: %1.\n\n%2\n"
-         "Na obrazovce je nyní nastavení této ŘJ. Předchozí obraz i s neodeslanými změnami je v "
-         "porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho "
-         "nepřevezmete.")},
+         "Na obrazovce je nyní nastavení této ŘJ.")},
     {WindowMsg::OtherUnitSameSettings,
      QT_TRANSLATE_NOOP(
          "Msg",
          "Za kabelem je jiná ŘJ (podle diagnostiky), se stejným nastavením, jako měla předchozí. "
-         "Její diagnostika se nyní musí načíst znovu; předchozí obraz i s neodeslanými změnami je v "
-         "porovnání (Ctrl+D) jako „před přerušením“.")},
+         "Její diagnostika se nyní musí načíst znovu.")},
     {WindowMsg::FileDiffersCaption,
      QT_TRANSLATE_NOOP("Msg", "ŘJ drží jiné nastavení než obraz na obrazovce")},
     {WindowMsg::FileDiffers,
@@ -146,18 +143,31 @@ const MessageEntry<WindowMsg> kMessages[] = {
                        "Za kabelem je jiná ŘJ: požadavky, které čekaly na odeslání do předchozí, se "
                        "neodeslaly.")},
     {WindowMsg::OtherUnitRead,
-     QT_TRANSLATE_NOOP("Msg",
-                       "Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl. Předchozí obraz "
-                       "je v porovnání (Ctrl+D) jako „před přerušením“.")},
+     QT_TRANSLATE_NOOP("Msg", "Načtené nastavení patří jiné ŘJ, než o jaké program dosud věděl.")},
     {WindowMsg::ChangedElsewhereCaption, QT_TRANSLATE_NOOP("Msg", "Nastavení ŘJ změnil jiný program")},
     {WindowMsg::ChangedElsewhere,
      QT_TRANSLATE_NOOP(
          "Msg",
          "Tatáž ŘJ (podle diagnostiky) drží jiné nastavení, než jaké o ní program naposledy věděl: "
          "změnil ho jiný program. Liší se registrů: %1.\n\n%2\n"
-         "Na obrazovce je nyní nastavení ŘJ. Předchozí obraz i s neodeslanými změnami je v "
-         "porovnání (Ctrl+D) jako „před přerušením“; do ŘJ se z něj nic neodešle, dokud ho "
-         "nepřevezmete.")},
+         "Na obrazovce je nyní nastavení ŘJ.")},
+    {WindowMsg::OtherUnitEditsKept,
+     QT_TRANSLATE_NOOP("Msg",
+                       "Předchozí obraz i s neodeslanými změnami je v porovnání (Ctrl+D) jako „před "
+                       "přerušením“; do ŘJ se z něj nic neodešle, dokud ho nepřevezmete.")},
+    {WindowMsg::KeptEditsCaption, QT_TRANSLATE_NOOP("Msg", "Neodeslané změny této ŘJ")},
+    {WindowMsg::KeptEditsOffered,
+     QT_TRANSLATE_NOOP(
+         "Msg",
+         "Podle nastavení je to ŘJ, která už byla za kabelem: když ji vystřídala jiná, program "
+         "uchoval její neodeslané změny (registrů: %1).\n\n%2\n"
+         "Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (Ctrl+D) jako "
+         "„před přerušením“.")},
+    {WindowMsg::KeptEditsTake, QT_TRANSLATE_NOOP("Msg", "Vrátit změny na obrazovku")},
+    {WindowMsg::KeptEditsLeave, QT_TRANSLATE_NOOP("Msg", "Ponechat v porovnání")},
+    {WindowMsg::CompareKeptThisUnit, QT_TRANSLATE_NOOP("Msg", "neodeslané změny ŘJ za kabelem")},
+    {WindowMsg::CompareKeptOtherUnit,
+     QT_TRANSLATE_NOOP("Msg", "neodeslané změny jiné ŘJ (uchované naposledy)")},
     {WindowMsg::WriteRefusedUnknown,
      QT_TRANSLATE_NOOP("Msg",
                        "Co drží ŘJ, není známo: její nastavení se nepodařilo přečíst. Registr se "

@@ -85,9 +85,16 @@ enum class WindowMsg {
   UnitReadNotHadDropped,  // likewise, and the requests behind it were dropped
   UnitReadAgain,          // the unit's settings are read again
   OtherUnitDropped,       // requests meant for the unit before were dropped
-  OtherUnitRead,          // the block read was another unit's; the image before is kept aside
+  OtherUnitRead,          // the block read was another unit's
   ChangedElsewhereCaption,
-  ChangedElsewhere,  // %1 count, %2 lines
+  ChangedElsewhere,    // %1 count, %2 lines
+  OtherUnitEditsKept,  // the image before, with its unsent edits, is kept for its unit
+  KeptEditsCaption,
+  KeptEditsOffered,  // %1 count, %2 lines
+  KeptEditsTake,
+  KeptEditsLeave,
+  CompareKeptThisUnit,   // the image kept for the unit behind the cable
+  CompareKeptOtherUnit,  // none kept for it: the image kept last, of another unit
   WriteRefusedUnknown,
   SendRefusedUnknown,
   EepromUnknown,

@@ -28,6 +28,7 @@ class FakePrompter : public Prompter {
              int defaultButton) override {
     choices.push_back({caption, text});
     choiceButtons.push_back(buttons);
+    if (whileAsking) whileAsking();
     if (choiceAnswers.empty()) return -1;  // closed
     const int pressed = choiceAnswers.front();
     choiceAnswers.pop_front();
@@ -53,7 +54,7 @@ class FakePrompter : public Prompter {
   std::vector<Shown> messages, questions;
   std::vector<QString> errors;
   std::deque<bool> answers;
-  std::function<void()> whileAsking;  // runs while a question waits for its answer
+  std::function<void()> whileAsking;  // runs while a question or a choice waits for its answer
   std::vector<Shown> choices;
   std::vector<std::pair<QString, QStringList>> picks;  // a list's caption and its items
   std::deque<int> pickAnswers;

@@ -1,6 +1,6 @@
-// The window and the unit behind it: another unit behind the port, a file on screen when the
-// unit answers, the service report of what the unit holds, STAVJ from the unit, and an image
-// not known after a command.
+// The window and the unit behind it: another unit behind the port, a unit's unsent edits
+// offered back when it answers again, a file on screen when the unit answers, the service
+// report of what the unit holds, STAVJ from the unit, and an image not known after a command.
 #include <QStatusBar>
 
 #include "core/configfiles/config_file.h"
@@ -34,6 +34,35 @@ class UnitBehind : public WindowTest {
     for (int i = 0; i < 3; ++i)
       b[static_cast<std::size_t>(10 + i)] = static_cast<std::uint8_t>(km >> (8 * i));
     return b;
+  }
+  // Unit A with VolDorMax 120 and an unsent 123, then unit B with EDIT_B (CasIgnLambdy, none
+  // when 0), then A again, the offer answered ANSWER.
+  void aThenBThenA(std::uint8_t editB, int answer) {
+    readBlock(unitA());
+    c<SpinEdit>("VolDorMax")->setValue(123);
+    silenceThenAnswer();
+    answerTwice(unitWith(22));
+    QTest::qWait(0);
+    if (editB) c<QLineEdit>("CasIgnLambdy")->setText(QString::number(editB));
+    prompter.choiceAnswers = {answer};
+    silenceThenAnswer();
+    answerTwice(unitA());
+    QTest::qWait(0);
+  }
+  Bytes unitA() {
+    Bytes a = unitWith(11);
+    a[reg::VolDorMax] = 120;
+    return a;
+  }
+  // The compare dialog's left side showing "před přerušením": its image and whose it says it is.
+  std::pair<std::optional<RegisterImage>, QString> keptInCompare() {
+    menu("Compare");
+    auto* dialog = qobject_cast<CompareDialog*>(onScreen<CompareDialog>("CompareDialog"));
+    if (!dialog) return {};
+    auto* left = child<QComboBox>(dialog, "LeftSource");
+    left->setCurrentIndex(left->findText(QStringLiteral("před přerušením")));
+    dialog->refresh();
+    return {dialog->image(0), child<QLabel>(dialog, "LeftName")->text()};
   }
   std::size_t backups() {
     std::size_t n = 0;
@@ -79,6 +108,67 @@ TEST_F(UnitBehind, AnotherUnitBehindThePortIsSaidAndNeverGetsTheOldImage) {
   ASSERT_TRUE(dialog->image(0));
   EXPECT_EQ((*dialog->image(0))[reg::CasIgnLambdy], 77);
   EXPECT_EQ((*dialog->image(0))[reg::HraNapLambda], 31);
+}
+
+// The edit goes nowhere while B is behind the cable, and comes back to A, asked first: taken,
+// it is an unsent edit as any, and "Odeslat do ŘJ" sends it.
+TEST_F(UnitBehind, AUnitsUnsentEditIsOfferedBackWhenItAnswersAgain) {
+  aThenBThenA(0, FakePrompter::Enter);
+  ASSERT_EQ(prompter.messages.size(), 1u);  // B: told, nothing to offer it
+  ASSERT_EQ(prompter.choices.size(), 1u);   // A: told, and offered its edit in the same box
+  EXPECT_EQ(prompter.choices[0].caption, QStringLiteral("Jiná řídicí jednotka"));
+  EXPECT_TRUE(prompter.choices[0].text.contains(QStringLiteral("obrazovka 123, ŘJ 120")));
+  EXPECT_EQ(prompter.choiceButtons[0][0], QStringLiteral("Vrátit změny na obrazovku"));
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), 123);
+  EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "11");  // the rest is A's as it holds it
+  EXPECT_EQ(editStatus(), QStringLiteral("Neodeslané změny: 1"));
+  EXPECT_TRUE(c("VolDorMax")->property("unsent").toBool());
+  QTest::mouseClick(c("Button1"), Qt::LeftButton);
+  const Bytes frames = runDelays();  // a restore point may be read first
+  const Bytes command{0x02, 0xEE, 0x03};
+  const auto send = std::search(frames.begin(), frames.end(), command.begin(), command.end());
+  ASSERT_GE(frames.end() - send, 37);
+  EXPECT_EQ(send[3 + reg::VolDorMax], 123);
+  EXPECT_EQ(keptInCompare().first, std::nullopt);  // on the screen now, kept no more
+}
+
+// Left in the compare dialog, A's edit is what "před přerušením" shows while A is behind the
+// cable, not B's; with a unit behind it that left none, the one kept last, said to be another's.
+TEST_F(UnitBehind, AnOfferLeftStaysInTheCompareDialogAsThisUnits) {
+  aThenBThenA(77, 1);
+  ASSERT_EQ(prompter.choices.size(), 1u);
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), 120);
+  EXPECT_EQ(editStatus(), QString());
+  auto [kept, whose] = keptInCompare();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ((*kept)[reg::VolDorMax], 123);
+  EXPECT_EQ((*kept)[reg::CasIgnLambdy], 11);
+  EXPECT_EQ(whose, QStringLiteral("neodeslané změny ŘJ za kabelem"));
+  silenceThenAnswer();
+  answerTwice(unitWith(33));  // a third unit, never seen
+  std::tie(kept, whose) = keptInCompare();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ((*kept)[reg::CasIgnLambdy], 77);  // B's, kept when A answered
+  EXPECT_EQ(whose, QStringLiteral("neodeslané změny jiné ŘJ (uchované naposledy)"));
+}
+
+// The offer stays open while the link works: taken after yet another unit answered, it brings
+// nothing to that unit's screen; the technician is told, and A's edit stays kept.
+TEST_F(UnitBehind, AnOfferTakenAfterAnotherUnitAnsweredBringsNothing) {
+  prompter.whileAsking = [&] {
+    prompter.whileAsking = nullptr;
+    silenceThenAnswer();
+    answerTwice(unitWith(33));
+  };
+  aThenBThenA(0, 0);
+  EXPECT_TRUE(std::any_of(prompter.messages.begin(), prompter.messages.end(),
+                          [](const auto& m) { return m.text.startsWith(QStringLiteral("Zatímco otázka")); }));
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), 33);
+  EXPECT_EQ(editStatus(), QString());
+  const auto [kept, whose] = keptInCompare();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ((*kept)[reg::VolDorMax], 123);
+  EXPECT_EQ(whose, QStringLiteral("neodeslané změny jiné ŘJ (uchované naposledy)"));
 }
 
 TEST_F(UnitBehind, TheSameUnitAnsweringAgainKeepsTheEdits) {

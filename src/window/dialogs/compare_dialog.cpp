@@ -126,10 +126,12 @@ void CompareDialog::refresh() {
         images_[side] = sources_.unit();
         if (!images_[side]) fileName_[side]->setText(text(WindowMsg::CompareNoUnitImage));
         break;
-      case BeforeInterruption:
-        images_[side] = sources_.beforeInterruption();
-        if (!images_[side]) fileName_[side]->setText(text(WindowMsg::CompareNoBeforeInterruption));
+      case BeforeInterruption: {
+        const std::optional<PickedImage> kept = sources_.beforeInterruption();
+        if (kept) images_[side] = kept->first;
+        fileName_[side]->setText(kept ? kept->second : text(WindowMsg::CompareNoBeforeInterruption));
         break;
+      }
       case History:
         if (historyImage_[side]) images_[side] = historyImage_[side]->first;
         fileName_[side]->setText(historyImage_[side] ? historyImage_[side]->second

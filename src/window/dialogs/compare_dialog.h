@@ -28,8 +28,8 @@ using HistoryPicker = std::function<void(std::function<void(std::optional<Picked
 struct CompareSources {
   std::function<RegisterImage()> screen;
   std::function<std::optional<RegisterImage>()> unit;  // the block last read from the unit
-  // The screen's image when another unit answered, with its edits.
-  std::function<std::optional<RegisterImage>()> beforeInterruption;
+  // An image with unsent edits kept when another unit answered, and whose it is.
+  std::function<std::optional<PickedImage>()> beforeInterruption;
   std::function<void(const RegisterImage&, ImageSource)> applyToScreen;  // CompareCopy or TextImport
   HistoryPicker fromHistory;
   RegisterNames names;

@@ -8,10 +8,18 @@ namespace dravo {
 
 ImageChanges::ImageChanges(BenchModel& model, QWidget& window) : m_(model), window_(window) {
   connect(&m_, &BenchModel::blockTaken, this, [this](const BlockTaken& taken) {
-    if (taken.otherUnit) tellOtherUnit(taken);
+    if (taken.otherUnit)
+      tellOtherUnit(taken);
+    else if (!taken.offered.empty())
+      offerKeptEdits(taken, text(WindowMsg::KeptEditsCaption), QString());
     if (taken.fileDiffers) askAboutFile(taken.fileDiffer);
-    if (taken.otherUnitAsked) m_.notices.show(text(WindowMsg::OtherUnitRead), 10000);
+    if (taken.otherUnitAsked) m_.notices.show(withEditsKept(text(WindowMsg::OtherUnitRead), taken), 10000);
   });
+}
+
+// Said only when there were edits to keep: an image without any has nothing to lose.
+QString ImageChanges::withEditsKept(const QString& said, const BlockTaken& taken) {
+  return taken.editsKept ? said + QLatin1Char(' ') + text(WindowMsg::OtherUnitEditsKept) : said;
 }
 
 // Said in a box after the event that brought the block: the link is not held by it.
@@ -24,12 +32,49 @@ void ImageChanges::tellOtherUnit(const BlockTaken& taken) {
           ? registerValueLines(RegisterMsg::DifferLine, valuesOf(differ, *taken.previousUnit, *unit),
                                m_.settings.RegisterNames)
           : std::string();
-  const QString said = differ.empty() ? text(WindowMsg::OtherUnitSameSettings)
-                                      : text(elsewhere ? WindowMsg::ChangedElsewhere : WindowMsg::OtherUnit,
-                                             {std::to_string(differ.size()), lines});
+  const QString said =
+      withEditsKept(differ.empty() ? text(WindowMsg::OtherUnitSameSettings)
+                                   : text(elsewhere ? WindowMsg::ChangedElsewhere : WindowMsg::OtherUnit,
+                                          {std::to_string(differ.size()), lines}),
+                    taken);
   const QString caption = text(elsewhere ? WindowMsg::ChangedElsewhereCaption : WindowMsg::OtherUnitCaption);
   m_.prompter.beep();
+  if (offerKeptEdits(taken, caption, said + QStringLiteral("\n\n"))) return;
   m_.notices.askAfterThisEvent([this, caption, said] { m_.prompter.message(caption, said); });
+}
+
+// The unit that answered left edits behind when it was here last: asked after what BEFORE
+// says, in one box. Taken, they are unsent edits on its block; left, they stay in Ctrl+D.
+bool ImageChanges::offerKeptEdits(const BlockTaken& taken, const QString& caption, const QString& before) {
+  const KeptImages::Block* kept = m_.image.memory().kept().behindCable();
+  const auto& unit = m_.image.memory().ram();
+  if (taken.offered.empty() || !kept || !unit) return false;
+  const RegisterImage image = *kept;
+  const QString asked =
+      before + text(WindowMsg::KeptEditsOffered,
+                    {std::to_string(taken.offered.size()),
+                     registerValueLines(RegisterMsg::DifferLine, valuesOf(taken.offered, image, *unit),
+                                        m_.settings.RegisterNames)});
+  m_.notices.askAfterThisEvent([this, caption, asked, image] {
+    const AskedAbout about = m_.ask.askedAbout();
+    const int pressed =
+        m_.prompter.choose(caption, asked, {text(WindowMsg::KeptEditsTake), text(WindowMsg::KeptEditsLeave)},
+                           0);  // Enter: the technician's own work back on the screen
+    // Another unit meanwhile: the edits stay kept, offered again when their unit answers.
+    if (pressed != 0 || !m_.ask.answerStillHolds(about)) return;
+    m_.changeImage({ImageSource::KeptEditsTaken, image});
+  });
+  return true;
+}
+
+// The image kept for the unit behind the cable, or else the one kept last, named for which.
+std::optional<PickedImage> ImageChanges::keptForCompare() const {
+  const KeptImages& kept = m_.image.memory().kept();
+  if (const KeptImages::Block* image = kept.behindCable())
+    return PickedImage{*image, text(WindowMsg::CompareKeptThisUnit)};
+  if (const KeptImages::Block* image = kept.newest())
+    return PickedImage{*image, text(WindowMsg::CompareKeptOtherUnit)};
+  return std::nullopt;
 }
 
 // Kept: the differences stay framed as unsent. Taken: the unit's block replaces the file.
@@ -58,10 +103,7 @@ void ImageChanges::CompareClick() {
   if (!compareDialog_) {
     CompareSources sources{[this] { return imageOf(m_.image.block()); },
                            [this] { return m_.image.memory().ram(); },
-                           [this]() -> std::optional<RegisterImage> {
-                             const RegisterImage* kept = m_.image.memory().kept().newest();
-                             return kept ? std::optional(*kept) : std::nullopt;
-                           },
+                           [this] { return keptForCompare(); },
                            [this](const RegisterImage& image, ImageSource source) {
                              m_.changeImage({source, image});
                            },

@@ -1,6 +1,7 @@
 // What a whole image brought to the screen asks of the technician: another unit behind the
-// cable, a file that differs from the unit's settings. The compare dialog (Ctrl+D) lives here
-// too. The image itself changes in the model (BenchModel::changeImage).
+// cable, edits kept for a unit that answers again, a file that differs from the unit's
+// settings. The compare dialog (Ctrl+D) lives here too. The image itself changes in the model
+// (BenchModel::changeImage).
 #pragma once
 
 #include <QObject>
@@ -21,6 +22,9 @@ class ImageChanges : public QObject {
 
  private:
   void tellOtherUnit(const BlockTaken& taken);
+  static QString withEditsKept(const QString& said, const BlockTaken& taken);
+  bool offerKeptEdits(const BlockTaken& taken, const QString& caption, const QString& before);
+  std::optional<PickedImage> keptForCompare() const;
   void askAboutFile(const std::vector<int>& differ);
 
   BenchModel& m_;
