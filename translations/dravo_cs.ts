@@ -83,7 +83,8 @@ Na obrazovce jsou nyní hodnoty, které ŘJ drží.</translation>
     <message>
         <source>%1: odesláno %2, v ŘJ %3
 </source>
-        <translation>%1: odesláno %2, v ŘJ %3</translation>
+        <translation>%1: odesláno %2, v ŘJ %3
+</translation>
     </message>
     <message>
         <source>ŘJ neodpověděla na čtení registrů. Údaje na obrazovce se nezměnily.</source>
@@ -696,7 +697,8 @@ Převzít nastavení ŘJ, nebo ponechat obraz na obrazovce (jeho odlišnosti jak
     <message>
         <source>%1: obrazovka %2, ŘJ %3
 </source>
-        <translation>%1: obrazovka %2, ŘJ %3</translation>
+        <translation>%1: obrazovka %2, ŘJ %3
+</translation>
     </message>
     <message>
         <source>před přerušením</source>
@@ -793,7 +795,8 @@ Příkazy:
 %1
 Port: --port, jinak MORVIN.INI v pracovní složce, jinak COM2 (/dev/ttyS1).
 Návratový kód: 0 hotovo, 1 ŘJ neodpověděla nebo kontrola selhala (diff: obrazy se liší),
-2 chybné použití nebo soubor, 3 port nelze otevřít.</translation>
+2 chybné použití nebo soubor, 3 port nelze otevřít.
+</translation>
     </message>
     <message>
         <source>sériové porty počítače s popisem a USB identifikací</source>

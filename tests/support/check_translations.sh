@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues are complete: lupdate run over the sources into copies of translations/*.ts
-# finds nothing new, nothing gone, and no entry unfinished.
+# finds nothing new, nothing gone, and no entry unfinished; a text that ends with a newline (a
+# line of a list) ends with one in every language, or the lines run together.
 #   check_translations.sh LUPDATE SOURCE_DIR
 set -euo pipefail
 lupdate=$1 root=$2
@@ -20,6 +21,14 @@ for ts in "$root"/translations/dravo_*.ts; do
   if grep -q 'type="unfinished"\|type="vanished"\|type="obsolete"' "$copy"; then
     echo "$(basename "$ts"): unfinished entries:"
     grep -B2 'type="unfinished"' "$copy" | grep '<source>' || true
+    status=1
+  fi
+  cut=$(perl -0777 -ne 'while (/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g) {
+      my ($s, $t) = ($1, $2);
+      print "$s\n" if ($s =~ /\n\z/ ? 1 : 0) != ($t =~ /\n\z/ ? 1 : 0) }' "$ts")
+  if [ -n "$cut" ]; then
+    echo "$(basename "$ts"): translations that do not end with a newline as their source does:"
+    echo "$cut"
     status=1
   fi
 done
