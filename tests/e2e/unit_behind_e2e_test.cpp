@@ -1,5 +1,6 @@
 // The unit behind the screen end to end: the simulated unit swapped for another behind the
-// same pseudo-terminal, a send with no read before it, and a reset the unit answers late.
+// same pseudo-terminal, a unit's unsent edit given back to it when it answers again, a send
+// with no read before it, and a reset the unit answers late.
 #include <QComboBox>
 #include <QStatusBar>
 #include <fstream>
@@ -57,6 +58,39 @@ TEST_F(Simulate, AnotherUnitSwappedInIsSaidShownAndKept) {
   EXPECT_EQ(w->parts().model.image.block()[reg::HraNapLambda], sim::factoryDefaults()[reg::HraNapLambda]);
   EXPECT_TRUE(aBackupHolds(dir, reg::CasIgnLambdy, 14));  // the second car's own settings
   EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
+}
+
+// Unit A's unsent edit, unit B behind the cable, then A again: the edit waits for A, is
+// offered back with the box that says another unit answered, and "Odeslat do ŘJ" sends it.
+TEST_F(Simulate, AUnitsUnsentEditComesBackToItAfterAnotherUnit) {
+  const sim::Registers a = sim::factoryDefaults();
+  const int edited = a[reg::VolDorMax] + 3;
+  ASSERT_TRUE(readRegisters());
+  c<SpinEdit>("VolDorMax")->setValue(edited);  // for A, not sent
+  unit.silenceFor(2500);
+  unit.withUnit([](sim::SimulatedUnit& u) { u.becomeAnotherUnit(registersWith(reg::CasIgnLambdy, 14)); });
+  ASSERT_TRUE(waitUntil([&] { return boxSaid(prompter, "Jiná řídicí jednotka"); }));
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(prompter.choices.empty());  // nothing kept for B
+  EXPECT_EQ(c<SpinEdit>("VolDorMax")->value(), a[reg::VolDorMax]);
+  EXPECT_TRUE(c<QLabel>("EditStatus")->text().isEmpty());
+  prompter.choiceAnswers = {0};  // put A's edit back
+  unit.silenceFor(2500);
+  unit.withUnit([&](sim::SimulatedUnit& u) { u.becomeAnotherUnit(a); });  // the cable back on A
+  ASSERT_TRUE(waitUntil([&] { return !prompter.choices.empty(); }));
+  EXPECT_EQ(prompter.choices[0].caption, QStringLiteral("Jiná řídicí jednotka"));
+  ASSERT_TRUE(waitUntil([&] { return c<SpinEdit>("VolDorMax")->value() == edited; }));
+  EXPECT_EQ(c<QLabel>("EditStatus")->text(), QStringLiteral("Neodeslané změny: 1"));
+  ASSERT_TRUE(settled());
+  press("Button1");
+  ASSERT_TRUE(waitUntil([&] {
+    bool sent = false;
+    unit.withUnit([&](sim::SimulatedUnit& u) { sent = u.ram()[reg::VolDorMax] == edited; });
+    return sent;
+  }));
+  ASSERT_TRUE(settled());
+  EXPECT_FALSE(c<QLabel>("EditStatus")->text().contains(QStringLiteral("Neodeslané")))
+      << "read back: A holds it";
 }
 
 // Another tool changes the unit's settings after the window read them, with no silence at
