@@ -1580,6 +1580,14 @@ Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (
         <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
         <translation>neodeslané změny jiné ŘJ (uchované naposledy)</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ po změně se neuložilo jako záloha (%1); změna v ŘJ je provedena</source>
+        <translation>nastavení ŘJ po změně se neuložilo jako záloha (%1); změna v ŘJ je provedena</translation>
+    </message>
+    <message>
+        <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
+        <translation>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

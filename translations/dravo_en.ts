@@ -1580,6 +1580,14 @@ Put them back on the screen as unsent changes? Otherwise they stay in the compar
         <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
         <translation>unsent changes of another unit (kept last)</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ po změně se neuložilo jako záloha (%1); změna v ŘJ je provedena</source>
+        <translation>the unit&apos;s settings after the change were not kept as a backup (%1); the change in the unit is made</translation>
+    </message>
+    <message>
+        <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
+        <translation>the image was sent to the unit&apos;s RAM and verified, but not saved to its EEPROM (%1); it is lost when the ignition is switched off</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1580,6 +1580,14 @@ Przywrócić je na ekran jako niewysłane zmiany? W przeciwnym razie pozostaną 
         <source>neodeslané změny jiné ŘJ (uchované naposledy)</source>
         <translation>niewysłane zmiany innego sterownika (zachowane ostatnio)</translation>
     </message>
+    <message>
+        <source>nastavení ŘJ po změně se neuložilo jako záloha (%1); změna v ŘJ je provedena</source>
+        <translation>ustawienie ŘJ po zmianie nie zostało zapisane jako kopia zapasowa (%1); zmiana w ŘJ jest wykonana</translation>
+    </message>
+    <message>
+        <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
+        <translation>obraz jest wysłany do RAM ŘJ i sprawdzony, ale nie został zapisany do EEPROM (%1); po wyłączeniu zapłonu zostanie utracony</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -74,6 +74,10 @@ bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {
 // A command talks to one unit: another answering halfway stops it, and nothing more is sent.
 void CliLink::anotherUnit(bool) { failure_ = message(CliMsg::OtherUnit); }
 
+void CliLink::unitImageUnknown(UnknownBecause, bool dropped) {
+  if (dropped) failure_ = message(CliMsg::NoAnswer, {message(CliMsg::RegisterBlock)});
+}
+
 void CliLink::blockReadFailed(BlockKind kind, ReadFailure why) {
   const CliMsg what = why == ReadFailure::NoAgreement ? CliMsg::NoAgreement : CliMsg::NoAnswer;
   failure_ = message(

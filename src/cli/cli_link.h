@@ -31,6 +31,7 @@ class CliLink : public LinkListener {
   LinkEngine& engine() { return link_.engine(); }
   RegisterBlock& image() { return image_; }
   const std::string& failure() const { return failure_; }
+  const std::string& backupProblem() const { return backupProblem_; }  // the last block not kept
 
   // Restore points go to this folder before a send, a reset or an EEPROM copy; without one
   // the request is dropped and the link fails, unless goOnWithoutBackup.
@@ -53,6 +54,8 @@ class CliLink : public LinkListener {
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override { diagnostics = block; }
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override { verified = differ; }
   void blockReadFailed(BlockKind kind, ReadFailure why) override;
+  // A change whose check the unit did not answer was dropped: nothing more will come of it.
+  void unitImageUnknown(UnknownBecause, bool dropped) override;
   void linkFailed(const std::string& reason) override { failure_ = reason; }
   std::uint32_t mileageForServiceRecord() override { return 0; }
 

@@ -74,6 +74,13 @@ const MessageEntry<CliMsg> kMessages[] = {
      QT_TRANSLATE_NOOP("Msg",
                        "nastavení ŘJ se před změnou neuložilo jako záloha (%1); pokračuje se bez ní "
                        "(--no-backup)")},
+    {CliMsg::ReadBackNotKept,
+     QT_TRANSLATE_NOOP("Msg",
+                       "nastavení ŘJ po změně se neuložilo jako záloha (%1); změna v ŘJ je provedena")},
+    {CliMsg::SentNotCopied,
+     QT_TRANSLATE_NOOP("Msg",
+                       "obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí "
+                       "zapalování se ztratí")},
     {CliMsg::OtherUnit,
      QT_TRANSLATE_NOOP("Msg", "odpověděla jiná ŘJ, než se kterou příkaz začal; nic dalšího se neodeslalo")},
     {CliMsg::UnitSilent, QT_TRANSLATE_NOOP("Msg", "ŘJ přestala odpovídat: žádné živé hodnoty po %1 ms")},

@@ -52,6 +52,8 @@ enum class CliMsg {
   RecordingDamaged,     // %1 file, %2 line, %3 what is wrong
   HelpCoach,
   NoVehiclesYet,
+  ReadBackNotKept,  // %1 reason
+  SentNotCopied,    // %1 reason
 };
 
 std::span<const MessageEntry<CliMsg>> messageTable(CliMsg);

@@ -62,9 +62,12 @@ int write(const Options& options) {
   if (!link.waitFor([&] { return link.verified.has_value(); })) return unitFailed(options, link);
   if (!link.verified->empty()) return verificationFailed(*link.verified);
   recordForVehicle(options, EventKind::Send, imageOf(link.image()), link.beforeChange, options.files[0]);
+  if (!link.backupProblem().empty())  // done all the same: said, not failed
+    std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::ReadBackNotKept, {link.backupProblem()}).c_str());
   if (!options.eeprom) return Done;
   link.engine().copyRamToEeprom();  // STAVJ from the unit's own, read back just now
-  if (!link.waitFor([&] { return link.eepromRead; })) return unitFailed(options, link);
+  if (!link.waitFor([&] { return link.eepromRead; }))
+    return fail(UnitFailed, portFor(options) + ": " + message(CliMsg::SentNotCopied, {link.failure()}));
   recordForVehicle(options, EventKind::Eeprom, imageOf(link.image()));
   return Done;
 }

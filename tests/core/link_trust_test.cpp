@@ -176,9 +176,8 @@ TEST_F(Engine, FactoryResetAndEepromToRamReadTheBlockOnceTheUnitHasSettled) {
       EXPECT_FALSE(obeznik.on);
       engine.ZpozdeniTimer();
     }
-    // The diagnostic block read by the check tells the unit reset from another.
-    EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
-    answerTwice(*unit.diagnostics);
+    // Its witness first, which the unit answers; then the register block.
+    EXPECT_EQ(line.takeWritten(), kReadRegisters);
     answerTwice(registerBlockBytes(0x33));
     line.takeWritten();
     EXPECT_EQ(listener.blocks, 1);

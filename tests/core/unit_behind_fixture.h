@@ -19,6 +19,7 @@ class UnitBehind : public testing::Engine {
   // Unit A's block, read on connection: every register 10.
   void connectToUnitA() {
     engine.lineRestored();
+    if (engine.pendingReply() == PendingReply::AwaitDiagnostics) answerTwice(diagnostics(19, 5000));
     answerTwice(registerBlockBytes(10));
     line.takeWritten();
     listener.purposes.clear();
@@ -34,11 +35,12 @@ class UnitBehind : public testing::Engine {
     engine.ReplyTimeoutTimer();
     engine.ReplyTimeoutTimer();
   }
-  // A check with its witness: the diagnostic block, the register block, the diagnostic block.
+  // A change's check: the diagnostic block, then the register block. A single write is checked
+  // once its 50 ms have passed.
   void answerCheck(const Bytes& diagnosticBlock, const Bytes& registers) {
+    if (engine.pendingReply() == PendingReply::SendRegisterWrite) engine.ZpozdeniTimer();
     answerTwice(diagnosticBlock);
     answerTwice(registers);
-    if (engine.pendingReply() == PendingReply::AwaitDiagnostics) answerTwice(diagnosticBlock);
   }
   Bytes lastThree(const Bytes& written) {
     return written.size() < 3 ? written : Bytes(written.end() - 3, written.end());

@@ -14,12 +14,11 @@ TEST_F(UnitBehind, ALinkThatStartsReadsTheUnitsBlockBeforeAnythingElse) {
   EXPECT_EQ(line.takeWritten(), kReadRegisters);
   EXPECT_FALSE(obeznik.on);
   answerTwice(registerBlockBytes(7));
-  answerTwice(registerBlockBytes(7));  // the send's own check: the unit read just before it
+  answerCheck(diagnostics(19, 5000), registerBlockBytes(7));  // the send's own check, just before it
   ASSERT_EQ(listener.purposes, (std::vector{BlockPurpose::Connection, BlockPurpose::RestorePoint}));
   EXPECT_EQ(listener.verdicts, (std::vector{UnitVerdict::FirstSight, UnitVerdict::Same}));
-  EXPECT_EQ(line.takeWritten(), (Bytes{0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03, 0x02, 0xFF, 0x03, 0x02, 0xEE,
-                                       0x03}));  // the second read, the check's two, then the send
-  EXPECT_EQ(image[5], 7);                        // an image never filled shows the unit's
+  EXPECT_EQ(lastThree(line.takeWritten()), (Bytes{0x02, 0xEE, 0x03}));  // then the send
+  EXPECT_EQ(image[5], 7);  // an image never filled shows the unit's
 }
 
 // A gap is time without an answer, whatever the poll: a second, or a poll and its time-out.
@@ -99,13 +98,22 @@ TEST_F(UnitBehind, EveryBlockGoesThroughTheIdentityRule) {
   };
   const Case cases[] = {
       {"asked", [this] { engine.readRegisters(); }},
-      {"a send's check", [this] { engine.sendRegisterBlock(); }},
-      {"a copy's check", [this] { engine.copyRamToEeprom(); }},
+      {"a send's check",
+       [this] {
+         engine.sendRegisterBlock();
+         answerTwice(diagnostics(19, 5000));
+       }},
+      {"a copy's check",
+       [this] {
+         engine.copyRamToEeprom();
+         answerTwice(diagnostics(24, 900));  // another car's unit
+       }},
       {"a send's read-back",
        [this] {
          engine.sendRegisterBlock();
-         answerTwice(registerBlockBytes(10));  // the check: the unit as read
+         answerCheck(diagnostics(19, 5000), registerBlockBytes(10));  // the unit as read
          runDelays();
+         answerTwice(diagnostics(23, 700));  // its witness: another unit's
        }},
       {"an emulation test's end",
        [this] {
@@ -204,7 +212,6 @@ struct ChangeCase {
   void (*request)(LinkEngine&);
   std::uint8_t code;  // a byte of the change on the wire
   UnitChange change;
-  bool witnessFirst;  // the diagnostic block is read first even where none is held
 };
 
 void send(LinkEngine& e) { e.sendRegisterBlock(); }
@@ -216,13 +223,13 @@ void clear(LinkEngine& e) { e.clearErrors(); }
 void record(LinkEngine& e) { e.startServiceRecord({2027, 1, 5}); }
 
 const ChangeCase kChanges[] = {
-    {"send", send, SendRegisters, UnitChange::SendBlock, false},
-    {"zapisz", zapisz, WriteRegisterKind, UnitChange::RegisterWrite, false},
-    {"RAM to EEPROM", ramToEeprom, CopyRamToEeprom, UnitChange::RamToEeprom, false},
-    {"EEPROM to RAM", eepromToRam, CopyEepromToRam, UnitChange::EepromToRam, true},
-    {"factory reset", reset, FactoryReset, UnitChange::FactoryReset, true},
-    {"clear errors", clear, ClearErrors, UnitChange::ClearErrors, false},
-    {"service record", record, WriteServiceKind, UnitChange::ServiceRecord, false},
+    {"send", send, SendRegisters, UnitChange::SendBlock},
+    {"zapisz", zapisz, WriteRegisterKind, UnitChange::RegisterWrite},
+    {"RAM to EEPROM", ramToEeprom, CopyRamToEeprom, UnitChange::RamToEeprom},
+    {"EEPROM to RAM", eepromToRam, CopyEepromToRam, UnitChange::EepromToRam},
+    {"factory reset", reset, FactoryReset, UnitChange::FactoryReset},
+    {"clear errors", clear, ClearErrors, UnitChange::ClearErrors},
+    {"service record", record, WriteServiceKind, UnitChange::ServiceRecord},
 };
 
 enum class Behind { Same, Other };
@@ -248,14 +255,10 @@ TEST_P(EveryChange, ReadsTheUnitJustBeforeAndGoesOnlyToTheUnitMeant) {
   const auto& [c, behind] = GetParam();
   connectToUnitA();  // read a moment ago: no silence since
   c.request(engine);
-  EXPECT_EQ(line.takeWritten(), c.witnessFirst ? kReadDiagnostics : kReadRegisters);
+  if (engine.pendingReply() == PendingReply::SendRegisterWrite) engine.ZpozdeniTimer();  // its 50 ms
+  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
   EXPECT_TRUE(listener.changes.empty());
-  const Bytes held = registerBlockBytes(behind == Behind::Same ? 10 : 22);
-  if (c.witnessFirst) {
-    answerCheck(diagnostics(19, 5000), held);
-  } else {
-    answerTwice(held);
-  }
+  answerCheck(diagnostics(19, 5000), registerBlockBytes(behind == Behind::Same ? 10 : 22));
   const Bytes written = changeWritten();
   const bool goes = behind == Behind::Same;
   EXPECT_EQ(has(written, c.code), goes);
@@ -273,23 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
       return name + (std::get<1>(info.param) == Behind::Same ? "ToTheUnitRead" : "ToAnother");
     });
 
-// Once diagnostics are held, the check reads them before and after the register block: a twin
-// swapped in between the reads is caught before the change, not after it.
-TEST_F(UnitBehind, ATwinSwappedInDuringTheCheckGetsNothing) {
+// A twin swapped in after the check, in the moment before the change, gets it: nothing can see
+// that in time. The read-back's diagnostic block says it at once.
+TEST_F(UnitBehind, ATwinSwappedInAfterTheCheckIsSaidByTheReadBack) {
   connectToUnitA();
-  engine.readDiagnostics();
-  answerTwice(diagnostics(19, 5000));
-  line.takeWritten();
   engine.queueRegisterWrite(0x44, 90);
-  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
-  answerTwice(diagnostics(19, 5000));   // unit A
-  answerTwice(registerBlockBytes(10));  // its twin, from here on: the same settings
-  answerTwice(diagnostics(23, 700));
-  for (int i = 0; i < 5; ++i) engine.ZpozdeniTimer();
+  answerCheck(diagnostics(19, 5000), registerBlockBytes(10));  // unit A
   const Bytes written = line.takeWritten();
-  EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), 0);
+  EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), 1);
+  answerTwice(diagnostics(23, 700));  // its twin, from here on: the same settings
+  answerTwice(registerBlockBytes(10));
   EXPECT_EQ(listener.otherUnits, 1);
-  EXPECT_TRUE(listener.changes.empty());
+  EXPECT_TRUE(listener.verifications.empty());  // not taken for the unit that took the write
 }
 
 // The unit read just before a change but not kept on disk: the technician says whether the
@@ -309,19 +307,17 @@ TEST_F(UnitBehind, ACheckNotKeptAsksAndACheckNotAnsweredDropsTheChange) {
     listener.keepsRestorePoints = false;
     listener.goOnWithout = c.goOn;
     engine.queueRegisterWrite(0x44, 90);
-    line.takeWritten();
-    if (c.answered)
-      answerTwice(registerBlockBytes(10));
-    else
+    engine.ZpozdeniTimer();  // its 50 ms, then the check
+    if (c.answered) {
+      answerCheck(diagnostics(19, 5000), registerBlockBytes(10));
+    } else {
       readNotAnswered();
+    }
     EXPECT_EQ(listener.restorePointsMissing.size(), c.answered ? 1u : 0u) << c.what;
     EXPECT_EQ(listener.unknowns, c.answered ? 0 : 1) << c.what;
-    Bytes written = line.takeWritten();
-    // The check's second read, and for a change that goes on, the first of its new check.
-    EXPECT_EQ(std::count(written.begin(), written.end(), ReadRegisters), c.goOn ? 2 : 1) << c.what;
-    if (c.goOn) answerTwice(registerBlockBytes(10));
+    if (c.goOn) answerCheck(diagnostics(19, 5000), registerBlockBytes(10));  // read again before it goes
     for (int i = 0; i < 3; ++i) engine.ZpozdeniTimer();
-    written = line.takeWritten();
+    const Bytes written = line.takeWritten();
     EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), c.goOn ? 1 : 0) << c.what;
     EXPECT_EQ(listener.restorePointsMissing.size(), c.answered ? 1u : 0u) << c.what;  // asked once
     engine.lineClosed();
@@ -368,7 +364,7 @@ TEST_F(UnitBehind, RamToEepromBuildsStavjFromTheUnitsOwn) {
   image[reg::STAVJ] = 0x80;  // what the screen held does not count
   engine.copyRamToEeprom();
   unit[reg::STAVJ] = 0x07;  // the unit set a bit of its own since
-  answerTwice(unit);
+  answerCheck(diagnostics(19, 5000), unit);
   ASSERT_GE(line.written.size(), 2u);  // the copy, then its read-back
   EXPECT_EQ(line.written[line.written.size() - 2], (Bytes{0x02, 0xB4, 0x30, 0x47, 0x03, 0x02, 0x04, 0x03}));
 }

@@ -180,6 +180,10 @@ TEST_F(Cli, AUnitThatDoesNotAnswerAndAPortThatCannotOpen) {
   const Result silent = run({QStringLiteral("read"), port()});
   EXPECT_EQ(silent.code, 1);
   EXPECT_NE(silent.err.find(device), std::string::npos) << silent.err;
+  // A change whose check gets no answer is dropped, and the command ends on it: nothing was sent.
+  const Result reset = run({QStringLiteral("reset"), port(), QStringLiteral("--yes")});
+  EXPECT_EQ(reset.code, 1);
+  EXPECT_NE(reset.err.find("neodpověděla"), std::string::npos) << reset.err;
   const Result missing = run({QStringLiteral("diag"), QStringLiteral("--port"), path("no-such-port")});
   EXPECT_EQ(missing.code, 3);
   EXPECT_NE(missing.err.find("no-such-port"), std::string::npos) << missing.err;

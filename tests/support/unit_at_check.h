@@ -1,8 +1,9 @@
-// The unit behind a fake line, as far as a change's check needs it: every change the tool makes
-// reads the unit first, and a test about something else has this answer for it what the unit
-// holds (the block the test gave last, with what the tool wrote since). The check's requests
-// are taken off the line, so what the test reads of it is the change itself. A test about the
-// check turns this off.
+// The unit behind a fake line, as far as the checks around a change need it: every change the
+// tool makes reads the unit first (its diagnostic block and its register block) and reads the
+// diagnostic block back as a witness; a test about something else has this answer them with
+// what the unit holds (the blocks the test gave last, with what the tool wrote since). Their
+// requests are taken off the line, so what the test reads is the change and its register
+// read-back. A test about the checks turns this off.
 #pragma once
 
 #include <optional>
@@ -38,10 +39,11 @@ class UnitAtCheck {
   void written() {
     const Bytes frame = line_.written.back();
     heard(frame);
-    if (!on || !engine_.checking()) return;
-    const std::optional<Bytes>& answer = frame == Bytes{STX, ReadRegisters, ETX}     ? ram
-                                         : frame == Bytes{STX, ReadDiagnostics, ETX} ? diagnosticsOrNew()
-                                                                                     : std::nullopt;
+    if (!on) return;
+    const std::optional<Bytes>& answer =
+        frame == Bytes{STX, ReadRegisters, ETX} && engine_.checking()           ? ram
+        : frame == Bytes{STX, ReadDiagnostics, ETX} && engine_.readingWitness() ? diagnosticsOrNew()
+                                                                                : std::nullopt;
     if (!answer) return;
     line_.written.pop_back();
     line_.feed(*answer);

@@ -27,7 +27,6 @@ class Editor : public WindowTest {
                  w->parts().model.image.block().bytes().end());
   }
   const Bytes kReadRegisters{0x02, 0xFF, 0x03};
-  const Bytes kReadDiagnostics{0x02, 0x80, 0x03};
 };
 
 TEST_F(Editor, ZapiszSendsTheShownValueFiftyMsLater) {
@@ -88,8 +87,8 @@ TEST_F(Editor, RamToEepromAndReset) {
   // The unit rewrites its RAM: once it has settled the block is read and shown.
   Bytes defaults = block();
   defaults[reg::CasIgnLambdy] = 12;
-  EXPECT_EQ(runDelays(), kReadDiagnostics);  // the witness the reset's check read
-  answerReadBack(defaults);
+  EXPECT_EQ(runDelays(), kReadRegisters);
+  answerTwice(defaults);
   sent();
   EXPECT_EQ(c<QLineEdit>("CasIgnLambdy")->text(), "12");
   QTest::mouseClick(c("Button6"), Qt::LeftButton);

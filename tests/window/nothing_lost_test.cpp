@@ -113,7 +113,7 @@ TEST_F(NothingLost, EepromToRamWithUnsentChangesAsksFirst) {
     if (c.sent) {
       for (int i = 0; i < UnitSettleTicks; ++i) w->parts().link.ZpozdeniTimer();
       sent();
-      answerReadBack(block());
+      answerTwice(block());
       sent();
     }
     EXPECT_EQ(this->c<QLineEdit>("HraNapLambda")->text(), QString::fromLatin1(c.after)) << c.pressed;

@@ -254,8 +254,8 @@ TEST_F(UnitBehind, AnImageNotKnownAfterAResetRefusesASendAndAsksBeforeTheCopy) {
   EXPECT_TRUE(prompter.questions[1].text.startsWith(QStringLiteral("Co drží RAM ŘJ, není známo")));
   now += OwedReadRetryMs;
   w->parts().link.ZpozdeniTimer();
-  EXPECT_EQ(sent(), (Bytes{0x02, 0x80, 0x03}));  // nothing but the read asked again, its witness first
-  answerReadBack(unitWith(50));
+  EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));  // nothing but the read asked again
+  answerTwice(unitWith(50));
   EXPECT_EQ(w->parts().model.image.block()[reg::CasIgnLambdy], 50);
   EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
 }

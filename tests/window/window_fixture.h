@@ -163,14 +163,6 @@ class WindowTest : public ::testing::Test, public TechnicianHands {
     }
   }
 
-  // The read-back after a reset or EEPROM to RAM: the diagnostic block the check read first
-  // (it tells the unit reset from another), then the register block.
-  void answerReadBack(const std::vector<std::uint8_t>& b) {
-    if (w->parts().link.engine().pendingReply() == PendingReply::AwaitDiagnostics)
-      answerTwice(*unit->diagnostics);
-    answerTwice(b);
-  }
-
   // "Načíst z ŘJ" answered with a register block whose registers are given. The two reads'
   // requests are taken from what was sent.
   void readBlock(const std::vector<std::uint8_t>& b) {

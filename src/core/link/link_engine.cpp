@@ -142,6 +142,7 @@ void LinkEngine::ZpozServisTimer() {
     timers_.zpozServis.enable();
   } else {
     serviceStep_ = 0;
+    queueDiagnosticsBack();
     finishJob();
   }
 }
@@ -286,7 +287,7 @@ void LinkEngine::giveUpBlock(ReadFailure why) {
   if (current_->owed) {
     // Without its diagnostic block a twin would pass for the unit: the read is not had.
     if (current_->purpose == BlockPurpose::Asked) listener_.blockReadFailed(current_->block, why);
-    if (current_->purpose == BlockPurpose::RestorePoint || current_->witnessAfter) return checkFailed();
+    if (current_->purpose == BlockPurpose::RestorePoint || current_->judgedAfter) return checkFailed();
     return owedReadFailed();
   }
   listener_.blockReadFailed(current_->block, why);

@@ -143,12 +143,11 @@ class LinkEngine {
   void pollHeld();
 
   // The technician's requests, queued in the order made. Each that changes the unit goes out
-  // only after the unit was read and judged just before it: its register block (kept as a
-  // restore point), its diagnostic block before and after that where the tool holds one (and
-  // before a reset or EEPROM to RAM always, so that the read-back can be judged by it). No
-  // silence decides whether this read happens: it is part of the change. Another unit, or
-  // settings changed by another tool, drop the change unsent; a check not answered drops it
-  // and leaves the unit unknown.
+  // only after the unit was read and judged just before it: its diagnostic block, then its
+  // register block (kept as a restore point). No silence decides whether this read happens:
+  // it is part of the change. Another unit, or settings changed by another tool, drop the
+  // change unsent; a check not answered drops it and leaves the unit unknown. What the change
+  // left is read back, the diagnostic block first.
   void readRegisters();
   void readDiagnostics();
   void sendRegisterBlock(Backup backup = Backup::Required);
@@ -188,11 +187,21 @@ class LinkEngine {
   // Changes each time another unit answers, or the unit holds settings another tool gave it:
   // a question asked about the unit before is not about the one behind the cable now.
   std::uint64_t unitSeen() const { return unitsSeen_; }
-  // A change's check is being read: the unit's blocks just before the change goes out.
+  // A change's check is being read: the unit's register block just before the change.
   bool checking() const {
     return current_ && current_->kind == Job::Kind::BlockRead && current_->owed &&
-           (current_->purpose == BlockPurpose::RestorePoint || current_->witnessAfter ||
-            (!queue_.empty() && queue_.front().purpose == BlockPurpose::RestorePoint && queue_.front().owed));
+           current_->purpose == BlockPurpose::RestorePoint;
+  }
+  // The diagnostic block is read as the witness around a change: before its check or its
+  // read-back, or after a service record or a clear.
+  bool readingWitness() const {
+    const auto registersNext = [this](BlockPurpose p) {
+      return !queue_.empty() && queue_.front().owed && queue_.front().purpose == p;
+    };
+    return current_ && current_->kind == Job::Kind::BlockRead && current_->owed &&
+           current_->block == BlockKind::Diagnostics &&
+           (current_->judgedAfter || registersNext(BlockPurpose::RestorePoint) ||
+            registersNext(BlockPurpose::ReadBack));
   }
 
  private:
@@ -204,7 +213,7 @@ class LinkEngine {
     std::optional<GuardedAction> guarded{};      // no restore point kept: asked before it goes on
     std::optional<UnitChange> change{};          // told to the listener as it starts
     bool checked = false;                        // a change: the unit was read and judged just before it
-    bool witnessAfter = false;                   // BlockRead of diagnostics: the check's last word, not shown
+    bool judgedAfter = false;  // BlockRead of diagnostics after a record or a clear: judged, not shown
     bool backupWaived = false;
     bool send = false;             // changes the unit's registers: read back after the batch
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled
@@ -237,6 +246,9 @@ class LinkEngine {
   static Job blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom = false);
   static Job settle(int ticks);
   void queueReadBack(bool ramEqualsEeprom);
+  void queueWitnessFirst(bool witnessed);
+  void queueDiagnosticsBack();
+  void writeRegister(const Job& job);
   bool registerReadQueued(BlockPurpose purpose) const;
 
   // The unit behind the line: reads owed after a gap, the identity of every block, restore
@@ -250,7 +262,7 @@ class LinkEngine {
   void owedReadFailed();
   bool dropUnitRequests();
   bool checkUnitFirst();
-  void queueCheck(const Job& change);
+  void queueCheck();
   void checkFailed();
   void restorePointFailed(RestorePointProblem why);
   void otherUnitSaid(bool dropped);

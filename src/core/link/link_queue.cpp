@@ -31,11 +31,25 @@ void LinkEngine::queueReadBack(bool ramEqualsEeprom) {
   Job job = blockRead(BlockKind::Registers, BlockPurpose::ReadBack, ramEqualsEeprom);
   job.owed = true;
   queue_.push_front(std::move(job));
+  queueWitnessFirst(identity_.hasWitness());
+}
+
+// The diagnostic block read before the register block that follows it, which it is the
+// witness for.
+void LinkEngine::queueWitnessFirst(bool witnessed) {
   witness_ = Witness::None;
   witnessBlock_.reset();
-  if (!identity_.hasWitness()) return;
+  if (!witnessed) return;
   Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
   diagnostics.owed = true;
+  queue_.push_front(std::move(diagnostics));
+}
+
+// After a service record or a clear, which only the diagnostic block shows: read back and
+// judged by the witness, so that a unit swapped in meanwhile is said.
+void LinkEngine::queueDiagnosticsBack() {
+  Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::ReadBack);
+  diagnostics.owed = diagnostics.judgedAfter = true;
   queue_.push_front(std::move(diagnostics));
 }
 
@@ -156,15 +170,19 @@ void LinkEngine::pump() {
 }
 
 void LinkEngine::startJob() {
-  if (checkUnitFirst()) return;
   Job& job = *current_;
+  // A single write waits its 50 ms for the last poll's answer first, and is checked after
+  // them: nothing of the tool's own timing lies between its check and its frame.
+  if (job.kind == Job::Kind::DelayedWrite && !job.checked) {
+    pendingReply_ = PendingReply::SendRegisterWrite;
+    return timers_.zpozdeni.enable();
+  }
+  if (checkUnitFirst()) return;
   if (job.change) listener_.unitChangeStarted(*job.change);
   switch (job.kind) {
     case Job::Kind::Write: return writeJob(job);
     case Job::Kind::EepromCopy: return writeEepromCopy();
-    case Job::Kind::DelayedWrite:
-      pendingReply_ = PendingReply::SendRegisterWrite;
-      return timers_.zpozdeni.enable();
+    case Job::Kind::DelayedWrite: return writeRegister(job);
     case Job::Kind::BlockSend:
       if (!writeCommand(SendRegisters)) return;
       pendingReply_ = PendingReply::SendRegisterBlock;
@@ -182,9 +200,18 @@ void LinkEngine::startJob() {
   }
 }
 
+void LinkEngine::writeRegister(const Job& job) {
+  if (!write(job.bytes)) return;
+  sent_.record(job.bytes[2] - 0x2F, job.bytes[3]);
+  finishJob();
+}
+
 void LinkEngine::writeJob(const Job& job) {
   if (!write(job.bytes)) return;
-  if (job.change == UnitChange::ClearErrors) identity_.errorsClearSent();
+  if (job.change == UnitChange::ClearErrors) {
+    identity_.errorsClearSent();
+    queueDiagnosticsBack();
+  }
   if (job.changesUnit) {
     // The unit comes back with its defaults, or with its EEPROM's block.
     if (job.change == UnitChange::FactoryReset) identity_.factoryResetSent();
@@ -200,9 +227,8 @@ void LinkEngine::writeJob(const Job& job) {
 void LinkEngine::delayTick(Job& job) {
   switch (job.kind) {
     case Job::Kind::DelayedWrite:
-      if (!write(job.bytes)) return;
-      sent_.record(job.bytes[2] - 0x2F, job.bytes[3]);
-      return finishJob();
+      if (!checkUnitFirst()) startJob();  // checked already: it goes now
+      return;
     case Job::Kind::BlockSend: {
       const RegisterBlockFrame block = makeRegisterBlockFrame(image_.bytes());
       if (!write(block)) return;

@@ -77,12 +77,7 @@ void LinkEngine::queueOwedRead() {
     registers.owed = true;
     queue_.push_front(std::move(registers));
   }
-  witness_ = Witness::None;
-  witnessBlock_.reset();
-  if (!identity_.hasWitness()) return;
-  Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
-  diagnostics.owed = true;
-  queue_.push_front(std::move(diagnostics));
+  queueWitnessFirst(identity_.hasWitness());
 }
 
 // Nothing waits behind a read that could not be had: the unit may be another by now. The read
@@ -102,8 +97,9 @@ void LinkEngine::owedReadFailed() {
       dropped);
 }
 
+// True when something the technician asked for went: the reads owed are the tool's own.
 bool LinkEngine::dropUnitRequests() {
-  const bool any = !queue_.empty();
+  const bool any = std::any_of(queue_.begin(), queue_.end(), [](const Job& j) { return !j.owed; });
   queue_.clear();
   return any;
 }
@@ -155,13 +151,13 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
 }
 
 // The diagnostic block of an owed read (or of a change's check) waits for the register block;
-// one the technician asked for, or the check's last read, that says another unit stops
-// everything and owes the new unit's register block.
+// one the technician asked for, or read back after a record or a clear, that says another
+// unit stops everything and owes the new unit's register block.
 void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
   const std::int64_t now = timers_.clock.nowMs();
   heard(false);
   const Witness said = identity_.judgeDiagnostics(block, now);
-  if (current_->owed && !current_->witnessAfter) {
+  if (current_->owed && !current_->judgedAfter) {
     witness_ = said;
     witnessBlock_ = block;
     if (said != Witness::Other) identity_.diagnosticsTaken(block, now);  // None: the first witness
@@ -174,45 +170,34 @@ void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
     retryAtMs_ = now;
   }
   identity_.diagnosticsTaken(block, now);
-  if (!current_->witnessAfter) listener_.diagnosticBlockAccepted(block);
+  // Read back only to judge: shown, it would overwrite a mileage typed meanwhile.
+  if (!current_->judgedAfter) listener_.diagnosticBlockAccepted(block);
 }
 
-// A change waits behind its check: the register block, with the diagnostic block before and
-// after it where one tells twins apart.
+// A change waits behind its check: the unit's diagnostic block, then its register block,
+// read last, so that nothing the unit holds can change unseen between the check and the change.
 bool LinkEngine::checkUnitFirst() {
   Job& job = *current_;
   if (!job.change || job.checked) return false;
   job.checked = true;
   queue_.push_front(std::move(job));
   current_.reset();
-  queueCheck(queue_.front());
+  queueCheck();
   current_ = std::move(queue_.front());
   queue_.pop_front();
   startJob();
   return true;
 }
 
-// A reset or EEPROM to RAM leaves settings nobody knows: the diagnostic block is what tells
-// whether the unit that answers after it is the one reset, so it is read first even when the
-// tool holds none yet.
-void LinkEngine::queueCheck(const Job& change) {
-  const bool rewritesRam =
-      change.change == UnitChange::FactoryReset || change.change == UnitChange::EepromToRam;
-  const bool witnessed = identity_.hasWitness() || rewritesRam;
-  witness_ = Witness::None;
-  witnessBlock_.reset();
-  if (witnessed) {
-    Job after = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
-    after.owed = after.witnessAfter = true;  // a swap between the two reads is caught before the change
-    queue_.push_front(std::move(after));
-  }
+// The diagnostic block is read at every check, even where the tool holds none yet: the
+// read-back after the change is then judged by it, and only it tells the unit that was
+// changed from another swapped in between the check and the change (a send's 50 ms, a
+// reset's settling, a service record's frames) or answering in its place after a reset.
+void LinkEngine::queueCheck() {
   Job registers = blockRead(BlockKind::Registers, BlockPurpose::RestorePoint);
   registers.owed = true;
   queue_.push_front(std::move(registers));
-  if (!witnessed) return;
-  Job before = blockRead(BlockKind::Diagnostics, BlockPurpose::Connection);
-  before.owed = true;
-  queue_.push_front(std::move(before));
+  queueWitnessFirst(true);
 }
 
 // A check not answered: the unit may be gone or another. Nothing of it goes; the unit is read
