@@ -7,7 +7,7 @@
 
 namespace dravo {
 
-LinkEngine::Reentry::~Reentry() {
+LinkReceiver::Reentry::~Reentry() {
   if (e_.depth_ == 1) {
     while (e_.bytesWaiting_ && !e_.failed_) {
       e_.bytesWaiting_ = false;
@@ -17,11 +17,7 @@ LinkEngine::Reentry::~Reentry() {
   --e_.depth_;
 }
 
-LinkEngine::LinkEngine(SerialLine& line, LinkTimers timers, const RegisterBlock& image,
-                       LinkListener& listener)
-    : line_(line), timers_(timers), image_(image), listener_(listener) {}
-
-bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
+bool LinkReceiver::write(std::span<const std::uint8_t> bytes) {
   if (failed_) return false;
   if (line_.write(bytes)) return true;
   const std::string reason = line_.failureReason();
@@ -29,10 +25,10 @@ bool LinkEngine::write(std::span<const std::uint8_t> bytes) {
   return false;
 }
 
-bool LinkEngine::writeCommand(std::uint8_t code) { return write(makeCommandFrame(code)); }
+bool LinkReceiver::writeCommand(std::uint8_t code) { return write(makeCommandFrame(code)); }
 
 // Requests made for the lost line are dropped: the technician repeats them when it is back.
-void LinkEngine::stopEverything() {
+void LinkReceiver::stopEverything() {
   failed_ = true;
   for (Timer* t : {&timers_.obeznik, &timers_.zpozdeni, &timers_.zpozServis, &timers_.replyTimeout})
     t->disable();
@@ -45,7 +41,7 @@ void LinkEngine::stopEverything() {
   pendingReply_ = PendingReply::AwaitLive;
 }
 
-void LinkEngine::fail(const std::string& reason) {
+void LinkReceiver::fail(const std::string& reason) {
   if (failed_) return;
   stopEverything();
   listener_.linkFailed(reason);
@@ -89,7 +85,7 @@ void LinkEngine::ObeznikTimer() {
   sendPoll();
 }
 
-void LinkEngine::sendPoll() {
+void LinkReceiver::sendPoll() {
   pollOwed_ = false;
   ++pollsSent_;
   ask(PollLive, PendingReply::AwaitLive, LiveFrameLength);
@@ -124,7 +120,7 @@ void LinkEngine::CP1RxChar() {
 }
 
 // What the record writes, for the diagnostic witness: the frames' own bytes.
-ServiceRecordWritten LinkEngine::serviceRecordWritten() {
+ServiceRecordWritten LinkScheduler::serviceRecordWritten() {
   const std::uint32_t mileage = listener_.mileageForServiceRecord();
   return {serviceFrameFor(0, serviceDate_, mileage).value, serviceFrameFor(1, serviceDate_, mileage).value,
           serviceFrameFor(2, serviceDate_, mileage).value, mileage & MaxMileage};
@@ -149,7 +145,7 @@ void LinkEngine::ZpozServisTimer() {
 
 // The receive path: bytes are gathered until the answer is whole or the time-out ends it.
 
-void LinkEngine::ask(std::uint8_t code, PendingReply awaiting, std::size_t length) {
+void LinkReceiver::ask(std::uint8_t code, PendingReply awaiting, std::size_t length) {
   line_.discardInput();  // left over from an earlier exchange, they would misalign the answer
   answer_.clear();
   pendingReply_ = awaiting;
@@ -165,7 +161,7 @@ void LinkEngine::ask(std::uint8_t code, PendingReply awaiting, std::size_t lengt
   writeCommand(code);
 }
 
-void LinkEngine::receiveBytes() {
+void LinkReceiver::receiveBytes() {
   std::array<std::uint8_t, 64> chunk;
   for (;;) {
     const std::size_t n = line_.read(chunk);
@@ -184,7 +180,7 @@ void LinkEngine::receiveBytes() {
   }
 }
 
-void LinkEngine::answerComplete() {
+void LinkReceiver::answerComplete() {
   timers_.replyTimeout.disable();
   const bool whole = answer_.size() == awaiting_;
   awaiting_ = 0;
@@ -194,7 +190,7 @@ void LinkEngine::answerComplete() {
     takeBlock(whole);
 }
 
-void LinkEngine::takeLiveFrame(bool whole) {
+void LinkReceiver::takeLiveFrame(bool whole) {
   const bool accepted = whole && acceptLiveFrame(answer_, answer_.size());
   const std::int64_t now = timers_.clock.nowMs();
   if (answer_.empty()) {
@@ -223,14 +219,14 @@ void LinkEngine::takeLiveFrame(bool whole) {
     pump();  // a request that waited for this answer goes now
 }
 
-void LinkEngine::releaseHeldFrame() {
+void LinkReceiver::releaseHeldFrame() {
   if (const auto held = plausible_.reset()) {
     ++liveFramesDropped_;
     listener_.liveFrameTaken({held->frame, emulationRunning_, false, timers_.clock.nowMs() - held->atMs});
   }
 }
 
-void LinkEngine::showLiveFrame(const LiveFrame& frame) {
+void LinkReceiver::showLiveFrame(const LiveFrame& frame) {
   if (emulationRunning_) return takeEmulationCode(frame[4]);
   listener_.liveFrameAccepted(frame);
   if (emulationWatched_ && judgeEmulationCode(frame[4]).ends) takeEmulationCode(frame[4]);
@@ -238,7 +234,7 @@ void LinkEngine::showLiveFrame(const LiveFrame& frame) {
 
 // During an emulation test a live frame carries the test's code. An end code ends the test
 // and reads the register block, which the unit has changed.
-void LinkEngine::takeEmulationCode(std::uint8_t byte) {
+void LinkReceiver::takeEmulationCode(std::uint8_t byte) {
   const EmulationOutcome outcome = judgeEmulationCode(byte);
   if (outcome.ends) {
     emulationRunning_ = emulationWatched_ = false;
@@ -252,7 +248,7 @@ void LinkEngine::takeEmulationCode(std::uint8_t byte) {
   listener_.emulationCodeAccepted(outcome);
 }
 
-void LinkEngine::takeBlock(bool whole) {
+void LinkReceiver::takeBlock(bool whole) {
   const bool registers = pendingReply_ == PendingReply::AwaitRegisters;
   pendingReply_ = PendingReply::AwaitLive;
   BlockAgreement::Next next;
@@ -276,14 +272,14 @@ void LinkEngine::takeBlock(bool whole) {
   finishJob();
 }
 
-void LinkEngine::acceptBlock() {
+void LinkReceiver::acceptBlock() {
   std::array<std::uint8_t, BlockLength> block;
   std::copy_n(answer_.begin(), BlockLength, block.begin());
   if (current_->block == BlockKind::Diagnostics) return takeDiagnosticBlock(block);
   takeRegisterBlock(block);
 }
 
-void LinkEngine::giveUpBlock(ReadFailure why) {
+void LinkReceiver::giveUpBlock(ReadFailure why) {
   if (current_->owed) {
     // Without its diagnostic block a twin would pass for the unit: the read is not had.
     if (current_->purpose == BlockPurpose::Asked) listener_.blockReadFailed(current_->block, why);

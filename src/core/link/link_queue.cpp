@@ -13,7 +13,7 @@ std::vector<std::uint8_t> bytesOf(const std::array<std::uint8_t, N>& frame) {
 std::vector<std::uint8_t> commandFrame(std::uint8_t code) { return bytesOf(makeCommandFrame(code)); }
 }  // namespace
 
-LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom) {
+LinkState::Job LinkState::blockRead(BlockKind kind, BlockPurpose purpose, bool ramEqualsEeprom) {
   Job job{Job::Kind::BlockRead, {}};
   job.block = kind;
   job.purpose = purpose;
@@ -25,7 +25,7 @@ LinkEngine::Job LinkEngine::blockRead(BlockKind kind, BlockPurpose purpose, bool
 // it is asked for again until it is had. Its diagnostic block goes first where the tool holds
 // one: after a reset any settings are the unit's, and only that block tells the unit reset
 // from another that answers in its place.
-void LinkEngine::queueReadBack(bool ramEqualsEeprom) {
+void LinkScheduler::queueReadBack(bool ramEqualsEeprom) {
   owe(Owed::ReadBack);
   owedBothMemories_ = ramEqualsEeprom;
   Job job = blockRead(BlockKind::Registers, BlockPurpose::ReadBack, ramEqualsEeprom);
@@ -36,7 +36,7 @@ void LinkEngine::queueReadBack(bool ramEqualsEeprom) {
 
 // The diagnostic block read before the register block that follows it, which it is the
 // witness for.
-void LinkEngine::queueWitnessFirst(bool witnessed) {
+void LinkUnitWatch::queueWitnessFirst(bool witnessed) {
   witness_ = Witness::None;
   witnessBlock_.reset();
   if (!witnessed) return;
@@ -47,19 +47,19 @@ void LinkEngine::queueWitnessFirst(bool witnessed) {
 
 // After a service record or a clear, which only the diagnostic block shows: read back and
 // judged by the witness, so that a unit swapped in meanwhile is said.
-void LinkEngine::queueDiagnosticsBack() {
+void LinkScheduler::queueDiagnosticsBack() {
   Job diagnostics = blockRead(BlockKind::Diagnostics, BlockPurpose::ReadBack);
   diagnostics.owed = diagnostics.judgedAfter = true;
   queue_.push_front(std::move(diagnostics));
 }
 
-LinkEngine::Job LinkEngine::settle(int ticks) {
+LinkState::Job LinkState::settle(int ticks) {
   Job job{Job::Kind::Settle, {}};
   job.ticks = ticks;
   return job;
 }
 
-bool LinkEngine::registerReadQueued(BlockPurpose purpose) const {
+bool LinkScheduler::registerReadQueued(BlockPurpose purpose) const {
   return std::any_of(queue_.begin(), queue_.end(), [&](const Job& j) {
     return j.kind == Job::Kind::BlockRead && j.block == BlockKind::Registers && j.purpose == purpose;
   });
@@ -142,7 +142,7 @@ void LinkEngine::startServiceRecord(ServiceDate date) {
   enqueue(std::move(job));
 }
 
-void LinkEngine::enqueue(Job job) {
+void LinkScheduler::enqueue(Job job) {
   if (failed_) return;
   Reentry busy(*this);
   timers_.obeznik.disable();
@@ -152,7 +152,7 @@ void LinkEngine::enqueue(Job job) {
 
 // The next request runs when nothing else holds the line, after the read owed if one is; with
 // none left, polling resumes.
-void LinkEngine::pump() {
+void LinkScheduler::pump() {
   if (failed_ || current_ || awaiting_) return;
   owedReadFirst();
   if (queue_.empty()) {
@@ -169,7 +169,7 @@ void LinkEngine::pump() {
   startJob();
 }
 
-void LinkEngine::startJob() {
+void LinkScheduler::startJob() {
   Job& job = *current_;
   // A single write waits its 50 ms for the last poll's answer first, and is checked after
   // them: nothing of the tool's own timing lies between its check and its frame.
@@ -200,13 +200,13 @@ void LinkEngine::startJob() {
   }
 }
 
-void LinkEngine::writeRegister(const Job& job) {
+void LinkScheduler::writeRegister(const Job& job) {
   if (!write(job.bytes)) return;
   sent_.record(job.bytes[2] - 0x2F, job.bytes[3]);
   finishJob();
 }
 
-void LinkEngine::writeJob(const Job& job) {
+void LinkScheduler::writeJob(const Job& job) {
   if (!write(job.bytes)) return;
   if (job.change == UnitChange::ClearErrors) {
     identity_.errorsClearSent();
@@ -224,7 +224,7 @@ void LinkEngine::writeJob(const Job& job) {
   finishJob();
 }
 
-void LinkEngine::delayTick(Job& job) {
+void LinkScheduler::delayTick(Job& job) {
   switch (job.kind) {
     case Job::Kind::DelayedWrite:
       if (!checkUnitFirst()) startJob();  // checked already: it goes now
@@ -242,7 +242,7 @@ void LinkEngine::delayTick(Job& job) {
   }
 }
 
-void LinkEngine::finishJob() {
+void LinkScheduler::finishJob() {
   const bool wasSend = current_ && current_->send;
   current_.reset();
   if (failed_) return;
@@ -252,7 +252,7 @@ void LinkEngine::finishJob() {
 
 // After the last send of a batch the block is read back and compared. A register read that
 // comes next anyway does the comparing.
-void LinkEngine::checkSendsNext() {
+void LinkScheduler::checkSendsNext() {
   if (sent_.empty()) return;
   if (!queue_.empty()) {
     const Job& next = queue_.front();

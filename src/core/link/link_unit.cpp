@@ -22,13 +22,13 @@ int fastestSpeedOf(std::span<const std::uint8_t, BlockLength> block) {
 }
 }  // namespace
 
-bool LinkEngine::gapSinceHeard() const {
+bool LinkUnitWatch::gapSinceHeard() const {
   return lastHeardMs_ &&
          timers_.clock.nowMs() - *lastHeardMs_ > silenceGapMs(pollIntervalMs_, ReplyTimeoutMs);
 }
 
 // A live frame after a gap may be another unit's: its block is read at once.
-void LinkEngine::heard(bool liveFrame) {
+void LinkUnitWatch::heard(bool liveFrame) {
   const std::int64_t now = timers_.clock.nowMs();
   if (liveFrame && gapSinceHeard()) {
     owe(Owed::Connection);
@@ -39,7 +39,7 @@ void LinkEngine::heard(bool liveFrame) {
 
 // A read-back owed after a command outranks a read on connection: its block is judged by what
 // the command leaves.
-void LinkEngine::owe(Owed read) {
+void LinkUnitWatch::owe(Owed read) {
   if (owed_ != Owed::ReadBack) owed_ = read;
 }
 
@@ -50,7 +50,7 @@ void LinkEngine::pollHeld() {
 
 // True when the owed read was put first: before the technician's requests at once, on its own
 // once a retry is due.
-bool LinkEngine::owedReadFirst() {
+bool LinkUnitWatch::owedReadFirst() {
   if (owed_ == Owed::Nothing && gapSinceHeard()) {
     owe(Owed::Connection);
     retryAtMs_ = timers_.clock.nowMs();
@@ -62,7 +62,7 @@ bool LinkEngine::owedReadFirst() {
 }
 
 // The diagnostic block goes first where the tool holds one to compare with: it tells twins apart.
-void LinkEngine::queueOwedRead() {
+void LinkUnitWatch::queueOwedRead() {
   // A read-back waits behind the unit's settling: it is the read owed.
   if (!queue_.empty() && (queue_.front().owed || queue_.front().kind == Job::Kind::Settle)) return;
   const bool askedServes =
@@ -82,7 +82,7 @@ void LinkEngine::queueOwedRead() {
 
 // Nothing waits behind a read that could not be had: the unit may be another by now. The read
 // is asked for again a second on, for as long as it takes.
-void LinkEngine::owedReadFailed() {
+void LinkUnitWatch::owedReadFailed() {
   const bool dropped = dropUnitRequests();
   retryAtMs_ = timers_.clock.nowMs() + OwedReadRetryMs;
   if (witness_ == Witness::Other && !anotherUnitTold_) {  // its diagnostic block said so already
@@ -98,14 +98,14 @@ void LinkEngine::owedReadFailed() {
 }
 
 // True when something the technician asked for went: the reads owed are the tool's own.
-bool LinkEngine::dropUnitRequests() {
+bool LinkUnitWatch::dropUnitRequests() {
   const bool any = std::any_of(queue_.begin(), queue_.end(), [](const Job& j) { return !j.owed; });
   queue_.clear();
   return any;
 }
 
 // Another unit answers: what the tool knew, and what waited for the unit before, go with it.
-void LinkEngine::otherUnitSaid(bool dropped) {
+void LinkUnitWatch::otherUnitSaid(bool dropped) {
   ++unitsSeen_;
   identity_.forget();
   emulationRunning_ = emulationWatched_ = false;
@@ -113,7 +113,7 @@ void LinkEngine::otherUnitSaid(bool dropped) {
   listener_.anotherUnit(dropped);
 }
 
-void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block) {
+void LinkUnitWatch::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block) {
   const Job& job = *current_;
   IdentityJudgement judged = identity_.judge(block, sent_, std::exchange(witness_, Witness::None));
   const bool toldAlready = std::exchange(anotherUnitTold_, false);
@@ -153,7 +153,7 @@ void LinkEngine::takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& 
 // The diagnostic block of an owed read (or of a change's check) waits for the register block;
 // one the technician asked for, or read back after a record or a clear, that says another
 // unit stops everything and owes the new unit's register block.
-void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
+void LinkUnitWatch::takeDiagnosticBlock(const DiagnosticBlock& block) {
   const std::int64_t now = timers_.clock.nowMs();
   heard(false);
   const Witness said = identity_.judgeDiagnostics(block, now);
@@ -176,7 +176,7 @@ void LinkEngine::takeDiagnosticBlock(const DiagnosticBlock& block) {
 
 // A change waits behind its check: the unit's diagnostic block, then its register block,
 // read last, so that nothing the unit holds can change unseen between the check and the change.
-bool LinkEngine::checkUnitFirst() {
+bool LinkUnitWatch::checkUnitFirst() {
   Job& job = *current_;
   if (!job.change || job.checked) return false;
   job.checked = true;
@@ -193,7 +193,7 @@ bool LinkEngine::checkUnitFirst() {
 // read-back after the change is then judged by it, and only it tells the unit that was
 // changed from another swapped in between the check and the change (a send's 50 ms, a
 // reset's settling, a service record's frames) or answering in its place after a reset.
-void LinkEngine::queueCheck() {
+void LinkUnitWatch::queueCheck() {
   Job registers = blockRead(BlockKind::Registers, BlockPurpose::RestorePoint);
   registers.owed = true;
   queue_.push_front(std::move(registers));
@@ -202,7 +202,7 @@ void LinkEngine::queueCheck() {
 
 // A check not answered: the unit may be gone or another. Nothing of it goes; the unit is read
 // again a second on, as after a gap.
-void LinkEngine::checkFailed() {
+void LinkUnitWatch::checkFailed() {
   owe(Owed::Connection);
   owedReadFailed();
 }
@@ -210,7 +210,7 @@ void LinkEngine::checkFailed() {
 // The block read just before a change could not be kept: the change that overwrites the
 // unit's registers goes on only if the technician says so, after the unit is read again (the
 // question may have been open for long). What else waits for the check goes with it.
-void LinkEngine::restorePointFailed(RestorePointProblem why) {
+void LinkUnitWatch::restorePointFailed(RestorePointProblem why) {
   const auto change =
       std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.change.has_value(); });
   if (change == queue_.end() || !change->guarded || change->backupWaived) return;
@@ -222,7 +222,7 @@ void LinkEngine::restorePointFailed(RestorePointProblem why) {
   queue_.push_front(std::move(guarded));
 }
 
-void LinkEngine::writeEepromCopy() {
+void LinkScheduler::writeEepromCopy() {
   const std::uint8_t stavj = stavjForEepromCopy(unitStavj_.value_or(image_[reg::STAVJ]));
   const WriteFrame stavjWrite = makeRegisterWriteFrame(singleWriteAddress(reg::STAVJ), stavj);
   const CommandFrame copy = makeCommandFrame(CopyRamToEeprom);
