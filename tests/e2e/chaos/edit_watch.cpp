@@ -5,11 +5,9 @@
 namespace dravo::chaos {
 
 namespace {
-// How long a word may follow the loss it tells of. A box after the event that brought a block
-// comes on the event loop's next turn, a few milliseconds later even under ASan on a busy
-// machine; ten seconds is more than a hundred times that, so a loss still unsaid after it is
-// unsaid.
-constexpr Micros WordGraceUs = 10'000'000;
+// A box said after the event that brought a block comes on the event loop's next turn; ten
+// turns is more than enough for it, and a loss still unsaid after them is unsaid.
+constexpr int TurnsForAWord = 10;
 }  // namespace
 
 void EditWatch::edited(const std::string& control) {
@@ -27,18 +25,19 @@ void EditWatch::forgetAll() {
   std::erase_if(edits_, [](const Edit& e) { return !e.goneAt; });
 }
 
-void EditWatch::check() {
-  std::erase_if(edits_, [this](Edit& e) { return judge(e); });
+void EditWatch::check(bool turn) {
+  std::erase_if(edits_, [this, turn](Edit& e) { return judge(e, turn); });
 }
 
 bool EditWatch::waitingForWords() const {
   return std::any_of(edits_.begin(), edits_.end(), [](const Edit& e) { return e.goneAt.has_value(); });
 }
 
-bool EditWatch::judge(Edit& e) {
+bool EditWatch::judge(Edit& e, bool turn) {
   const std::optional<int> now = shown_(e.control);
   if (now == e.value) {  // shown as typed (again: a screen that flickered back lost nothing)
     e.goneAt.reset();
+    e.turnsGone = 0;
     e.wordsWhenSeen = words_();
     return false;
   }
@@ -51,7 +50,8 @@ bool EditWatch::judge(Edit& e) {
     e.goneTo = now;
     return false;
   }
-  if (now_() - *e.goneAt < WordGraceUs) return false;
+  if (turn) ++e.turnsGone;
+  if (e.turnsGone < TurnsForAWord) return false;
   auto text = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string("(no number)"); };
   violations_.push_back({4, *e.goneAt,
                          "the unsent edit " + e.control + " = " + text(e.value) + " became " +

@@ -1,10 +1,11 @@
 // Rule 4: no unsent edit is lost without a word. The technician's edits on the screen are
-// watched; when one is no longer shown (and it was not sent, read over on request, or
-// replaced by a file opened, which the technician did himself), the window must have said
-// something since it was last seen: a box, or a line of the message log (every status-line
-// notice is one). A word may come a moment after the change, from the event loop (a box is
-// shown after the event that brought a block), so a loss is judged once the window has had a
-// generous while to say it; a loss with no word in all that while is a violation.
+// watched; when one is no longer shown (and it was not sent, nor read over by what the
+// technician ordered: a read, a factory reset, EEPROM to RAM), the window must have said
+// something since it was last seen shown: a box, or a line of the message log (every
+// status-line notice is one). A word may come a moment after the change, from the event loop
+// (a box is shown after the event that brought a block, on the loop's next turn), so a loss is
+// judged once the event loop has turned a number of times: counted in turns, not time, it
+// holds on a machine of any speed.
 #pragma once
 
 #include <functional>
@@ -29,7 +30,9 @@ class EditWatch {
   void edited(const std::string& control);
   void forget(const std::string& control);  // sent by its "zapisz"
   void forgetAll();                         // sent whole, read on request, a file opened
-  void check();
+  // TURN: the event loop has turned since the last look (a look from a timer), so a word owed
+  // for a loss has had one more chance to come.
+  void check(bool turn = false);
   // The last look: every loss seen so far is judged, word or not, once the grace has passed.
   bool waitingForWords() const;
   std::size_t watched() const { return edits_.size(); }
@@ -43,8 +46,9 @@ class EditWatch {
     std::size_t wordsWhenSeen = 0;
     std::optional<Micros> goneAt;
     std::optional<int> goneTo;
+    int turnsGone = 0;
   };
-  bool judge(Edit& e);  // true when it is done with: said, or a violation
+  bool judge(Edit& e, bool turn);  // true when it is done with: said, or a violation
 
   Shown shown_;
   Count words_;

@@ -133,9 +133,8 @@ class Screen {
   Micros now = 0;
   EditWatch watch{[this](const std::string&) { return shown; }, [this] { return words; },
                   [this] { return now; }};
-  void later(Micros us) {
-    now += us;
-    watch.check();
+  void turns(int n) {
+    for (int i = 0; i < n; ++i) now += 20'000, watch.check(true);
   }
 };
 
@@ -143,9 +142,9 @@ TEST(EditWatch, AnEditGoneWithoutAWordBreaksRuleFour) {
   Screen s;
   s.watch.edited("VolDorMax");
   s.shown = 7;
-  s.later(1000);
+  s.turns(2);
   EXPECT_TRUE(s.watch.violations().empty());  // a word may still come
-  s.later(60'000'000);
+  s.turns(100);
   ASSERT_EQ(s.watch.violations().size(), 1u);
   EXPECT_EQ(s.watch.violations()[0].rule, 4);
 }
@@ -154,15 +153,15 @@ TEST(EditWatch, AnEditGoneWithAWordOrSentIsFine) {
   Screen said, sent;
   said.watch.edited("VolDorMax");
   said.shown = 7;
-  said.later(1000);
+  said.turns(1);
   ++said.words;  // the box comes on the next turn of the event loop
-  said.later(60'000'000);
+  said.turns(100);
   EXPECT_TRUE(said.watch.violations().empty());
   EXPECT_EQ(said.watch.lostWithWord(), 1);
   sent.watch.edited("VolDorMax");
   sent.watch.forgetAll();
   sent.shown = 7;
-  sent.later(60'000'000);
+  sent.turns(100);
   EXPECT_TRUE(sent.watch.violations().empty());
 }
 
