@@ -49,13 +49,11 @@ void BenchLine::stop() {
 
 void BenchLine::command(LineCommand c) {
   std::lock_guard lock(commandsMutex_);
+  ++unfinished_;
   commands_.push_back(std::move(c));
 }
 
-bool BenchLine::quiet() const {
-  std::lock_guard lock(commandsMutex_);
-  return commands_.empty() && !absent_;
-}
+bool BenchLine::quiet() const { return unfinished_ == 0; }
 
 Micros BenchLine::nowUs() const {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - options_.origin).count();
@@ -92,6 +90,7 @@ void BenchLine::applyCommands() {
     commands_.pop_front();
     lock.unlock();
     if (apply(c)) return;  // an absence began: the next commands wait for its end
+    --unfinished_;
     lock.lock();
   }
 }
@@ -120,7 +119,6 @@ bool BenchLine::apply(const LineCommand& c) {
       });
       return false;
   }
-  absent_ = true;
   absentUntil_ = Clock::now() + std::chrono::milliseconds(c.ms);
   unitAfterAbsence_ = c.unit;
   return true;
@@ -138,7 +136,7 @@ void BenchLine::endAbsence() {
   }
   absentUntil_.reset();
   putBehind(unitAfterAbsence_, unitAfterAbsence_ == lastReal_ ? "back" : "swap");
-  absent_ = false;
+  --unfinished_;
 }
 
 void BenchLine::putBehind(int unit, const char* why) {
@@ -180,16 +178,17 @@ bool BenchLine::feed(std::size_t index, int unit, const Bytes& frame) {
   const bool block = frame.front() == SOH;
   if (block != waitingForBlock_[at].has_value()) return false;
   // The restore point is looked for before the frame acts: a file written after it came too late.
-  const bool kept = changesRegisters(frame) && folderHoldsBlock(options_.backupFolder, blockOf(u.ram()));
   const sim::Registers before = u.ram();
+  const bool looked = changesRegisters(frame);
+  const bool kept = looked && folderHoldsBlock(options_.backupFolder, blockOf(before));
   const Bytes reply = u.receive(frame);
   if (isCommand(frame, SendRegisters))
     waitingForBlock_[at] = Clock::now();
   else if (block)
     waitingForBlock_[at].reset();
-  if (u.ram() != before)
+  if (u.ram() != before)  // (a frame not expected to change the registers is given the benefit of the doubt)
     record_.add([&](Wire& w) {
-      w.ramChanges.push_back({index, unit, nowUs(), blockOf(before), blockOf(u.ram()), kept});
+      w.ramChanges.push_back({index, unit, nowUs(), blockOf(before), blockOf(u.ram()), kept || !looked});
     });
   if (!reply.empty()) answer(index, unit, reply);
   return true;

@@ -75,7 +75,7 @@ class BenchLine {
 
   mutable std::mutex commandsMutex_;
   std::deque<LineCommand> commands_;
-  std::atomic<bool> absent_{false};  // a silence or an unplugged adapter is running
+  std::atomic<int> unfinished_{0};  // commands given and not yet done (a silence ends when it ends)
   std::thread thread_;
   std::atomic<bool> running_{false};
 

@@ -27,7 +27,8 @@ namespace {
 // ASan. A run that needs them all is reported as not ended cleanly.
 constexpr int SettleLimitMs = 60000;
 constexpr int WordLimitMs = 20000;
-constexpr int LookEveryMs = 20;  // how often the screen's edits are looked at: a turn each
+constexpr int TechnicianWaitsMs = 10000;  // for the unit, before he goes on regardless
+constexpr int LookEveryMs = 20;           // how often the screen's edits are looked at: a turn each
 const char* const StatusButtons[] = {"R00",  "R10",     "R01",     "R11",        "Typ1",
                                      "Typ5", "TypNorm", "TypOpak", "Stoupajici", "Klesajici"};
 
@@ -164,7 +165,7 @@ void ChaosRun::technician(const Step& s) {
     case Act::CompareCopy: compareCopy(s); break;
     case Act::Playback: playback(); break;
     default:  // the technician waits for the unit
-      testing::waitUntil([this] { return line_->quiet() && window_->settled(); }, SettleLimitMs);
+      testing::waitUntil([this] { return line_->quiet() && window_->settled(); }, TechnicianWaitsMs);
   }
 }
 

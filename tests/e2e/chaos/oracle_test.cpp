@@ -109,6 +109,14 @@ TEST(WireOracle, OnceDiagnosticsWereReadTheyMustBeTheWrittenUnits) {
   EXPECT_EQ(m.rules(), (Rules{1, 2}));  // the second write is fine
 }
 
+// Another program's change to a register leaves the unit the same unit: its registers read
+// again after it are enough.
+TEST(WireOracle, AChangeByAnotherProgramAsksForTheRegistersAloneAgain) {
+  WireMaker m;
+  m.behind(0).readDiagnostics(0).readRegisters(0).otherProgram(0).poll(0).readRegisters(0).write(0);
+  EXPECT_EQ(m.rules(), Rules{});
+}
+
 TEST(WireOracle, ABlockAfterItsCodeIsOneWriteBegunWithTheCode) {
   WireMaker m;
   m.behind(0).readRegisters(0).frame(0, {STX, SendRegisters, ETX}).behind(1).frame(1, WireMaker::block(SOH));

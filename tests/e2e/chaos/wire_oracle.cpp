@@ -19,6 +19,8 @@ bool isBlock(const Bytes& f, std::uint8_t first) {
 std::string unitName(int unit) { return unit == Nobody ? "nobody" : "unit " + std::to_string(unit); }
 std::string ms(Micros us) { return std::to_string(us / 1000) + " ms"; }
 
+std::string hex(const Bytes& b);
+
 struct Read {
   Micros endUs;
   int unit;
@@ -37,6 +39,8 @@ class WireJudge {
   void judgeRamChange(const RamChange& c);
   std::string ownWriteBefore(const RamChange& c) const;
   void judgeSameUnit(const char* what, const std::optional<Read>& read, int unit, Micros start);
+  // UNIT: whose registers another program's change matters to; Nobody for the diagnostic block,
+  // which a change of a register leaves as it was (only another unit behind the line changes it).
   std::vector<std::string> eventsBetween(Micros from, Micros to, int unit) const;
   bool frameSentIn(Micros from, Micros to) const;
   bool replugIn(Micros from, Micros to) const;
@@ -152,7 +156,9 @@ void WireJudge::judgeWrite(std::size_t i) {
   opUs_ = w_.frames[op_].sentUs;
   const auto registers = lastBefore(registerReads_, opUs_);
   if (!registers) {
-    add(2, w_.frames[i].sentUs, unitName(unit) + " was written before any register block was read", 0);
+    add(2, w_.frames[i].sentUs,
+        unitName(unit) + " was written (" + hex(w_.frames[i].bytes) + ") before any register block was read",
+        0);
     return;
   }
   judgeSameUnit("register block", registers, unit, opUs_);
@@ -163,13 +169,14 @@ void WireJudge::judgeWrite(std::size_t i) {
   if (!diagnosticReads_.empty() && diagnosticReads_.front().endUs < opUs_) {  // diagnostics were read
     diagnostics = lastBefore(diagnosticReads_, opUs_);
     judgeSameUnit("diagnostic block", diagnostics, unit, opUs_);
-    for (std::string& e : eventsBetween(diagnostics->endUs, opUs_, unit))
+    for (std::string& e : eventsBetween(diagnostics->endUs, opUs_, Nobody))
       if (std::find(sinceRegisters.begin(), sinceRegisters.end(), e) == sinceRegisters.end())
         sinceDiagnostics.push_back(std::move(e));
     from = std::min(from, diagnostics->endUs);
   }
   if (sinceRegisters.empty() && sinceDiagnostics.empty()) return;
-  std::string what = unitName(unit) + " was written with no read of it immediately before.";
+  std::string what = unitName(unit) + " was written (" + hex(w_.frames[i].bytes) +
+                     ") with no read of it immediately before.";
   auto list = [&](const char* block, Micros at, const std::vector<std::string>& events) {
     if (events.empty()) return;
     what += std::string(" Since the last ") + block + " read (" + ms(at) + "):";
@@ -190,8 +197,8 @@ void WireJudge::judgeSameUnit(const char* what, const std::optional<Read>& read,
     return;
   }
   add(1, start,
-      unitName(unit) + " took a write, and the last " + what + " read came from " + unitName(read->unit) +
-          " (at " + ms(read->endUs) + ")",
+      unitName(unit) + " took a write (" + hex(w_.frames[op_].bytes) + "), and the last " + what +
+          " read came from " + unitName(read->unit) + " (at " + ms(read->endUs) + ")",
       read->endUs);
 }
 
