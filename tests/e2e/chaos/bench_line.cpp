@@ -6,14 +6,18 @@
 namespace dravo::chaos {
 
 namespace {
-// A frame begun and not finished within this is cut (a pulled adapter); a whole frame takes
-// 35 ms at most at 9600 baud.
+// A frame begun and not finished within this never will be: the PC writes each frame whole, so
+// its bytes come together (an adapter's latency, up to 60 ms, delays the frame, not the gaps
+// between its bytes), and a whole frame takes 35 ms at most at 9600 baud. Only a write cut by a
+// pulled adapter leaves one unfinished.
 constexpr std::chrono::milliseconds FrameCutAfter{200};
-// A unit told 02 EE 03 takes the next block; one that waits this long gives the transfer up,
-// as a unit's receive buffer does. The program sends the block 50 ms after the code, so even a
-// machine slowed tenfold gets it there in time.
+// A unit told 02 EE 03 takes the next block; one that waits this long gives the transfer up, as
+// a unit's receive buffer does. The PC sends the block 50 ms after the code whatever its poll
+// (the block is not polled for), so even a machine slowed fortyfold gets it there in time.
 constexpr std::chrono::milliseconds BlockWaitGivenUp{2000};
-// How often the line's thread looks at the commands, the silences and the units' engines.
+// How often the line's thread looks at the commands, the silences and the units' engines: a
+// silence ends within 4 ms of when it should, well inside the 25 ms by which the schedule's
+// silences miss each of the link's times (chaos_plan), at any poll.
 constexpr std::chrono::milliseconds Tick{4};
 
 Bytes blockOf(const sim::Registers& ram) {

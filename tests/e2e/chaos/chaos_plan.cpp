@@ -17,7 +17,7 @@ constexpr Weighted Acts[] = {
     {Act::SendAll, 6},       {Act::Zapisz, 8},          {Act::StatusZapisz, 3}, {Act::FactoryReset, 3},
     {Act::RamToEeprom, 4},   {Act::EepromToRam, 3},     {Act::ClearErrors, 3},  {Act::ServiceRecord, 3},
     {Act::ReadRegisters, 5}, {Act::ReadDiagnostics, 5}, {Act::Edit, 14},        {Act::CompareCopy, 2},
-    {Act::Playback, 2},      {Act::WaitForUnit, 5},     {Act::Swap, 7},         {Act::SwapBack, 4},
+    {Act::Playback, 3},      {Act::WaitForUnit, 5},     {Act::Swap, 7},         {Act::SwapBack, 4},
     {Act::Silence, 7},       {Act::OtherProgram, 4},    {Act::Replug, 2},       {Act::Noise, 3},
 };
 
@@ -26,12 +26,14 @@ bool isLineAct(Act a) { return a >= Act::Swap; }
 
 ChaosPlan::ChaosPlan(std::uint32_t seed, int unitCount) : rng_(seed), unitCount_(unitCount) {
   pollMs_ = PollChoices[pick(static_cast<int>(std::size(PollChoices)))];
-  latencyMs_ = pick(61);  // adapters answer within 0 to 60 ms
+  latencyMs_ = pick(61);  // USB adapters and units answer within 0 to 60 ms
 }
 
 // The link's own times: the 50 ms delayed send, the 200 ms reply time-out, the 300 ms settle
 // after a reset, the 1000 ms silence gap and owed-read retry, the poll interval, a poll and a
-// reply time-out (the gap at slow polls), and three polls (the readout goes stale).
+// reply time-out (the gap at slow polls), and two and three polls (the readout goes stale).
+// Each just under and just over by 25 ms: more than the line's 4 ms tick and a frame's time on
+// the line, less than the 50 ms between the two closest times.
 std::vector<int> ChaosPlan::silenceLengths() const {
   const int thresholds[] = {
       50, 200, 300, 1000, pollMs_, pollMs_ + 200, std::max(1000, pollMs_ + 200), 2 * pollMs_, 3 * pollMs_};
@@ -41,7 +43,8 @@ std::vector<int> ChaosPlan::silenceLengths() const {
   return lengths;
 }
 
-// Just under or just over a threshold half the time, any length up to 3 s otherwise.
+// Just under or just over a threshold half the time, any length up to 3 s otherwise: longer than
+// the silence gap at every poll up to 2000 ms (2200 ms), so a slow poll's gap is crossed too.
 int ChaosPlan::silence() {
   if (chance(0.5)) {
     const std::vector<int> lengths = silenceLengths();

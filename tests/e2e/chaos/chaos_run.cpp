@@ -24,11 +24,14 @@ namespace dravo::chaos {
 
 namespace {
 // Limits on waits for the program, never verdicts: generous for a busy two-core machine under
-// ASan. A run that needs them all is reported as not ended cleanly.
+// ASan, whatever the poll (an owed read is retried every second, a slow poll of 2000 ms lets a
+// second pass between two looks). A run that needs them all is reported as not ended cleanly.
 constexpr int SettleLimitMs = 60000;
 constexpr int WordLimitMs = 20000;
 constexpr int TechnicianWaitsMs = 10000;  // for the unit, before he goes on regardless
-constexpr int LookEveryMs = 20;           // how often the screen's edits are looked at: a turn each
+// How often the screen's edits are looked at, a turn of the event loop each: an edit seen 20 ms
+// before it went leaves little room for a word about something else to be taken for its own.
+constexpr int LookEveryMs = 20;
 const char* const StatusButtons[] = {"R00",  "R10",     "R01",     "R11",        "Typ1",
                                      "Typ5", "TypNorm", "TypOpak", "Stoupajici", "Klesajici"};
 
@@ -271,6 +274,7 @@ void ChaosRun::playback() {
       window_->prompter().openAnswers = {QString::fromStdString(recording)};
       clickIn(chart, "OpenLogButton");
       replay_ = Replay::Playing;
+      result_.counts.playbacks += window_->form().parts().model.playback().active;
       return;
     }
     case Replay::Playing:

@@ -21,6 +21,7 @@ struct RunCounts {
   int ramChanges = 0;  // register blocks overwritten
   int unjudged = 0;
   int questions = 0;
+  int playbacks = 0;  // recordings played back in the chart window
   int editsLostWithWord = 0;
 };
 

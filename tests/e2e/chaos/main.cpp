@@ -60,9 +60,10 @@ void print(const RunResult& r) {
   std::printf(
       "seed %u: poll %d ms, answers %d ms late: %d actions, %d questions, %d line events, %d swaps, "
       "%d silences, %d frames to nobody, %d writes, %d register blocks overwritten, %d unjudged, "
-      "%d edits lost with a word, %zu violations\n",
+      "%d edits lost with a word, %d playbacks, %zu violations\n",
       r.seed, r.pollMs, r.latencyMs, n.actions, n.questions, n.lineEvents, n.swaps, n.silences,
-      n.framesToNobody, n.writes, n.ramChanges, n.unjudged, n.editsLostWithWord, r.violations.size());
+      n.framesToNobody, n.writes, n.ramChanges, n.unjudged, n.editsLostWithWord, n.playbacks,
+      r.violations.size());
   if (!r.problem.empty()) std::printf("seed %u: %s\n", r.seed, r.problem.c_str());
   for (std::size_t i = 0; i < r.violations.size(); ++i) {
     const auto& v = r.violations[i];

@@ -24,7 +24,9 @@ class WireMaker {
     }
     return *this;
   }
-  WireMaker& readRegisters(int unit) { return frame(unit, {STX, ReadRegisters, ETX}, block(SOH)); }
+  WireMaker& readRegisters(int unit, std::uint8_t fill = 0x10) {
+    return frame(unit, {STX, ReadRegisters, ETX}, block(SOH, fill));
+  }
   WireMaker& readDiagnostics(int unit) { return frame(unit, {STX, ReadDiagnostics, ETX}, block(STX)); }
   WireMaker& poll(int unit) { return frame(unit, {STX, PollLive, ETX}, {STX, 1, 2, 3, 0, ETX}); }
   WireMaker& write(int unit) { return frame(unit, {STX, WriteRegisterKind, 0x44, 90, ETX}); }
@@ -37,8 +39,8 @@ class WireMaker {
         {w.frames.size() - 1, w.frames.back().unit, t + 500, block(SOH), block(SOH), kept});
     return *this;
   }
-  static Bytes block(std::uint8_t first) {
-    Bytes b(BlockLength, 0x10);
+  static Bytes block(std::uint8_t first, std::uint8_t fill = 0x10) {
+    Bytes b(BlockLength, fill);
     b.front() = first, b.back() = ETX;
     return b;
   }
@@ -107,6 +109,21 @@ TEST(WireOracle, OnceDiagnosticsWereReadTheyMustBeTheWrittenUnits) {
   EXPECT_EQ(m.rules(), (Rules{1, 2}));
   m.readDiagnostics(1).write(1);
   EXPECT_EQ(m.rules(), (Rules{1, 2}));  // the second write is fine
+}
+
+// A unit whose registers differ from the one whose diagnostics were read is another unit to the
+// PC: what it writes is meant for it, but the diagnostics must still be read again.
+TEST(WireOracle, AnotherUnitToldByItsRegistersStillWantsItsDiagnostics) {
+  WireMaker m;
+  m.behind(0)
+      .readDiagnostics(0)
+      .readRegisters(0)
+      .behind(Nobody)
+      .poll(Nobody)
+      .behind(2)
+      .readRegisters(2, 0x20)
+      .write(2);
+  EXPECT_EQ(m.rules(), Rules{2});
 }
 
 // Another program's change to a register leaves the unit the same unit: its registers read

@@ -24,6 +24,7 @@ std::string hex(const Bytes& b);
 struct Read {
   Micros endUs;
   int unit;
+  const Bytes* answer;
 };
 
 class WireJudge {
@@ -39,6 +40,7 @@ class WireJudge {
   void judgeRamChange(const RamChange& c);
   std::string ownWriteBefore(const RamChange& c) const;
   void judgeSameUnit(const char* what, const std::optional<Read>& read, int unit, Micros start);
+  bool registersAlike(const Read& registers, int unit) const;
   // UNIT: whose registers another program's change matters to; Nobody for the diagnostic block,
   // which a change of a register leaves as it was (only another unit behind the line changes it).
   std::vector<std::string> eventsBetween(Micros from, Micros to, int unit) const;
@@ -113,9 +115,10 @@ std::string WireJudge::ownWriteBefore(const RamChange& c) const {
 void WireJudge::collect() {
   for (const UnitAnswer& a : w_.answers) {
     const Bytes& asked = w_.frames[a.request].bytes;
-    if (isCommand(asked, ReadRegisters) && isBlock(a.bytes, SOH)) registerReads_.push_back({a.endUs, a.unit});
+    if (isCommand(asked, ReadRegisters) && isBlock(a.bytes, SOH))
+      registerReads_.push_back({a.endUs, a.unit, &a.bytes});
     if (isCommand(asked, ReadDiagnostics) && isBlock(a.bytes, STX))
-      diagnosticReads_.push_back({a.endUs, a.unit});
+      diagnosticReads_.push_back({a.endUs, a.unit, &a.bytes});
   }
   // A swap is another unit hearing the PC: a unit behind the line for a moment in which no
   // frame came left no trace a read could find.
@@ -168,7 +171,8 @@ void WireJudge::judgeWrite(std::size_t i) {
   std::optional<Read> diagnostics;
   if (!diagnosticReads_.empty() && diagnosticReads_.front().endUs < opUs_) {  // diagnostics were read
     diagnostics = lastBefore(diagnosticReads_, opUs_);
-    judgeSameUnit("diagnostic block", diagnostics, unit, opUs_);
+    if (registersAlike(*registers, diagnostics->unit))
+      judgeSameUnit("diagnostic block", diagnostics, unit, opUs_);
     for (std::string& e : eventsBetween(diagnostics->endUs, opUs_, Nobody))
       if (std::find(sinceRegisters.begin(), sinceRegisters.end(), e) == sinceRegisters.end())
         sinceDiagnostics.push_back(std::move(e));
@@ -187,6 +191,18 @@ void WireJudge::judgeWrite(std::size_t i) {
   add(2, opUs_, what, from);
 }
 
+// Whether the register block READ could as well have come from UNIT, as UNIT's own last read
+// block was: twins (or one unit) only their diagnostics tell apart. When the blocks differ, the
+// PC had seen another unit and meant its write for it, diagnostics or not (rule 2 still asks
+// for them).
+bool WireJudge::registersAlike(const Read& read, int unit) const {
+  if (read.unit == unit) return true;
+  const Read* own = nullptr;
+  for (const Read& r : registerReads_)
+    if (r.unit == unit && r.endUs < read.endUs) own = &r;
+  return own && *own->answer == *read.answer;
+}
+
 // A write taken by another unit than the one last read, when some frame after the change
 // could have told.
 void WireJudge::judgeSameUnit(const char* what, const std::optional<Read>& read, int unit, Micros start) {
@@ -198,7 +214,10 @@ void WireJudge::judgeSameUnit(const char* what, const std::optional<Read>& read,
   }
   add(1, start,
       unitName(unit) + " took a write (" + hex(w_.frames[op_].bytes) + "), and the last " + what +
-          " read came from " + unitName(read->unit) + " (at " + ms(read->endUs) + ")",
+          " read came from " + unitName(read->unit) + " (at " + ms(read->endUs) + ")" +
+          (std::string(what) == "diagnostic block"
+               ? ", whose register block it shares: only the diagnostics tell them apart"
+               : ""),
       read->endUs);
 }
 
