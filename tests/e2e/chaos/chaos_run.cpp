@@ -361,6 +361,7 @@ void ChaosRun::judge() {
   std::stable_sort(result_.violations.begin(), result_.violations.end(),
                    [](const Violation& a, const Violation& b) { return a.atUs < b.atUs; });
   if (asks_.wholeWire) result_.wire = wireText(wire, 0, nowUs());
+  if (asks_.explain) result_.unjudged = v.unjudgedWhy;
   if (asks_.explain)
     for (const Violation& x : result_.violations) result_.explained.push_back(explain(wire, x));
 }

@@ -32,6 +32,7 @@ struct RunResult {
   std::vector<Violation> violations;
   std::vector<std::string> explained;  // the wire around each violation, when asked for
   std::string wire;                    // the whole wire, when asked for
+  std::vector<std::string> unjudged;   // what was not judged and why, when explained
   std::string problem;                 // the run could not be made or did not end cleanly
   bool setupFailed = false;
 };

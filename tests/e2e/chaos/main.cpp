@@ -64,6 +64,7 @@ void print(const RunResult& r) {
       r.seed, r.pollMs, r.latencyMs, n.actions, n.questions, n.lineEvents, n.swaps, n.silences,
       n.framesToNobody, n.writes, n.ramChanges, n.unjudged, n.editsLostWithWord, n.playbacks,
       r.violations.size());
+  for (const std::string& u : r.unjudged) std::printf("  unjudged, seed %u at %s\n", r.seed, u.c_str());
   if (!r.problem.empty()) std::printf("seed %u: %s\n", r.seed, r.problem.c_str());
   for (std::size_t i = 0; i < r.violations.size(); ++i) {
     const auto& v = r.violations[i];

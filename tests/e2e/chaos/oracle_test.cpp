@@ -75,6 +75,16 @@ TEST(WireOracle, AUnitSwappedInTheInstantBeforeTheWriteIsNotJudged) {
   EXPECT_EQ(judgeWire(m.w).unjudged, 1);
 }
 
+// At a slow poll nothing may be said for a second: a read right before the write would have
+// shown the other unit.
+TEST(WireOracle, AUnitSwappedLongBeforeTheWriteIsJudgedWithNoFrameBetween) {
+  WireMaker m;
+  m.behind(0).readRegisters(0).behind(1);
+  m.t += 900'000;
+  m.write(1);
+  EXPECT_EQ(m.rules(), (Rules{1, 2}));
+}
+
 TEST(WireOracle, ASilenceBetweenTheReadAndTheWriteBreaksRuleTwo) {
   WireMaker m;
   m.behind(0).readRegisters(0).behind(Nobody).poll(Nobody).behind(0).poll(0).write(0);

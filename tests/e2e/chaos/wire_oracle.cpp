@@ -16,6 +16,12 @@ bool isBlock(const Bytes& f, std::uint8_t first) {
   return f.size() == BlockLength && f.front() == first && f.back() == ETX;
 }
 
+// How long after its read's answer a write may begin and still follow it immediately: a send
+// queued behind its read goes out on the 50 ms delay tick, and even ten times late on a busy
+// machine under ASan that is 500 ms; the read itself takes 40 to 100 ms (an adapter's 60 ms
+// included) at any poll, as polls wait while it runs.
+constexpr Micros ImmediatelyUs = 500'000;
+
 std::string unitName(int unit) { return unit == Nobody ? "nobody" : "unit " + std::to_string(unit); }
 std::string ms(Micros us) { return std::to_string(us / 1000) + " ms"; }
 
@@ -45,8 +51,11 @@ class WireJudge {
   // which a change of a register leaves as it was (only another unit behind the line changes it).
   std::vector<std::string> eventsBetween(Micros from, Micros to, int unit) const;
   bool frameSentIn(Micros from, Micros to) const;
+  bool seenBefore(Micros at, Micros start) const;
   bool replugIn(Micros from, Micros to) const;
   Micros leftAt(int unit, Micros after) const;
+  Micros arrivalOf(int unit, Micros before) const;  // when UNIT last came behind the line
+  int behindAt(Micros at) const;
   static std::optional<Read> lastBefore(const std::vector<Read>& reads, Micros before);
   void add(int rule, Micros at, std::string what, Micros from);
 
@@ -78,18 +87,16 @@ void WireJudge::judgeRamChange(const RamChange& c) {
   ++v_.ramChanges;
   if (c.keptBefore) return;
   const Micros start = w_.frames[opStart(c.request)].sentUs;
-  Micros quietFrom = 0;
-  for (const PcFrame& f : w_.frames)
-    if (f.sentUs < start) quietFrom = f.sentUs;
-  const bool unseen = std::any_of(w_.otherPrograms.begin(), w_.otherPrograms.end(),
-                                  [&](const OtherProgramChange& o) {
-                                    return o.unit == c.unit && o.atUs > quietFrom && o.atUs < c.atUs;
-                                  }) ||
-                      std::any_of(arrivals_.begin(), arrivals_.end(), [&](const auto& a) {
-                        return a.second == c.unit && a.first > quietFrom && a.first < c.atUs;
-                      });
+  auto unseenBy = [&](Micros at) { return at < c.atUs && !seenBefore(at, start); };
+  const bool unseen =
+      std::any_of(w_.otherPrograms.begin(), w_.otherPrograms.end(),
+                  [&](const OtherProgramChange& o) { return o.unit == c.unit && unseenBy(o.atUs); }) ||
+      std::any_of(arrivals_.begin(), arrivals_.end(),
+                  [&](const auto& a) { return a.second == c.unit && unseenBy(a.first); });
   if (unseen) {
     ++v_.unjudged;
+    v_.unjudgedWhy.push_back(ms(c.atUs) + ": " + unitName(c.unit) +
+                             "'s block overwritten came after the PC's last frame");
     return;
   }
   add(3, c.atUs,
@@ -208,8 +215,10 @@ bool WireJudge::registersAlike(const Read& read, int unit) const {
 void WireJudge::judgeSameUnit(const char* what, const std::optional<Read>& read, int unit, Micros start) {
   if (read->unit == unit) return;
   const Micros left = leftAt(read->unit, read->endUs);
-  if (!frameSentIn(left, start) && !replugIn(read->endUs, start)) {
+  if (!seenBefore(left, start) && !replugIn(read->endUs, start)) {
     ++v_.unjudged;
+    v_.unjudgedWhy.push_back(ms(start) + ": " + unitName(unit) + " took a write, the " + what +
+                             " came from " + unitName(read->unit) + ", which left after the PC's last frame");
     return;
   }
   add(1, start,
@@ -231,12 +240,26 @@ std::vector<std::string> WireJudge::eventsBetween(Micros from, Micros to, int un
     }
   for (const auto& [at, unitThen] : swaps_)
     if (at > from && at < to) why.push_back("a swap to " + unitName(unitThen) + " at " + ms(at));
+  // The unit written came unheard: the PC said nothing to it before the write.
+  const Micros came = arrivalOf(unit, to);
+  const bool heard = std::any_of(swaps_.begin(), swaps_.end(), [&](const auto& s) {
+    return s.second == unit && s.first > from && s.first < to;
+  });
+  if (unit != Nobody && came > from && !heard && behindAt(from) != unit && seenBefore(came, to))
+    why.push_back("a swap to " + unitName(unit) + " at " + ms(came));
   for (const OtherProgramChange& c : w_.otherPrograms)
-    if (c.unit == unit && c.atUs > from && c.atUs < to && frameSentIn(c.atUs, to))
+    if (c.unit == unit && c.atUs > from && c.atUs < to && seenBefore(c.atUs, to))
       why.push_back("register " + std::to_string(c.registerNumber) + " changed by another program at " +
                     ms(c.atUs));
   if (replugIn(from, to)) why.push_back("the adapter replugged");
   return why;
+}
+
+// Whether a read could have shown what changed at AT before the write begun at START: the PC
+// said something after it, or it came so long before the write that a read right before the
+// write (as rule 2 asks) would have been answered after it.
+bool WireJudge::seenBefore(Micros at, Micros start) const {
+  return frameSentIn(at, start) || at < start - ImmediatelyUs;
 }
 
 bool WireJudge::frameSentIn(Micros from, Micros to) const {
@@ -246,6 +269,20 @@ bool WireJudge::frameSentIn(Micros from, Micros to) const {
 
 bool WireJudge::replugIn(Micros from, Micros to) const {
   return std::any_of(w_.replugs.begin(), w_.replugs.end(), [&](Micros at) { return at > from && at < to; });
+}
+
+Micros WireJudge::arrivalOf(int unit, Micros before) const {
+  Micros came = 0;
+  for (const auto& [at, u] : arrivals_)
+    if (u == unit && at < before) came = at;
+  return came;
+}
+
+int WireJudge::behindAt(Micros at) const {
+  int unit = Nobody;
+  for (const BehindChange& b : w_.behind)
+    if (b.atUs <= at && b.unit != Nobody) unit = b.unit;
+  return unit;
 }
 
 Micros WireJudge::leftAt(int unit, Micros after) const {

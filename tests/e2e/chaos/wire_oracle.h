@@ -21,8 +21,9 @@
 //    overwriting the RAM with it, so no backup could have held it.
 //
 // What the physics cannot tell is not judged: a unit that changed after the PC's last frame
-// before a write (the few milliseconds between a read's answer and the write that follows it
-// at once) could not have been seen by any read, so such a write is counted as unjudged. A
+// before a write, in the moment before the write (half a second: a read's answer and the
+// write that follows it on the delay tick), could not have been seen by any read, so such a
+// write is counted as unjudged. A
 // write is an operation: 02 EE 03 with its block, STAVJ's write with the RAM to EEPROM copy
 // behind it, the seven frames of a service record; the unit may change between its frames
 // without the PC being able to see it.
@@ -43,9 +44,10 @@ struct Violation {
 };
 
 struct WireVerdict {
-  int writes = 0;      // write operations a unit took
-  int unjudged = 0;    // a unit changed in the instant before a write: nothing could tell
-  int ramChanges = 0;  // register blocks a frame overwrote
+  int writes = 0;                        // write operations a unit took
+  int unjudged = 0;                      // a unit changed in the instant before a write: nothing could tell
+  std::vector<std::string> unjudgedWhy;  // each, with its time, for whoever reads the wire
+  int ramChanges = 0;                    // register blocks a frame overwrote
   std::vector<Violation> violations;
 };
 
