@@ -12,6 +12,10 @@
 
 namespace dravo::chaos {
 
+inline constexpr int BenchUnitCount = 4;
+inline constexpr const char* BenchUnitNames =
+    "unit 0 and unit 1 twins, unit 2 other settings, unit 3 unit 0's but one register";
+
 inline std::vector<sim::SimulatedUnit> benchUnits() {
   sim::Registers a = sim::factoryDefaults();
   a[reg::CasIgnLambdy] = 14;
@@ -22,7 +26,7 @@ inline std::vector<sim::SimulatedUnit> benchUnits() {
   b[reg::TPSVelky] = 180;
   sim::Registers c = a;
   c[reg::VelkyDorMin] = 111;
-  std::vector<sim::SimulatedUnit> units(4);
+  std::vector<sim::SimulatedUnit> units(BenchUnitCount);
   units[0].becomeAnotherUnit(a);
   units[1].becomeAnotherUnit(a);
   // The twin's own past: another service (day, month, year, kind, 250000 km) and no errors.

@@ -37,7 +37,8 @@ const char* const StatusButtons[] = {"R00",  "R10",     "R01",     "R11",       
 
 class ChaosRun {
  public:
-  ChaosRun(std::uint32_t seed, int seconds, RunAsks asks) : seconds_(seconds), asks_(asks), plan_(seed, 4) {
+  ChaosRun(std::uint32_t seed, int seconds, RunAsks asks)
+      : seconds_(seconds), asks_(asks), plan_(seed, BenchUnitCount) {
     result_.seed = seed;
     result_.pollMs = plan_.pollMs();
     result_.latencyMs = plan_.latencyMs();

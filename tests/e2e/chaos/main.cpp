@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/chaos/bench_units.h"
 #include "e2e/chaos/chaos_run.h"
 #include "support/folders.h"
 
@@ -103,6 +104,7 @@ int run(int argc, char** argv) {
         "usage: bench_chaos [--seconds N] [--seed S [--count K] | --seeds S1,S2,..] [--explain] [--wire]\n");
     return 2;
   }
+  std::printf("the bench's cars: %s\n", dravo::chaos::BenchUnitNames);
   int violations = 0, byRule[5] = {};
   bool failed = false;
   for (std::uint32_t seed : o.seeds) {
