@@ -1588,6 +1588,10 @@ Vrátit je na obrazovku jako neodeslané změny? Jinak zůstanou v porovnání (
         <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
         <translation>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</translation>
     </message>
+    <message>
+        <source>ŘJ se načetla; registry zadané před tím (%1) zůstávají na obrazovce jako neodeslané změny.</source>
+        <translation>ŘJ se načetla; registry zadané před tím (%1) zůstávají na obrazovce jako neodeslané změny.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

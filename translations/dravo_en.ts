@@ -1588,6 +1588,10 @@ Put them back on the screen as unsent changes? Otherwise they stay in the compar
         <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
         <translation>the image was sent to the unit&apos;s RAM and verified, but not saved to its EEPROM (%1); it is lost when the ignition is switched off</translation>
     </message>
+    <message>
+        <source>ŘJ se načetla; registry zadané před tím (%1) zůstávají na obrazovce jako neodeslané změny.</source>
+        <translation>The unit was read; the registers typed before that (%1) stay on the screen as unsent changes.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -1588,6 +1588,10 @@ Przywrócić je na ekran jako niewysłane zmiany? W przeciwnym razie pozostaną 
         <source>obraz je odeslán do RAM ŘJ a ověřen, do EEPROM se ale neuložil (%1); po vypnutí zapalování se ztratí</source>
         <translation>obraz jest wysłany do RAM ŘJ i sprawdzony, ale nie został zapisany do EEPROM (%1); po wyłączeniu zapłonu zostanie utracony</translation>
     </message>
+    <message>
+        <source>ŘJ se načetla; registry zadané před tím (%1) zůstávají na obrazovce jako neodeslané změny.</source>
+        <translation>ŘJ została odczytana; rejestry wpisane wcześniej (%1) pozostają na ekranie jako niewysłane zmiany.</translation>
+    </message>
 </context>
 <context>
     <name>SystemError</name>

@@ -118,6 +118,10 @@ const MessageEntry<WindowMsg> kMessages[] = {
     {WindowMsg::ActionEepromToRam, QT_TRANSLATE_NOOP("Msg", "kopií EEPROM -> RAM")},
     {WindowMsg::ActionRamToEeprom, QT_TRANSLATE_NOOP("Msg", "uložením RAM do EEPROM")},
     {WindowMsg::ActionRegisterWrite, QT_TRANSLATE_NOOP("Msg", "zápisem registru")},
+    {WindowMsg::TypedBeforeKept,
+     QT_TRANSLATE_NOOP("Msg",
+                       "ŘJ se načetla; registry zadané před tím (%1) zůstávají na obrazovce jako "
+                       "neodeslané změny.")},
     {WindowMsg::QuestionOutdated,
      QT_TRANSLATE_NOOP("Msg",
                        "Zatímco otázka čekala na odpověď, za kabelem odpověděla jiná ŘJ (nebo se změnilo "

@@ -78,6 +78,7 @@ enum class WindowMsg {
   ActionEepromToRam,
   ActionRamToEeprom,
   ActionRegisterWrite,
+  TypedBeforeKept,   // %1 registers typed before the unit first answered
   QuestionOutdated,  // an answer came after another unit (or its settings, or the mileage) changed
   UnitUnknown,
   UnitUnknownNotice,

@@ -120,6 +120,22 @@ namespace {
 // What a block from the unit does to the screen, by why it was read and where the screen's
 // image came from. The screen starts as unit A's block (fill 1) or a file (fill 5), with one
 // edit (HraNapLambda 60) and, for read-backs, one register sent (VolDorMax 90).
+// Typed while the unit had not answered yet (it was off, or its first read failed): its first
+// block fills the image, and what was typed stays over it as unsent changes.
+TEST(UnitMemory, WhatWasTypedBeforeTheFirstBlockStaysOverIt) {
+  UnitMemory m;
+  RegisterBlock screen;
+  screen[reg::HraNapLambda] = 60;
+  IdentityJudgement first;
+  const SentRegisters none;
+  const Block unit = blockOf(2);
+  const BlockTaken taken = m.take({unit, BlockPurpose::Connection, false, none, first}, screen);
+  EXPECT_EQ(taken.typedBefore, std::vector{reg::HraNapLambda});
+  EXPECT_EQ(screen[reg::HraNapLambda], 60);
+  EXPECT_EQ(screen[reg::CasIgnLambdy], 2);
+  EXPECT_EQ(m.unsentRegisters(screen.bytes()), std::vector{reg::HraNapLambda});
+}
+
 TEST(UnitMemory, ABlockFromTheUnitGoesToTheImageByItsPurpose) {
   struct Case {
     const char* what;

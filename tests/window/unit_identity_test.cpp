@@ -64,7 +64,10 @@ TEST_F(Identity, SettingsThatCouldNotBeReadAreSaidAndNoSingleWriteGoes) {
   EXPECT_EQ(sent(), (Bytes{0x02, 0xFF, 0x03}));
   answerTwice(unitWith(5));
   sent();
-  EXPECT_EQ(notice(), QStringLiteral("Nastavení ŘJ je znovu načteno."));
+  EXPECT_TRUE(logged(QStringLiteral("Nastavení ŘJ je znovu načteno.")));
+  // What was typed while nothing was known stays, as an unsent change, and is said.
+  EXPECT_EQ(w->parts().model.image.block()[reg::VolDorMax], 90);
+  EXPECT_TRUE(notice().contains(QStringLiteral("zůstávají na obrazovce jako neodeslané změny")));
   EXPECT_FALSE(editStatus().contains(QStringLiteral("není známo")));
   c<SpinEdit>("VolDorMax")->setValue(91);
   QTest::mouseClick(c("Button7"), Qt::LeftButton);

@@ -69,7 +69,11 @@ BlockTaken UnitMemory::onConnection(const Block& block, const KeptImages::Left& 
                                     RegisterBlock& screen) {
   BlockTaken taken;
   if (origin_ == ImageOrigin::Start) {
+    // What was typed before the unit first answered stays over its block, as unsent changes.
+    const Block typed = copy(screen.bytes());
+    taken.typedBefore = differing(typed, baseline_);
     replace(screen, block);
+    for (int n : taken.typedBefore) screen[n] = typed[static_cast<std::size_t>(n)];
     taken.screen = BlockTaken::Screen::Replaced;
     return taken;
   }

@@ -35,6 +35,8 @@ struct BlockTaken {
   // The screen holds a file or a text that differs from the unit: kept, its differences
   // framed as unsent.
   bool fileDiffers = false;
+  // The first block of an image never filled: the registers typed before it, kept as unsent.
+  std::vector<int> typedBefore;
   std::vector<int> differ;      // another unit: the registers (2..32) it holds otherwise
   std::vector<int> fileDiffer;  // a file or a text: the registers the unit holds otherwise
   std::optional<std::array<std::uint8_t, BlockLength>> previousUnit;  // another unit: what the tool knew

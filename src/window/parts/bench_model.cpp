@@ -34,7 +34,8 @@ BenchModel::Applied BenchModel::changeImage(const ImageChange& change) {
   imageShown_ = imageShown_ || steps.replacesScreenImage;
   if (steps.replacesScreenImage || steps.showsReadNotice) emit screenImageReplaced(steps);
   emit screenImageChanged();
-  if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.otherUnitAsked)
+  if (applied.taken.otherUnit || applied.taken.fileDiffers || applied.taken.otherUnitAsked ||
+      !applied.taken.typedBefore.empty())
     emit blockTaken(applied.taken);
   return applied;
 }

@@ -14,6 +14,8 @@ ImageChanges::ImageChanges(BenchModel& model, QWidget& window) : m_(model), wind
       offerKeptEdits(taken, text(WindowMsg::KeptEditsCaption), QString());
     if (taken.fileDiffers) askAboutFile(taken.fileDiffer);
     if (taken.otherUnitAsked) m_.notices.show(withEditsKept(text(WindowMsg::OtherUnitRead), taken), 10000);
+    if (!taken.typedBefore.empty())
+      m_.notices.show(text(WindowMsg::TypedBeforeKept, {std::to_string(taken.typedBefore.size())}), 10000);
   });
 }
 
