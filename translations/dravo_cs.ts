@@ -709,12 +709,6 @@ Převzít nastavení ŘJ, nebo ponechat obraz na obrazovce (jeho odlišnosti jak
         <translation>Žádný obraz před přerušením spojení.</translation>
     </message>
     <message>
-        <source>ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.
-Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
-        <translation>ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.
-Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.
 Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
         <translation>Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.

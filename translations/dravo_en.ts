@@ -709,12 +709,6 @@ Take the unit&apos;s settings, or keep the image on the screen (its differences 
         <translation>No image from before the connection was interrupted.</translation>
     </message>
     <message>
-        <source>ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.
-Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
-        <translation>The unit did not answer the read of its settings, which are kept as a backup before %1.
-Continue without a backup? The unit&apos;s present settings could not be restored then.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.
 Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
         <translation>The unit&apos;s settings could not be saved as a backup to data/zaloha before %1.

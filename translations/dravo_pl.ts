@@ -709,12 +709,6 @@ Przejąć ustawienia sterownika, czy zachować obraz na ekranie (jego różnice 
         <translation>Brak obrazu sprzed przerwania połączenia.</translation>
     </message>
     <message>
-        <source>ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.
-Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
-        <translation>Sterownik nie odpowiedział na odczyt ustawień, które przed %1 zapisuje się jako kopię zapasową.
-Kontynuować bez kopii? Dotychczasowych ustawień sterownika nie będzie można przywrócić.</translation>
-    </message>
-    <message>
         <source>Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.
 Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.</source>
         <translation>Ustawień sterownika nie udało się przed %1 zapisać jako kopii zapasowej do data/zaloha.

@@ -59,15 +59,12 @@ bool CliLink::unitRegistersRead(const UnitBlockRead& read) {
   return keep && backupProblem_.empty();
 }
 
-bool CliLink::goOnWithoutRestorePoint(GuardedAction, RestorePointProblem why) {
-  const std::string cause = why == RestorePointProblem::NotKept
-                                ? backupProblem_
-                                : message(CliMsg::NoAnswer, {message(CliMsg::RegisterBlock)});
+bool CliLink::goOnWithoutRestorePoint(GuardedAction) {
   if (goOnWithoutBackup) {
-    std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::WithoutRestorePoint, {cause}).c_str());
+    std::fprintf(stderr, "dravo-cli: %s\n", message(CliMsg::WithoutRestorePoint, {backupProblem_}).c_str());
     return true;
   }
-  failure_ = message(CliMsg::NoRestorePoint, {cause});
+  failure_ = message(CliMsg::NoRestorePoint, {backupProblem_});
   return false;
 }
 

@@ -49,7 +49,7 @@ class CliLink : public LinkListener {
   void liveFrameAccepted(const LiveFrame& frame) override;
   void emulationCodeAccepted(const EmulationOutcome&) override {}
   bool unitRegistersRead(const UnitBlockRead& read) override;
-  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
+  bool goOnWithoutRestorePoint(GuardedAction action) override;
   void anotherUnit(bool dropped) override;
   void diagnosticBlockAccepted(const DiagnosticBlock& block) override { diagnostics = block; }
   void sendsVerified(const std::vector<RegisterMismatch>& differ) override { verified = differ; }

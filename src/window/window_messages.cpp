@@ -105,10 +105,6 @@ const MessageEntry<WindowMsg> kMessages[] = {
     {WindowMsg::CompareBeforeInterruption, QT_TRANSLATE_NOOP("Msg", "před přerušením")},
     {WindowMsg::CompareNoBeforeInterruption,
      QT_TRANSLATE_NOOP("Msg", "Žádný obraz před přerušením spojení.")},
-    {WindowMsg::RestorePointNoAnswer,
-     QT_TRANSLATE_NOOP("Msg",
-                       "ŘJ neodpověděla na čtení nastavení, které se před %1 ukládá jako záloha.\n"
-                       "Pokračovat bez zálohy? Dosavadní nastavení ŘJ pak nepůjde obnovit.")},
     {WindowMsg::RestorePointNotKept,
      QT_TRANSLATE_NOOP("Msg",
                        "Nastavení ŘJ se před %1 nepodařilo uložit jako zálohu do data/zaloha.\n"

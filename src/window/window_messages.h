@@ -71,8 +71,7 @@ enum class WindowMsg {
   FileDiffersKeep,
   CompareBeforeInterruption,
   CompareNoBeforeInterruption,
-  RestorePointNoAnswer,  // %1 action
-  RestorePointNotKept,   // %1 action
+  RestorePointNotKept,  // %1 action
   ActionSendBlock,
   ActionFactoryReset,
   ActionEepromToRam,

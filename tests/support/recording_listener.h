@@ -31,8 +31,8 @@ struct RecordingListener : LinkListener {
     if (read.purpose != BlockPurpose::RestorePoint && read.purpose != BlockPurpose::Connection) ++blocks;
     return keepsRestorePoints;
   }
-  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override {
-    restorePointsMissing.push_back({action, why});
+  bool goOnWithoutRestorePoint(GuardedAction action) override {
+    restorePointsMissing.push_back(action);
     return goOnWithout;
   }
   void unitImageUnknown(UnknownBecause why, bool dropped) override {
@@ -67,7 +67,7 @@ struct RecordingListener : LinkListener {
   UnitMemory memory;
   bool keepsRestorePoints = true;  // what a backup folder answers
   bool goOnWithout = false;        // the technician's answer when one cannot be kept
-  std::vector<std::pair<GuardedAction, RestorePointProblem>> restorePointsMissing;
+  std::vector<GuardedAction> restorePointsMissing;
   int unknowns = 0, droppedWhenUnknown = 0;
   std::vector<UnknownBecause> unknownBecause;
   int otherUnits = 0, droppedForOtherUnit = 0;

@@ -71,7 +71,7 @@ class LinkUnitWatch : public LinkReceiver {
   void queueCheck();
   void queueWitnessFirst(bool witnessed);
   void checkFailed() override;
-  void restorePointFailed(RestorePointProblem why);
+  void restorePointFailed();
   void otherUnitSaid(bool dropped);
   void takeRegisterBlock(const std::array<std::uint8_t, BlockLength>& block) override;
   void takeDiagnosticBlock(const DiagnosticBlock& block) override;

@@ -61,9 +61,9 @@ class LinkListener {
   virtual void sendsVerified(const std::vector<RegisterMismatch>& differ) = 0;
   // A block request the technician made was given up; polling resumes.
   virtual void blockReadFailed(BlockKind kind, ReadFailure why) = 0;
-  // The unit's block could not be kept before ACTION: true goes on without a restore point,
-  // false drops the action. Asked while the line is held, so nothing overtakes it.
-  virtual bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) = 0;
+  // The unit's block, read just before ACTION, could not be kept: true goes on without a
+  // restore point, false drops the action. Asked while the line is held, so nothing overtakes it.
+  virtual bool goOnWithoutRestorePoint(GuardedAction action) = 0;
   // Another unit answers: what belonged to the unit before goes. Told once, before the new
   // unit's block. DROPPED: requests waiting to change the unit were dropped unsent.
   virtual void anotherUnit(bool /*dropped*/) {}

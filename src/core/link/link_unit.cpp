@@ -147,7 +147,7 @@ void LinkUnitWatch::takeRegisterBlock(const std::array<std::uint8_t, BlockLength
   const bool kept = listener_.unitRegistersRead({block, purpose, bothMemories, sent_, judged});
   if (!batchGoesOn) sent_.clear();
   if (checked) listener_.sendsVerified(differ);
-  if (!kept && purpose == BlockPurpose::RestorePoint) restorePointFailed(RestorePointProblem::NotKept);
+  if (!kept && purpose == BlockPurpose::RestorePoint) restorePointFailed();
 }
 
 // The diagnostic block of an owed read (or of a change's check) waits for the register block;
@@ -210,13 +210,13 @@ void LinkUnitWatch::checkFailed() {
 // The block read just before a change could not be kept: the change that overwrites the
 // unit's registers goes on only if the technician says so, after the unit is read again (the
 // question may have been open for long). What else waits for the check goes with it.
-void LinkUnitWatch::restorePointFailed(RestorePointProblem why) {
+void LinkUnitWatch::restorePointFailed() {
   const auto change =
       std::find_if(queue_.begin(), queue_.end(), [](const Job& j) { return j.change.has_value(); });
   if (change == queue_.end() || !change->guarded || change->backupWaived) return;
   Job guarded = std::move(*change);
   queue_.erase(queue_.begin(), std::next(change));
-  if (!listener_.goOnWithoutRestorePoint(*guarded.guarded, why) || failed_) return;
+  if (!listener_.goOnWithoutRestorePoint(*guarded.guarded) || failed_) return;
   guarded.backupWaived = true;
   guarded.checked = false;
   queue_.push_front(std::move(guarded));

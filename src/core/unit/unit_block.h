@@ -34,7 +34,6 @@ enum class UnitChange {
   ClearErrors,
   ServiceRecord
 };
-enum class RestorePointProblem { NoAnswer, NotKept };
 
 // Which of the unit's register blocks a program keeps as restore points (under data/zaloha).
 enum class RestorePoints {

@@ -73,16 +73,13 @@ void UnitEvents::unitChangeStarted(UnitChange change) {
   emit m_.unit.changeStarted(change, detail);
 }
 
-bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) {
+bool UnitEvents::goOnWithoutRestorePoint(GuardedAction action) {
   static constexpr WindowMsg kActions[] = {WindowMsg::ActionSendBlock, WindowMsg::ActionFactoryReset,
                                            WindowMsg::ActionEepromToRam, WindowMsg::ActionRamToEeprom,
                                            WindowMsg::ActionRegisterWrite};
   const std::string what = message(kActions[static_cast<int>(action)]);
   m_.prompter.beep();
-  return m_.prompter.question(text(WindowMsg::Caution),
-                              text(why == RestorePointProblem::NoAnswer ? WindowMsg::RestorePointNoAnswer
-                                                                        : WindowMsg::RestorePointNotKept,
-                                   {what}));
+  return m_.prompter.question(text(WindowMsg::Caution), text(WindowMsg::RestorePointNotKept, {what}));
 }
 
 // A read-back not had is said in a box; a read owed after a gap in the status line (and the

@@ -21,7 +21,7 @@ class UnitEvents : public LinkListener {
   std::optional<RegisterImage> unitImage() const;
   void emulationCodeAccepted(const EmulationOutcome& outcome) override;
   bool unitRegistersRead(const UnitBlockRead& read) override;
-  bool goOnWithoutRestorePoint(GuardedAction action, RestorePointProblem why) override;
+  bool goOnWithoutRestorePoint(GuardedAction action) override;
   void unitImageUnknown(UnknownBecause why, bool dropped) override;
   void anotherUnit(bool dropped) override;
   void unitChangeStarted(UnitChange change) override;
