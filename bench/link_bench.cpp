@@ -108,36 +108,29 @@ void blockReadRun() {
   unit.stop();
 }
 
-// What the check before a change costs: a "zapisz" clicked to its frame on the wire, the unit
-// read and judged first, timed with polling off against a unit that answers 20 ms late;
-// without diagnostics held (the register block), and with them (diagnostics, block, diagnostics).
+// What the check before a change costs: a "zapisz" clicked to its frame on the wire (its 50 ms,
+// then the unit's diagnostic block and register block read and judged), timed with polling off
+// against a unit that answers 20 ms late.
 void checkRun() {
   dravo::sim::PtyServer unit({}, {.lineSpeed = true, .replyDelayMs = 20});
   const std::string device = unit.openPseudoTerminal();
   unit.start();
   dravo::testing::PtyLink link(device, 0);
   constexpr int writes = 20;
-  for (const bool witnessed : {false, true}) {
-    if (witnessed) {
-      link.engine.readDiagnostics();
-      dravo::testing::waitUntil([&] { return !link.listener.diagnostics.empty() && link.engine.idle(); },
-                                5000);
-    }
-    double total = 0;
-    for (int i = 0; i < writes; ++i) {
-      const std::size_t before = link.listener.changes.size();
-      QElapsedTimer clock;
-      clock.start();
-      link.engine.queueRegisterWrite(dravo::singleWriteAddress(dravo::reg::VolDorMax), 100 + i);
-      dravo::testing::waitUntil([&] { return link.listener.changes.size() > before; }, 5000);
-      total += static_cast<double>(clock.elapsed());
-      dravo::testing::waitUntil([&] { return link.engine.idle(); }, 5000);
-    }
-    std::printf(
-        "check before a write %.1f ms from the click to the write going out (%s, --reply-delay 20, average "
-        "of %d)\n",
-        total / writes, witnessed ? "diagnostics held: three blocks" : "one register block", writes);
+  double total = 0;
+  for (int i = 0; i < writes; ++i) {
+    const std::size_t before = link.listener.changes.size();
+    QElapsedTimer clock;
+    clock.start();
+    link.engine.queueRegisterWrite(dravo::singleWriteAddress(dravo::reg::VolDorMax), 100 + i);
+    dravo::testing::waitUntil([&] { return link.listener.changes.size() > before; }, 5000);
+    total += static_cast<double>(clock.elapsed());
+    dravo::testing::waitUntil([&] { return link.engine.idle(); }, 5000);
   }
+  std::printf(
+      "check before a write %.1f ms from the click to the write going out (--reply-delay 20, average of "
+      "%d)\n",
+      total / writes, writes);
   unit.stop();
 }
 
