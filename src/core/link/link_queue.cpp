@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/link/link_engine.h"
+#include "core/registers/register_rules.h"
 
 namespace dravo {
 
@@ -260,6 +261,17 @@ void LinkScheduler::checkSendsNext() {
     if (next.kind == Job::Kind::BlockRead && next.block == BlockKind::Registers) return;
   }
   queueReadBack(false);
+}
+
+// STAVJ built from the unit's own, as its check read it just now.
+void LinkScheduler::writeEepromCopy() {
+  const std::uint8_t stavj = stavjForEepromCopy(unitStavj_.value_or(image_[reg::STAVJ]));
+  const WriteFrame stavjWrite = makeRegisterWriteFrame(singleWriteAddress(reg::STAVJ), stavj);
+  const CommandFrame copy = makeCommandFrame(CopyRamToEeprom);
+  current_->bytes.assign(stavjWrite.begin(), stavjWrite.end());
+  current_->bytes.insert(current_->bytes.end(), copy.begin(), copy.end());
+  listener_.eepromCopyStavj(stavj);
+  writeJob(*current_);
 }
 
 }  // namespace dravo

@@ -222,14 +222,4 @@ void LinkUnitWatch::restorePointFailed() {
   queue_.push_front(std::move(guarded));
 }
 
-void LinkScheduler::writeEepromCopy() {
-  const std::uint8_t stavj = stavjForEepromCopy(unitStavj_.value_or(image_[reg::STAVJ]));
-  const WriteFrame stavjWrite = makeRegisterWriteFrame(singleWriteAddress(reg::STAVJ), stavj);
-  const CommandFrame copy = makeCommandFrame(CopyRamToEeprom);
-  current_->bytes.assign(stavjWrite.begin(), stavjWrite.end());
-  current_->bytes.insert(current_->bytes.end(), copy.begin(), copy.end());
-  listener_.eepromCopyStavj(stavj);
-  writeJob(*current_);
-}
-
 }  // namespace dravo
