@@ -290,6 +290,25 @@ TEST_F(UnitBehind, ATwinSwappedInAfterTheCheckIsSaidByTheReadBack) {
   EXPECT_TRUE(listener.verifications.empty());  // not taken for the unit that took the write
 }
 
+// A silence between the check's diagnostic block and its register block: whoever answers after
+// it may be another unit (a twin would pass on its settings), so the change is not made and the
+// unit is read again from its diagnostic block.
+TEST_F(UnitBehind, ASilenceInsideTheCheckDropsTheChange) {
+  connectToUnitA();
+  engine.queueRegisterWrite(0x44, 90);
+  engine.ZpozdeniTimer();
+  answerTwice(diagnostics(19, 5000));
+  engine.ReplyTimeoutTimer();  // the register block does not come
+  EXPECT_EQ(listener.unknowns, 1);
+  answerTwice(registerBlockBytes(10));  // late, or a twin's
+  for (int i = 0; i < 3; ++i) engine.ZpozdeniTimer();
+  const Bytes written = line.takeWritten();
+  EXPECT_EQ(std::count(written.begin(), written.end(), WriteRegisterKind), 0);
+  clock.now += OwedReadRetryMs;
+  engine.ObeznikTimer();
+  EXPECT_EQ(line.takeWritten(), kReadDiagnostics);
+}
+
 // The unit read just before a change but not kept on disk: the technician says whether the
 // change goes on, and if so the unit is read again first (the question may have been open
 // long). A check the unit does not answer drops the change: the unit may be gone.

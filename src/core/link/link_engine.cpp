@@ -252,7 +252,10 @@ void LinkReceiver::takeBlock(bool whole) {
   const bool registers = pendingReply_ == PendingReply::AwaitRegisters;
   pendingReply_ = PendingReply::AwaitLive;
   BlockAgreement::Next next;
-  if (!whole)
+  if (!whole && witnessBlock_)
+    next = BlockAgreement::Next::GiveUpNoAnswer;  // a silence after its witness: whoever answers next is
+                                                  // unjudged
+  else if (!whole)
     next = agreement_.timedOut();
   else if (registers ? acceptRegisterBlock(answer_, answer_.size())
                      : acceptDiagnosticBlock(answer_, answer_.size()))
