@@ -35,12 +35,14 @@ class UnitBehind : public testing::Engine {
     engine.ReplyTimeoutTimer();
     engine.ReplyTimeoutTimer();
   }
-  // A change's check: the diagnostic block, then the register block. A single write is checked
-  // once its 50 ms have passed.
+  // A change's check: the diagnostic block, then the register block, then (for a change that
+  // writes it) the diagnostic block again. A single write is checked once its 50 ms have passed.
   void answerCheck(const Bytes& diagnosticBlock, const Bytes& registers) {
     if (engine.pendingReply() == PendingReply::SendRegisterWrite) engine.ZpozdeniTimer();
     answerTwice(diagnosticBlock);
     answerTwice(registers);
+    if (engine.pendingReply() == PendingReply::AwaitDiagnostics && engine.checking())
+      answerTwice(diagnosticBlock);
   }
   Bytes lastThree(const Bytes& written) {
     return written.size() < 3 ? written : Bytes(written.end() - 3, written.end());

@@ -290,6 +290,30 @@ TEST_F(UnitBehind, ATwinSwappedInAfterTheCheckIsSaidByTheReadBack) {
   EXPECT_TRUE(listener.verifications.empty());  // not taken for the unit that took the write
 }
 
+// A change that writes the diagnostic block reads it again after the register block: a twin
+// swapped in between (the same settings, another mileage or fewer errors) gets nothing.
+TEST_F(UnitBehind, AChangeToTheDiagnosticBlockReadsItLast) {
+  for (void (*request)(LinkEngine&) : {record, clear}) {
+    connectToUnitA();
+    listener.otherUnits = 0;
+    request(engine);
+    answerTwice(diagnostics(19, 5000));   // unit A
+    answerTwice(registerBlockBytes(10));  // its twin from here on
+    Bytes twin = diagnostics(19, 5000);
+    twin[10] = 7;  // another mileage
+    answerTwice(twin);
+    for (int i = 0; i < 20; ++i) {
+      engine.ZpozdeniTimer();
+      engine.ZpozServisTimer();
+    }
+    const Bytes written = line.takeWritten();
+    EXPECT_EQ(std::count(written.begin(), written.end(), WriteServiceKind), 0);
+    EXPECT_EQ(std::count(written.begin(), written.end(), ClearErrors), 0);
+    EXPECT_EQ(listener.otherUnits, 1);
+    engine.lineClosed();
+  }
+}
+
 // A silence between the check's diagnostic block and its register block: whoever answers after
 // it may be another unit (a twin would pass on its settings), so the change is not made and the
 // unit is read again from its diagnostic block.

@@ -68,7 +68,7 @@ class LinkUnitWatch : public LinkReceiver {
   void owedReadFailed() override;
   bool dropUnitRequests();
   bool checkUnitFirst();
-  void queueCheck();
+  void queueCheck(bool writesDiagnostics);
   void queueWitnessFirst(bool witnessed);
   void checkFailed() override;
   void restorePointFailed();

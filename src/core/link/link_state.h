@@ -157,7 +157,8 @@ class LinkState {
     std::optional<GuardedAction> guarded{};      // no restore point kept: asked before it goes on
     std::optional<UnitChange> change{};          // told to the listener as it starts
     bool checked = false;                        // a change: the unit was read and judged just before it
-    bool judgedAfter = false;  // BlockRead of diagnostics after a record or a clear: judged, not shown
+    bool judgedAfter =
+        false;  // BlockRead of diagnostics judged on its own, not shown: a record's or a clear's
     bool backupWaived = false;
     bool send = false;             // changes the unit's registers: read back after the batch
     bool changesUnit = false;      // Write: the unit rewrites its RAM; read it back when settled

@@ -180,9 +180,11 @@ bool LinkUnitWatch::checkUnitFirst() {
   Job& job = *current_;
   if (!job.change || job.checked) return false;
   job.checked = true;
+  const bool writesDiagnostics =
+      job.change == UnitChange::ServiceRecord || job.change == UnitChange::ClearErrors;
   queue_.push_front(std::move(job));
   current_.reset();
-  queueCheck();
+  queueCheck(writesDiagnostics);
   current_ = std::move(queue_.front());
   queue_.pop_front();
   startJob();
@@ -193,7 +195,14 @@ bool LinkUnitWatch::checkUnitFirst() {
 // read-back after the change is then judged by it, and only it tells the unit that was
 // changed from another swapped in between the check and the change (a send's 50 ms, a
 // reset's settling, a service record's frames) or answering in its place after a reset.
-void LinkUnitWatch::queueCheck() {
+// What a change writes is read last: a service record or a clear writes the diagnostic
+// block, which is read again after the register block and judged by the first.
+void LinkUnitWatch::queueCheck(bool writesDiagnostics) {
+  if (writesDiagnostics) {
+    Job last = blockRead(BlockKind::Diagnostics, BlockPurpose::RestorePoint);
+    last.owed = last.judgedAfter = true;
+    queue_.push_front(std::move(last));
+  }
   Job registers = blockRead(BlockKind::Registers, BlockPurpose::RestorePoint);
   registers.owed = true;
   queue_.push_front(std::move(registers));
