@@ -19,6 +19,8 @@ std::int64_t sinceEpochMs(Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
 }
 
+}  // namespace
+
 void makeRaw(int fd) {
   termios t{};
   if (::tcgetattr(fd, &t) != 0) return;
@@ -29,7 +31,6 @@ void makeRaw(int fd) {
   t.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
   ::tcsetattr(fd, TCSANOW, &t);
 }
-}  // namespace
 
 int LineOptions::delayFor(AnswerKind kind) const {
   const int own = kind == AnswerKind::Live          ? liveDelayMs

@@ -20,6 +20,9 @@ struct LineOptions {
   int delayFor(AnswerKind kind) const;
 };
 
+// A serial device or pseudo-terminal at 9600 8N1, raw, no flow control.
+void makeRaw(int fd);
+
 class PtyServer {
  public:
   PtyServer(Faults faults, LineOptions line, std::string eepromPath = {});

@@ -10,20 +10,11 @@
 #include <cstring>
 #include <thread>
 
+#include "sim/pty_server.h"
+
 namespace dravo::chaos {
 
-namespace {
-void makeRaw(int fd) {
-  termios t{};
-  if (::tcgetattr(fd, &t) != 0) return;
-  ::cfmakeraw(&t);
-  ::cfsetispeed(&t, B9600);
-  ::cfsetospeed(&t, B9600);
-  t.c_cflag |= CLOCAL | CREAD;
-  t.c_cflag &= ~static_cast<tcflag_t>(CRTSCTS);
-  ::tcsetattr(fd, TCSANOW, &t);
-}
-}  // namespace
+using sim::makeRaw;
 
 bool PtyAdapter::plug(std::string* error) {
   pull();
